@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/message_box.h"
+
+namespace orvano::app {
+
+void QtMessageBox::Show(const QString& text, MessageKind kind) {
+  const QMessageBox::Icon icon =
+      kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
+  QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+}  // namespace orvano::app

@@ -1,0 +1,32 @@
+// A captioned group of radio buttons laid out in columns, filled column by
+// column, with one selected item index.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace orvano::app {
+
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
+
+  int ItemIndex() const;
+  // Selects an item without emitting Clicked.
+  void SetItemIndex(int index);
+  QRadioButton* Item(int index) const;
+
+ signals:
+  // The user chose an item; ItemIndex() already holds it.
+  void Clicked();
+
+ private:
+  QButtonGroup* buttons_;
+};
+
+}  // namespace orvano::app
