@@ -1,0 +1,110 @@
+// Obliquity, local sidereal time, the sidereal ascendant (Lagna) and
+// midheaven, the twelve Porphyry cusps, and the house of each body.
+#include <cmath>
+
+#include "horoscope/arithmetic.h"
+#include "horoscope/name_tables.h"
+#include "horoscope/steps.h"
+#include "horoscope/text_format.h"
+
+namespace orvano::horoscope {
+namespace {
+
+double InRange360(double x) { return (x >= 0 && x < 360) ? x : Normalize360(x); }
+
+// Cusps n, n+1, n+2 at start, start + step, start + 2·step.
+void SetCuspTriple(WorkingState& w, int n, double start, double step) {
+  for (int i = 0; i <= 2; ++i) {
+    double cusp = start + i * step;
+    if (cusp >= 360) cusp -= 360;
+    At(w.HouseCusp, n + i) = InRange360(cusp);
+  }
+}
+
+double LocalSiderealHours(const WorkingState& w) {
+  const double s0 = 24 * Frac(100.00214 * w.JulianCenturies + 0.2769);
+  const double s1 = 24 * w.DayFraction + 12;
+  const double s2 = w.PlaceLongitude / 15;
+  double hours = 24 * Frac((s0 + s1 + s2) / 24);
+  if (hours < 0) hours += 24;
+  return hours;
+}
+
+void PlaceBodiesInHouses(const WorkingState& w, THorosVCL& h) {
+  for (int r = 1; r <= 13; ++r) {
+    const double L = h.HouseBodyLongitude[r];
+    for (int house = 1; house <= 12; ++house) {
+      const double lo = w.HouseCusp[house];
+      const double hi = w.HouseCusp[house == 12 ? 1 : house + 1];
+      const bool inside = (lo <= L && L < hi) || (lo > hi && (L < hi || L >= lo));
+      if (!inside) continue;
+      const int sign = TruncInt(lo / 30 + 1);
+      h.BhavaSign[r] = sign;
+      h.BhavaSignText[r] = ShortString(FormatInt(sign), 20);
+      h.BhavaName[r] = ShortString(std::string(At(names::kBodyName, TruncInt(h.HouseBodyNumber[r]))), 20);
+    }
+  }
+}
+
+std::string CuspTextOf(double cusp) {
+  const int sign = TruncInt(cusp / 30 + 1);
+  const double withinSign = cusp - 30 * (sign - 1);
+  return ShortString(FormatDms(withinSign) + ' ' + PadRight(At(names::kEnglishSign, sign), 14), 20);
+}
+
+}  // namespace
+
+// Ascendant of latitude φ (degrees) and sidereal time H (hours): the sidereal
+// longitude rising in the east, in [0, 360). With φ = 0 and H − 6 it gives the
+// midheaven. A vanishing denominator is taken as its limit, ±90°.
+double AscendantOf(const WorkingState& w, double latitude, double siderealHours) {
+  const double k = DegToRad;
+  double E = 15 * siderealHours + 90;
+  if (E >= 360) E -= 360;
+  const double hAngle = kPiApprox * siderealHours / 12;
+  const double p = latitude * k;
+  const double e = w.ObliquityDegrees * k;
+
+  double A = 90;
+  if (!(hAngle == 0 && p == 0)) {
+    const double numerator = -std::cos(hAngle);
+    const double denominator = std::sin(hAngle) * std::cos(e) + std::sin(e) * std::sin(p) / std::cos(p);
+    if (denominator == 0)
+      A = numerator >= 0 ? 90 : -90;
+    else
+      A = std::atan(numerator / denominator) / k;
+    if (A < 0) A += 180;
+    if (E - A > 75) A += 180;
+  }
+  A -= w.AyanamsaDegrees;
+  if (A < 0) A += 360;
+  if (A > 360) A -= 360;
+  return InRange360(A);
+}
+
+void CalcHouses(WorkingState& w, THorosVCL& h) {
+  w.ObliquityDegrees = 23.452294 - 0.0130125 * w.JulianCenturies;
+  w.SiderealHours = LocalSiderealHours(w);
+
+  const double asc = AscendantOf(w, w.PlaceLatitude, w.SiderealHours);
+  const double mc = AscendantOf(w, 0, w.SiderealHours - 6);
+  double d = ((180 + mc) - asc) / 3;
+  if (mc > asc) d -= 120;
+  const double f = 60 - d;
+  SetCuspTriple(w, 1, asc, d);
+  SetCuspTriple(w, 4, mc + 180, f);
+  SetCuspTriple(w, 7, asc + 180, d);
+  SetCuspTriple(w, 10, mc, f);
+
+  h.Ayanamsa = FormatDms(w.AyanamsaDegrees);
+  h.Obliquity = FormatDms(w.ObliquityDegrees);
+  h.SiderealTime = FormatFixed(w.SiderealHours, 7, 2);
+  for (int house = 1; house <= 12; ++house) h.CuspText[house] = CuspTextOf(w.HouseCusp[house]);
+
+  // Row 13 describes the Lagna itself.
+  h.HouseBodyNumber[13] = kLagna;
+  h.HouseBodyLongitude[13] = w.HouseCusp[1];
+  PlaceBodiesInHouses(w, h);
+}
+
+}  // namespace orvano::horoscope
