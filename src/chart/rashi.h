@@ -165,6 +165,8 @@ class TRashi {
   void RequestRepaint() const;
   void CalculateNew(bool Full, bool applyTransitRule);
   void ComputeAspects();
+  void MouseEnter();
+  void MouseLeave();
   void UseOwnArialFonts();
   template <typename T>
   void StoreAndRepaint(T& field, T value);
