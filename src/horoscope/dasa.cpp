@@ -2,6 +2,8 @@
 // maha dasa ruling at birth until the first maha dasa that ends more than 75
 // years after birth. Dates run on 360-day years of twelve 30-day months.
 #include <array>
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "horoscope/arithmetic.h"
@@ -17,6 +19,17 @@ constexpr std::array<std::string_view, 9> kLordName = {"Ketu    ", "Venus   ", "
                                                        "Jupiter ", "Saturn  ", "Mercury "};
 
 int NextLord(int lord) { return lord == 8 ? 0 : lord + 1; }
+
+// Length in years of pratyantar k of antar n of maha dasa m: Y(m)·Y(n)·Y(k) / 14400.
+struct PratyantarYears {
+  std::array<std::array<std::array<double, 9>, 9>, 9> years{};
+  constexpr PratyantarYears() {
+    for (std::size_t m = 0; m < 9; ++m)
+      for (std::size_t n = 0; n < 9; ++n)
+        for (std::size_t k = 0; k < 9; ++k) years[m][n][k] = kYears[m] * kYears[n] * kYears[k] / 14400.0;
+  }
+};
+constexpr PratyantarYears kPratyantar;
 
 struct RunningDate {
   int day, month, year;
@@ -37,6 +50,17 @@ RunningDate DateOfRealYear(double C) {
     date.month = 3;
   }
   return date;
+}
+
+// month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
+std::string EndDateText(const RunningDate& date) {
+  char buffer[3 * kMaxIntText + 2];
+  char* p = WriteInt(buffer, date.month, 2, 2);
+  *p++ = '/';
+  p = WriteInt(p, date.day, 2, 2, true);
+  *p++ = '/';
+  p = WriteInt(p, date.year, 4, 2);
+  return std::string(buffer, static_cast<std::size_t>(std::min<std::ptrdiff_t>(p - buffer, 10)));
 }
 
 std::string BalanceText(double remainingYears) {
@@ -69,14 +93,15 @@ void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double mont
     for (int a = 0; a < 9; ++a, antar = NextLord(antar)) {
       int pratyantar = antar;
       for (int p = 0; p < 9; ++p, pratyantar = NextLord(pratyantar)) {
-        C += kYears[maha] * kYears[antar] * kYears[pratyantar] / 14400.0;
-        if (C >= birth) date = DateOfRealYear(C);
+        C += kPratyantar.years[maha][antar][pratyantar];
       }
+      // The running date follows C once C has reached the birth; C only grows,
+      // so the date after the last pratyantar is that of the final C.
+      if (C >= birth) date = DateOfRealYear(C);
       if (row < 300) {
-        h.DasaMahaLord[row] = std::string(kLordName[maha].substr(0, 2));
-        h.DasaAntarLord[row] = std::string(kLordName[antar].substr(0, 2));
-        h.DasaEndDate[row] = ShortString(
-            FormatInt(date.month, 2, 2) + '/' + FormatInt(date.day, 2, 2, true) + '/' + FormatInt(date.year, 4, 2), 10);
+        h.DasaMahaLord[row].assign(kLordName[maha].substr(0, 2));
+        h.DasaAntarLord[row].assign(kLordName[antar].substr(0, 2));
+        h.DasaEndDate[row] = EndDateText(date);
         ++row;
       }
     }

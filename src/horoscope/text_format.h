@@ -10,6 +10,10 @@ namespace orvano::horoscope {
 // "%W.Pd": at least P digits (leading zeros), right-aligned in W characters,
 // or left-aligned when leftAlign ("%-W.Pd").
 std::string FormatInt(long long value, int width = 0, int precision = 1, bool leftAlign = false);
+// The same, written at out (room for kMaxIntText characters); returns the end.
+constexpr int kMaxIntPadding = 32;
+constexpr int kMaxIntText = 48 + kMaxIntPadding;
+char* WriteInt(char* out, long long value, int width = 0, int precision = 1, bool leftAlign = false);
 
 // "%-Ws": text left-aligned and padded with blanks to W characters.
 std::string PadRight(std::string_view text, std::size_t width);
