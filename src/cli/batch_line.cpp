@@ -1,0 +1,41 @@
+#include "cli/batch_line.h"
+
+#include <exception>
+
+#include "cli/batch_input.h"
+#include "cli/chart_json.h"
+#include "cli/json_writer.h"
+#include "horoscope/horos_vcl.h"
+
+namespace orvano::cli {
+
+LineOutcome AppendBatchError(std::string_view message, std::string& out) {
+  JsonWriter json(out);
+  json.BeginObject();
+  json.Key("error");
+  json.Utf8String(message);
+  json.EndObject();
+  out += '\n';
+  return LineOutcome::BadLine;
+}
+
+LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
+  std::string error;
+  const auto input = ReadBatchLine(line, error);
+  if (!input) return AppendBatchError(error, out);
+  const std::size_t start = out.size();
+  try {
+    horoscope::THorosVCL horoscope;
+    horoscope.Calculate(input->birth, input->full);
+    AppendChartJson(horoscope, out);
+    out += '\n';
+    return horoscope.Calculated ? LineOutcome::Calculated : LineOutcome::NotCalculated;
+  } catch (const std::exception& e) {
+    // One failing chart must not end a run over many. The engine reports
+    // arithmetic failures through Calculated, so this is out of memory or worse.
+    out.resize(start);
+    return AppendBatchError(std::string("calculation failed: ") + e.what(), out);
+  }
+}
+
+}  // namespace orvano::cli

@@ -1,0 +1,178 @@
+#include "cli/batch_runner.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "cli/batch_line.h"
+#include "cli/line_reader.h"
+
+namespace orvano::cli {
+namespace {
+
+struct InputLine {
+  std::string text;
+  bool tooLong = false;
+};
+
+struct Chunk {
+  std::vector<InputLine> lines;
+  std::string output;
+  BatchSummary counts;
+  bool done = false;  // guarded by the pool's mutex
+};
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+void ProcessChunk(Chunk& chunk, std::size_t maxLineBytes) {
+  for (const InputLine& line : chunk.lines) {
+    const LineOutcome outcome =
+        line.tooLong ? AppendBatchError("line longer than " + std::to_string(maxLineBytes) +
+                                            " bytes",
+                                        chunk.output)
+                     : AppendBatchLineResult(line.text, chunk.output);
+    switch (outcome) {
+      case LineOutcome::Calculated: ++chunk.counts.calculated; break;
+      case LineOutcome::NotCalculated: ++chunk.counts.notCalculated; break;
+      case LineOutcome::BadLine: ++chunk.counts.badLines; break;
+    }
+  }
+}
+
+// Threads that process submitted chunks in any order; the caller waits for
+// the chunk it needs next.
+class ChunkWorkers {
+ public:
+  ChunkWorkers(int threads, std::size_t maxLineBytes) : maxLineBytes_(maxLineBytes) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+  }
+
+  ~ChunkWorkers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    workAvailable_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  ChunkWorkers(const ChunkWorkers&) = delete;
+  ChunkWorkers& operator=(const ChunkWorkers&) = delete;
+
+  void Submit(Chunk& chunk) {
+    {
+      const std::lock_guard lock(mutex_);
+      pending_.push_back(&chunk);
+    }
+    workAvailable_.notify_one();
+  }
+
+  void WaitUntilDone(const Chunk& chunk) {
+    std::unique_lock lock(mutex_);
+    chunkDone_.wait(lock, [&chunk] { return chunk.done; });
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      Chunk* chunk = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        workAvailable_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (pending_.empty()) return;
+        chunk = pending_.front();
+        pending_.pop_front();
+      }
+      ProcessChunk(*chunk, maxLineBytes_);
+      {
+        const std::lock_guard lock(mutex_);
+        chunk->done = true;
+      }
+      chunkDone_.notify_all();
+    }
+  }
+
+  std::size_t maxLineBytes_;
+  std::mutex mutex_;
+  std::condition_variable workAvailable_;
+  std::condition_variable chunkDone_;
+  std::deque<Chunk*> pending_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// Fills the chunk with up to linesPerChunk non-blank lines; false at the end
+// of the input.
+bool ReadChunk(LineReader& reader, std::size_t linesPerChunk, Chunk& chunk) {
+  std::string text;
+  while (chunk.lines.size() < linesPerChunk) {
+    switch (reader.Next(text)) {
+      case LineReader::Status::End: return false;
+      case LineReader::Status::TooLong: chunk.lines.push_back({{}, true}); break;
+      case LineReader::Status::Line:
+        if (!IsBlank(text)) chunk.lines.push_back({text, false});
+        break;
+    }
+  }
+  return true;
+}
+
+void Add(BatchSummary& total, const BatchSummary& part) {
+  total.calculated += part.calculated;
+  total.notCalculated += part.notCalculated;
+  total.badLines += part.badLines;
+}
+
+}  // namespace
+
+int DefaultBatchThreads() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
+  const int threads = std::max(1, options.threads);
+  const std::size_t linesPerChunk = std::max<std::size_t>(1, options.linesPerChunk);
+  // Enough chunks in flight to keep every thread busy while the oldest is written.
+  const std::size_t maxChunksInFlight = 3 * static_cast<std::size_t>(threads);
+
+  BatchSummary summary;
+  LineReader reader(in, options.maxLineBytes);
+  // Declared after the chunks' owner, so the workers stop before the chunks go.
+  std::deque<std::unique_ptr<Chunk>> inFlight;
+  ChunkWorkers workers(threads, options.maxLineBytes);
+  bool inputLeft = true;
+  for (;;) {
+    while (inputLeft && inFlight.size() < maxChunksInFlight) {
+      auto chunk = std::make_unique<Chunk>();
+      inputLeft = ReadChunk(reader, linesPerChunk, *chunk);
+      if (chunk->lines.empty()) break;
+      workers.Submit(*chunk);
+      inFlight.push_back(std::move(chunk));
+    }
+    if (inFlight.empty()) break;
+    const Chunk& oldest = *inFlight.front();
+    workers.WaitUntilDone(oldest);
+    Add(summary, oldest.counts);
+    if (!summary.writeFailed) {
+      out.write(oldest.output.data(), static_cast<std::streamsize>(oldest.output.size()));
+      summary.writeFailed = !out;
+      // Nobody reads the results any more: finish what is in flight, read no more.
+      if (summary.writeFailed) inputLeft = false;
+    }
+    inFlight.pop_front();
+  }
+  out.flush();
+  summary.writeFailed = summary.writeFailed || !out;
+  summary.readFailed = reader.Failed();
+  return summary;
+}
+
+}  // namespace orvano::cli

@@ -1,0 +1,48 @@
+#include "cli/chart_command.h"
+
+#include <string>
+
+#include "cli/chart_json.h"
+#include "cli/chart_text.h"
+#include "cli/image_export.h"
+#include "horoscope/horos_vcl.h"
+
+namespace orvano::cli {
+
+int RunChartCommand(const ChartRequest& request, std::ostream& out, std::ostream& err) {
+  horoscope::THorosVCL horoscope;
+  horoscope.Calculate(request.input.birth, request.input.full);
+
+  if (!horoscope.Calculated) {
+    if (request.json) {
+      std::string json;
+      AppendChartJson(horoscope, json);
+      out << json << '\n';
+    } else {
+      err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n";
+    }
+    return 1;
+  }
+
+  // The image comes first: when it fails, standard output stays empty.
+  if (request.image) {
+    std::string error;
+    if (!ExportChartImage(horoscope, *request.image, error)) {
+      err << "orvano-cli: " << (request.image->format == ImageFormat::Svg ? "--svg" : "--png")
+          << ": " << error << '\n';
+      return 1;
+    }
+  }
+
+  std::string text;
+  if (request.json) {
+    AppendChartJson(horoscope, text);
+    text += '\n';
+  } else {
+    AppendChartText(horoscope, text);
+  }
+  out << text;
+  return out.flush() ? 0 : 1;
+}
+
+}  // namespace orvano::cli

@@ -1,0 +1,15 @@
+// The chart command once its options are checked: calculate, write the text
+// or JSON, and draw the image if one was asked for.
+#pragma once
+
+#include <ostream>
+
+#include "cli/chart_options.h"
+
+namespace orvano::cli {
+
+// Exit status: 0 done, 1 when the calculation failed or the image could not
+// be written.
+int RunChartCommand(const ChartRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace orvano::cli

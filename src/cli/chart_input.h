@@ -1,0 +1,50 @@
+// The inputs of one chart as the command line and the batch lines give them,
+// and the limits both front ends apply before anything is calculated.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "horoscope/types.h"
+
+namespace orvano::cli {
+
+struct ChartInput {
+  horoscope::BirthData birth;
+  bool full = true;
+};
+
+// An inclusive range of whole numbers.
+struct WholeRange {
+  long long min;
+  long long max;
+  bool Contains(long long value) const { return value >= min && value <= max; }
+};
+
+// The window admits 1850..2100; research runs may go far beyond.
+inline constexpr WholeRange kYearRange{-100000, 100000};
+inline constexpr WholeRange kMonthRange{1, 12};
+// A day that the month lacks is computed as the day count gives it.
+inline constexpr WholeRange kDayRange{1, 31};
+inline constexpr WholeRange kHourRange{0, 24};
+inline constexpr WholeRange kMinuteRange{0, 59};
+inline constexpr WholeRange kAyanamsaCodeRange{0, horoscope::kAyanamsaCount - 1};
+
+// "32 is outside 1..31", for the value as the user wrote it.
+std::string OutsideRangeMessage(std::string_view valueText, WholeRange range);
+
+// Sets error to "<name>: <reason>" and returns false, so that a reader of a
+// value can end with "return FailNaming(...)".
+bool FailNaming(std::string& error, std::string_view name, std::string_view reason);
+
+// An ayanamsa given by name (standard, raman, lahiri, kp, none; any letter
+// case) or by its code 0..4 written in decimal.
+std::optional<horoscope::TAyanType> AyanamsaFromText(std::string_view text);
+std::optional<horoscope::TAyanType> AyanamsaFromCode(long long code);
+
+// What AyanamsaFromText accepts, for error messages.
+inline constexpr std::string_view kAyanamsaChoices =
+    "standard, raman, lahiri, kp, none or a code 0..4";
+
+}  // namespace orvano::cli

@@ -1,0 +1,103 @@
+#include "cli/chart_options.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <regex>
+#include <string_view>
+
+#include "cli/number_text.h"
+#include "cli/option_reading.h"
+
+namespace orvano::cli {
+namespace {
+
+bool ReadDate(const std::string& text, horoscope::BirthData& birth, std::string& error) {
+  static const std::regex kDatePattern("([+-]?[0-9]+)-([0-9]{1,2})-([0-9]{1,2})");
+  std::smatch match;
+  if (!std::regex_match(text, match, kDatePattern))
+    return FailNaming(error, "--date", "'" + text + "' is not a date of the form YYYY-MM-DD");
+  return ReadWholeOption("--date", "year", match[1].str(), kYearRange, birth.Year, error) &&
+         ReadWholeOption("--date", "month", match[2].str(), kMonthRange, birth.Month, error) &&
+         ReadWholeOption("--date", "day", match[3].str(), kDayRange, birth.Day, error);
+}
+
+bool ReadTime(const std::string& text, horoscope::BirthData& birth, std::string& error) {
+  static const std::regex kTimePattern("([0-9]{1,2}):([0-9]{1,2})");
+  std::smatch match;
+  if (!std::regex_match(text, match, kTimePattern))
+    return FailNaming(error, "--time", "'" + text + "' is not a time of the form HH:MM");
+  return ReadWholeOption("--time", "hour", match[1].str(), kHourRange, birth.Hour, error) &&
+         ReadWholeOption("--time", "minute", match[2].str(), kMinuteRange, birth.Minute, error);
+}
+
+bool ReadNumber(std::string_view option, const std::string& text, double& field,
+                std::string& error) {
+  const auto value = ParseFiniteNumber(text);
+  if (!value) return FailNaming(error, option, "'" + text + "' is not a finite number");
+  field = *value;
+  return true;
+}
+
+bool ReadZone(const ChartArgs& args, horoscope::BirthData& birth, std::string& error) {
+  double zone = 0.0;
+  double correction = 0.0;
+  if (!ReadNumber("--zone", args.zone, zone, error) ||
+      !ReadNumber("--correction", args.correction, correction, error))
+    return false;
+  birth.Zone = zone + correction;
+  if (!std::isfinite(birth.Zone))
+    return FailNaming(error, "--correction", "the zone plus the correction is not a finite number");
+  return true;
+}
+
+bool ReadAyanamsa(const std::string& text, horoscope::BirthData& birth, std::string& error) {
+  const auto ayanamsa = AyanamsaFromText(text);
+  if (!ayanamsa)
+    return FailNaming(error, "--ayanamsa", "'" + text + "' is not one of " + std::string(kAyanamsaChoices));
+  birth.Ayanamsa = *ayanamsa;
+  return true;
+}
+
+}  // namespace
+
+void AddChartOptions(CLI::App& command, ChartArgs& args) {
+  command.add_option("--date", args.date, "date of birth; year -100000..100000")
+      ->type_name("YYYY-MM-DD")
+      ->required();
+  command.add_option("--time", args.time, "local clock time of birth; hour 0..24")
+      ->type_name("HH:MM")
+      ->required();
+  command.add_option("--zone", args.zone, "time zone in hours east of Greenwich")
+      ->type_name("Z")
+      ->required();
+  command.add_option("--correction", args.correction, "hours added to the zone (default 0)")
+      ->type_name("C");
+  command.add_option("--lat", args.latitude, "latitude in degrees, north positive")
+      ->type_name("LAT")
+      ->required();
+  command.add_option("--lon", args.longitude, "longitude in degrees, east positive")
+      ->type_name("LON")
+      ->required();
+  command.add_option("--ayanamsa", args.ayanamsa,
+                     "standard, raman, lahiri, kp, none or code 0..4 (default standard)")
+      ->type_name("NAME|CODE");
+  command.add_flag("--no-full", args.noFull, "leave out the Ashtakavarga and the dasa periods");
+  command.add_flag("--json", args.json, "write one JSON object instead of text");
+  AddImageOptions(command, args.image);
+}
+
+std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error) {
+  ChartRequest request;
+  horoscope::BirthData& birth = request.input.birth;
+  if (!ReadDate(args.date, birth, error) || !ReadTime(args.time, birth, error) ||
+      !ReadZone(args, birth, error) || !ReadNumber("--lat", args.latitude, birth.Latitude, error) ||
+      !ReadNumber("--lon", args.longitude, birth.Longitude, error) ||
+      !ReadAyanamsa(args.ayanamsa, birth, error) ||
+      !ReadImageRequest(args.image, request.image, error))
+    return std::nullopt;
+  request.input.full = !args.noFull;
+  request.json = args.json;
+  return request;
+}
+
+}  // namespace orvano::cli

@@ -1,0 +1,43 @@
+// The options of the chart command: their texts as typed, and their
+// conversion into one checked chart request.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/chart_input.h"
+#include "cli/image_export.h"
+#include "cli/image_options.h"
+
+namespace CLI {
+class App;
+}
+
+namespace orvano::cli {
+
+struct ChartArgs {
+  std::string date;
+  std::string time;
+  std::string zone;
+  std::string correction = "0";
+  std::string latitude;
+  std::string longitude;
+  std::string ayanamsa = "standard";
+  bool noFull = false;
+  bool json = false;
+  ImageArgs image;
+};
+
+struct ChartRequest {
+  ChartInput input;
+  bool json = false;
+  std::optional<ImageExportRequest> image;
+};
+
+void AddChartOptions(CLI::App& command, ChartArgs& args);
+
+// Nothing on bad input; error then holds one line naming the option and the
+// reason, such as "--date: month 13 is outside 1..12".
+std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error);
+
+}  // namespace orvano::cli

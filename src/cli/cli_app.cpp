@@ -1,0 +1,84 @@
+#include "cli/cli_app.h"
+
+#include <string>
+
+// GCC 12 sees a "potential null pointer dereference" in CLI11's inlined
+// string splitting, a known false alarm of its vector reallocation analysis.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#include <CLI/CLI.hpp>
+#pragma GCC diagnostic pop
+
+#include "cli/batch_runner.h"
+#include "cli/chart_command.h"
+#include "cli/chart_options.h"
+#include "cli/option_reading.h"
+
+namespace orvano::cli {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr WholeRange kThreadRange{1, 256};
+
+int ReportBadInput(std::ostream& err, const std::string& message) {
+  err << "orvano-cli: " << message << '\n';
+  return kBadInput;
+}
+
+int RunBatchCommand(const std::string& threadsText, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  BatchOptions options;
+  options.threads = DefaultBatchThreads();
+  std::string error;
+  if (!threadsText.empty() &&
+      !ReadWholeOption("--threads", "thread count", threadsText, kThreadRange, options.threads,
+                       error))
+    return ReportBadInput(err, error);
+  const BatchSummary summary = RunBatch(in, out, options);
+  if (summary.readFailed) err << "orvano-cli: batch: reading standard input failed\n";
+  if (summary.writeFailed) err << "orvano-cli: batch: writing standard output failed\n";
+  return summary.AllCalculated() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+  CLI::App app{"Sidereal horoscopes without a window.", "orvano-cli"};
+  app.require_subcommand(0, 1);
+
+  ChartArgs chartArgs;
+  CLI::App* chart = app.add_subcommand("chart", "Calculate one chart and print it as text or JSON.");
+  AddChartOptions(*chart, chartArgs);
+
+  std::string threadsText;
+  CLI::App* batch = app.add_subcommand(
+      "batch", "Read one JSON chart object per line on standard input and write one JSON result "
+               "per line, in input order.");
+  batch->add_option("--threads", threadsText,
+                    "worker threads, 1..256 (default: one per hardware thread)")
+      ->type_name("N");
+
+  // Stray words come back from parsing, for a message clearer than CLI11's.
+  app.allow_extras();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
+    return ReportBadInput(err, e.what());
+  }
+  if (!app.remaining().empty())
+    return ReportBadInput(err, "'" + app.remaining().front() +
+                                   "' is not a command or option; the commands are chart and batch");
+
+  if (chart->parsed()) {
+    std::string error;
+    const auto request = BuildChartRequest(chartArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunChartCommand(*request, out, err);
+  }
+  if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
+  return ReportBadInput(err, "a command is needed: chart or batch (see --help)");
+}
+
+}  // namespace orvano::cli

@@ -1,0 +1,17 @@
+// The engine writes its texts in the single-byte Windows-1252 code page (the
+// degree sign is byte 0xB0); everything the command line prints is UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvano::cli {
+
+// Appends the UTF-8 form of one Windows-1252 byte. The five bytes that the
+// code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
+// control characters of the same number, so no byte is lost.
+void AppendCp1252AsUtf8(std::string& out, unsigned char byte);
+
+std::string Cp1252ToUtf8(std::string_view text);
+
+}  // namespace orvano::cli

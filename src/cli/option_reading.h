@@ -1,0 +1,16 @@
+// A shared step of turning option texts into checked values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/chart_input.h"
+
+namespace orvano::cli {
+
+// A whole number within range; "what" names the part in the message, such as
+// "--date: month 13 is outside 1..12".
+bool ReadWholeOption(std::string_view option, std::string_view what, const std::string& text,
+                     WholeRange range, int& field, std::string& error);
+
+}  // namespace orvano::cli
