@@ -1,0 +1,23 @@
+// FetchUrl: the whole body of the reply to an HTTP GET, behind an interface
+// so that the lookup can be tested against a server of the test's own.
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+#include <stdexcept>
+
+namespace orvano::app {
+
+// The URL could not be fetched; the message names it, key hidden.
+class FetchError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class HttpFetcher {
+ public:
+  virtual ~HttpFetcher() = default;
+  virtual QByteArray FetchUrl(const QUrl& url) = 0;
+};
+
+}  // namespace orvano::app

@@ -1,0 +1,43 @@
+#include "app/orv_file_dialogs.h"
+
+#include <QStringList>
+
+#include "app/orv_file.h"
+
+namespace orvano::app {
+
+void ConfigureOrvFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  dialog.setNameFilters({QStringLiteral("Orvano Files (*.orv)"), QStringLiteral("All Files (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("orv"));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+}
+
+std::optional<QString> QtOrvFileChooser::Choose(QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent_);
+  ConfigureOrvFileDialog(dialog, mode);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtOrvFileChooser::ChooseFileToSave() {
+  return Choose(QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtOrvFileChooser::ChooseFileToOpen() {
+  return Choose(QFileDialog::AcceptOpen);
+}
+
+void SaveBoxesToChosenFile(OrvFileChooser& chooser, const OrvBoxTexts& boxes) {
+  if (const std::optional<QString> path = chooser.ChooseFileToSave()) SaveOrvFile(*path, boxes);
+}
+
+std::optional<OrvBoxTexts> LoadBoxesFromChosenFile(OrvFileChooser& chooser) {
+  const std::optional<QString> path = chooser.ChooseFileToOpen();
+  if (!path) return std::nullopt;
+  return LoadOrvFile(*path);
+}
+
+}  // namespace orvano::app

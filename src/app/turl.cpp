@@ -1,0 +1,65 @@
+#include "app/turl.h"
+
+#include <QMouseEvent>
+#include <array>
+
+namespace orvano::app {
+
+bool IsLinkCaption(const QString& caption) {
+  static const std::array<QString, 3> kPrefixes = {
+      QStringLiteral("HTTP:/"), QStringLiteral("MAILTO"), QStringLiteral("FTP://")};
+  const QString head = caption.left(6).toUpper();
+  for (const QString& prefix : kPrefixes) {
+    if (head == prefix) return true;
+  }
+  return false;
+}
+
+TURL::TURL(QWidget* parent)
+    : QLabel(parent), plainColor_(palette().color(QPalette::WindowText)),
+      opener_(&TheDesktopLinkOpener()) {
+  QFont plain = font();
+  plain.setBold(false);
+  plain.setItalic(false);
+  plain.setUnderline(false);
+  plain.setStrikeOut(false);
+  setFont(plain);
+}
+
+void TURL::SetLinkColor(const QColor& color) {
+  linkColor_ = color;
+  update();
+}
+
+void TURL::OpenLink() { opener_->Open(text()); }
+
+void TURL::FollowCaption() {
+  isLink_ = IsLinkCaption(text());
+  QFont styled = font();
+  styled.setUnderline(isLink_);
+  if (styled != font()) setFont(styled);
+  const QColor color = isLink_ ? linkColor_ : plainColor_;
+  if (palette().color(QPalette::WindowText) != color) {
+    QPalette colored = palette();
+    colored.setColor(QPalette::WindowText, color);
+    setPalette(colored);
+  }
+  const Qt::CursorShape shape = isLink_ ? Qt::PointingHandCursor : Qt::ArrowCursor;
+  if (cursor().shape() != shape) setCursor(shape);
+}
+
+void TURL::paintEvent(QPaintEvent* event) {
+  FollowCaption();
+  QLabel::paintEvent(event);
+}
+
+void TURL::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QLabel::mousePressEvent(event);
+    return;
+  }
+  event->accept();
+  OpenLink();
+}
+
+}  // namespace orvano::app
