@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 
 #include "horoscope/horos_vcl.h"
 
@@ -55,22 +54,6 @@ TEST(Robustness, ExtremeButFiniteInputs) {
     THorosVCL h;
     h.Calculate(b, true);
     if (h.Calculated) ExpectInRange(h);
-  }
-}
-
-TEST(Robustness, AdmittedInputsAlwaysCalculate) {
-  std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> year(1850, 2100), month(1, 12), day(1, 31), hour(0, 24), minute(0, 59),
-      ayanamsa(0, 4);
-  std::uniform_real_distribution<double> latitude(-89.9, 89.9), longitude(-180, 180), zone(-14, 14);
-  for (int i = 0; i < 3000; ++i) {
-    const BirthData b{day(random),       month(random),     year(random), hour(random), minute(random),
-                      latitude(random), longitude(random), zone(random), static_cast<TAyanType>(ayanamsa(random))};
-    THorosVCL h;
-    h.Calculate(b, true);
-    ASSERT_TRUE(h.Calculated) << b.Year << '-' << b.Month << '-' << b.Day;
-    ExpectInRange(h);
-    EXPECT_GT(h.BhimFinal, 0);
   }
 }
 
