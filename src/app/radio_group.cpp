@@ -35,4 +35,6 @@ QRadioButton* RadioGroup::Item(int index) const {
   return qobject_cast<QRadioButton*>(buttons_->button(index));
 }
 
+int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+
 }  // namespace orvano::app

@@ -20,6 +20,7 @@ class RadioGroup : public QGroupBox {
   // Selects an item without emitting Clicked.
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const;
+  int Count() const;
 
  signals:
   // The user chose an item; ItemIndex() already holds it.

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"new year back into the old", Utc(2013y / January / 1, 2, 0), 2012, 12, 31, 21,
                  0, false},
         WallCase{"before 1970", Utc(1947y / August / 15, 0, 0), 1947, 8, 14, 20, 0, true}),
-    [](const testing::TestParamInfo<WallCase>& info) {
-      std::string name = info.param.what;
+    [](const testing::TestParamInfo<WallCase>& p) {
+      std::string name = p.param.what;
       for (char& ch : name) {
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       }

@@ -1,0 +1,20 @@
+// The machine's local clock as the charts read it (the transit chart of the
+// present moment), taken from the window's clock so that tests set both.
+#pragma once
+
+#include "app/clock.h"
+#include "chart/local_clock.h"
+
+namespace orvano::app {
+
+class MachineLocalClock final : public chart::LocalClock {
+ public:
+  explicit MachineLocalClock(const Clock& clock) : clock_(clock) {}
+  // The clock's instant in the machine's own time zone.
+  chart::LocalDateTime Now() const override;
+
+ private:
+  const Clock& clock_;
+};
+
+}  // namespace orvano::app

@@ -1,0 +1,29 @@
+// The program entry: the application with its title and general error
+// handler, the main window, and the event loop until the window closes.
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "app/app_icon.h"
+#include "app/clock.h"
+#include "app/error_handler.h"
+#include "app/main_title.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+
+int main(int argc, char** argv) {
+  using namespace orvano::app;
+  QtMessageBox messages;
+  OrvanoApplication app(argc, argv, messages);
+  QApplication::setApplicationName(QStringLiteral("orvano"));
+  QApplication::setApplicationDisplayName(MainTitle);
+  QApplication::setDesktopFileName(QStringLiteral("orvano"));
+  // The window is laid out by the pixel; one style everywhere keeps it so.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setWindowIcon(AppIcon());
+
+  SystemClock clock;
+  TFormOrvano form(FormServices{clock, messages});
+  messages.SetOwner(&form);
+  form.show();
+  return QApplication::exec();
+}

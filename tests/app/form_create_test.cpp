@@ -1,0 +1,139 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "app/form_create.h"
+#include "app/main_title.h"
+#include "app/result_texts.h"
+#include "chart/rashi.h"
+#include "form_fixture.h"
+
+namespace orvano::app::testing_support {
+namespace {
+
+using namespace std::chrono;
+
+TEST_F(FormTest, OpensOnTheDataPageWithGoWaitingForTheDisclaimer) {
+  EXPECT_EQ(form->windowTitle(), MainTitle);
+  EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
+  EXPECT_FALSE(form->BtnGo->isEnabled());
+  EXPECT_FALSE(form->cbAgree->isChecked());
+  EXPECT_EQ(form->rgAyanamsa->ItemIndex(), 0);
+  EXPECT_EQ(form->RadioGroupStyle->ItemIndex(), 1);
+  EXPECT_EQ(form->RadioGroupAspects->ItemIndex(), 0);
+  EXPECT_EQ(form->RadioGroupChart->ItemIndex(), 3);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormTest, FillsTheBoxesWithTheFixedZoneWallClock) {
+  EXPECT_EQ(form->EditName->text(), "");
+  EXPECT_EQ(form->EditAddress->text(), "");
+  EXPECT_EQ(form->EditLat->text(), "40.68");
+  EXPECT_EQ(form->EditLng->text(), "-73.95");
+  EXPECT_EQ(form->EditYear->text(), "2012");
+  EXPECT_EQ(form->EditMonth->text(), "8");
+  EXPECT_EQ(form->EditDay->text(), "15");
+  EXPECT_EQ(form->EditHour->text(), "9");
+  EXPECT_EQ(form->EditMin->text(), "5");
+  EXPECT_EQ(form->EditTZ->text(), "-5.0");
+  EXPECT_EQ(form->EditCorr->text(), "0.0");
+  EXPECT_EQ(form->LabelNow->text(),
+            "Now - Lat:40.68, Lng:-73.95, 2012-08-15 09:05TZ: -5.0, DST: 1");
+}
+
+TEST(NowLabelText, ShowsStandardTimeAsDstZero) {
+  const FixedZoneTime january{2013, 1, 2, 0, 7, 0, 0, false};
+  EXPECT_EQ(NowLabelText(january), "Now - Lat:40.68, Lng:-73.95, 2013-01-02 00:07TZ: -5.0, DST: 0");
+}
+
+TEST_F(FormTest, CalculatesTheStartUpChartAtThePreciseDefaultPlace) {
+  const chart::TRashi& main = form->Main();
+  ASSERT_TRUE(main.Horoscope());
+  EXPECT_TRUE(main.Horoscope()->Calculated);
+  EXPECT_EQ(main.HYear(), 2012);
+  EXPECT_EQ(main.HMonth(), 8);
+  EXPECT_EQ(main.HDay(), 15);
+  EXPECT_EQ(main.HHour(), 9);
+  EXPECT_EQ(main.HMin(), 5);
+  EXPECT_DOUBLE_EQ(main.HLatitude(), 40.69847);
+  EXPECT_DOUBLE_EQ(main.HLongitude(), -73.95144);
+  EXPECT_DOUBLE_EQ(main.HZone(), -5.0);
+  EXPECT_EQ(main.Ayanamsa(), horoscope::taStdAyan);
+  EXPECT_GT(main.Horoscope()->BhimFinal, 0) << "the start-up chart includes the dasa";
+  EXPECT_TRUE(main.ShowNumbers());
+  EXPECT_TRUE(main.ShowPlanets());
+}
+
+TEST_F(FormTest, FrontAndDivisionalShareTheMainHoroscope) {
+  const auto& shown = form->Main().Horoscope();
+  EXPECT_EQ(form->Front().Horoscope(), shown);
+  EXPECT_EQ(form->Divisional().Horoscope(), shown);
+  EXPECT_EQ(form->Divisional().Chart(), chart::tcD9);
+  EXPECT_EQ(form->Divisional().VargaSlot(), 4);
+  for (const chart::TRashi* c : {&form->Front(), &form->Divisional()}) {
+    EXPECT_TRUE(c->ShowNumbers());
+    EXPECT_TRUE(c->ShowPlanets());
+  }
+}
+
+TEST_F(FormTest, TransitChartShowsTheMachineClockWithItsOwnLagna) {
+  const chart::TRashi& transit = form->Transit();
+  ASSERT_TRUE(transit.Horoscope());
+  EXPECT_NE(transit.Horoscope(), form->Main().Horoscope());
+  EXPECT_TRUE(transit.Horoscope()->Calculated);
+  EXPECT_FALSE(transit.DoTransits());
+  EXPECT_EQ(transit.TransitLagna(), form->Main().ZLagna());
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(
+      StartUpInstant().time_since_epoch().count(), Qt::UTC).toLocalTime();
+  EXPECT_EQ(transit.HYear(), local.date().year());
+  EXPECT_EQ(transit.HDay(), local.date().day());
+  EXPECT_EQ(transit.HHour(), local.time().hour());
+  EXPECT_DOUBLE_EQ(transit.HZone(), -5.0);
+}
+
+TEST_F(FormTest, FillsEveryViewFromTheStartUpHoroscope) {
+  const horoscope::THorosVCL& h = *form->Main().Horoscope();
+  EXPECT_EQ(form->MemoMain->toPlainText(), MemoLines(h).join('\n'));
+  EXPECT_EQ(form->ListViewMain->topLevelItemCount(), 12);
+  EXPECT_EQ(form->ListViewDasa->topLevelItemCount(), h.BhimFinal);
+  EXPECT_EQ(form->ListViewAshtak->topLevelItemCount(), 8);
+  EXPECT_EQ(form->LabelBalDasa->text(), DasaSummary(h));
+}
+
+// The hour box at the turns of daylight time and just after midnight.
+struct StartUpHourCase {
+  sys_days date;
+  int utcHour, utcMinute;
+  const char* hour;
+  const char* minute;
+  const char* dst;
+};
+
+class StartUpHourTest : public FormTest, public testing::WithParamInterface<StartUpHourCase> {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_P(StartUpHourTest, ShowsTheFixedZoneHour) {
+  const StartUpHourCase& c = GetParam();
+  clock.now = c.date + hours{c.utcHour} + minutes{c.utcMinute};
+  form = std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links});
+  EXPECT_EQ(form->EditHour->text(), c.hour);
+  EXPECT_EQ(form->EditMin->text(), c.minute);
+  EXPECT_TRUE(form->LabelNow->text().endsWith(QString("DST: ") + c.dst)) << form->LabelNow->text().toStdString();
+  EXPECT_EQ(form->EditTZ->text(), "-5.0");
+  EXPECT_EQ(form->Main().HHour(), QString(c.hour).toInt());
+  EXPECT_DOUBLE_EQ(form->Main().HZone(), -5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DaylightTurns, StartUpHourTest,
+    testing::Values(StartUpHourCase{sys_days{2012y / July / 2}, 12, 0, "8", "0", "1"},
+                    StartUpHourCase{sys_days{2012y / January / 2}, 12, 0, "7", "0", "0"},
+                    StartUpHourCase{sys_days{2012y / November / 4}, 5, 59, "1", "59", "1"},
+                    StartUpHourCase{sys_days{2012y / November / 4}, 6, 0, "1", "0", "0"},
+                    StartUpHourCase{sys_days{2012y / January / 2}, 5, 30, "0", "30", "0"}));
+
+}  // namespace
+}  // namespace orvano::app::testing_support

@@ -1,0 +1,39 @@
+#include "qt_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <QStyleFactory>
+#include <memory>
+
+#include "app/error_handler.h"
+
+namespace orvano::app::testing_support {
+namespace {
+
+class QtEnvironment final : public testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = std::make_unique<OrvanoApplication>(argc_, argv_, ApplicationMessages());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[9] = "test_app";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<OrvanoApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment* const kQtEnvironment =
+    testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+RecordingMessageBox& ApplicationMessages() {
+  static RecordingMessageBox box;
+  return box;
+}
+
+}  // namespace orvano::app::testing_support
