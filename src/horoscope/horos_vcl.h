@@ -19,6 +19,8 @@ constexpr int kAshtakColumns = 15;
 constexpr int kAshtakRows = 11;
 constexpr int kVargaSlots = 8;
 
+// Text tables start empty through std::string's own constructor; they carry no
+// braced initialiser, which also keeps clang 14 (the fuzz build) from crashing.
 class THorosVCL {
  public:
   THorosVCL() = default;
@@ -42,23 +44,23 @@ class THorosVCL {
 
   bool Calculated = false;
   // [row 1..12][cell 1..12], rows Sun..Pluto in body-index order.
-  std::array<std::array<Text, 13>, 13> PlanetDetails{};
+  std::array<std::array<Text, 13>, 13> PlanetDetails;
   // [column 1..15][row 1..11].
-  std::array<std::array<Text, kAshtakRows + 1>, kAshtakColumns + 1> AshtakTable{};
+  std::array<std::array<Text, kAshtakRows + 1>, kAshtakColumns + 1> AshtakTable;
   // Rows 1..299.
-  std::array<Text, kDasaRowCapacity + 1> DasaMahaLord{};
-  std::array<Text, kDasaRowCapacity + 1> DasaAntarLord{};
-  std::array<Text, kDasaRowCapacity + 1> DasaEndDate{};
+  std::array<Text, kDasaRowCapacity + 1> DasaMahaLord;
+  std::array<Text, kDasaRowCapacity + 1> DasaAntarLord;
+  std::array<Text, kDasaRowCapacity + 1> DasaEndDate;
   // Rows 1..13 of the house placement.
   std::array<double, 14> HouseBodyNumber{};
   std::array<double, 14> HouseBodyLongitude{};
   std::array<double, 14> BhavaSign{};
-  std::array<Text, 14> BhavaName{};
-  std::array<Text, 14> BhavaSignText{};
+  std::array<Text, 14> BhavaName;
+  std::array<Text, 14> BhavaSignText;
   // [body 0..13][slot 1..8]; row 13 is spare, slot 8 is spare.
   std::array<std::array<int, kVargaSlots + 1>, 14> VargaSigns{};
   // Houses 1..12.
-  std::array<Text, 13> CuspText{};
+  std::array<Text, 13> CuspText;
   // Bodies 0..12, entry 0 the Lagna.
   std::array<double, kBodyCount> BodyLongitude{};
 
