@@ -8,7 +8,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libgeonames-dev
+  libgeonames-dev tzdata
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
 )
