@@ -125,6 +125,9 @@ std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& erro
   } catch (const json::parse_error& e) {
     error = "not valid JSON (error at byte " + std::to_string(e.byte) + ")";
     return std::nullopt;
+  } catch (const json::out_of_range&) {
+    error = "not valid JSON (a number beyond the range of a double)";
+    return std::nullopt;
   }
   if (!object.is_object()) {
     error = "not a JSON object";

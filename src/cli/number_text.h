@@ -12,6 +12,8 @@ namespace orvano::cli {
 std::optional<double> ParseFiniteNumber(std::string_view text);
 
 // A whole number in decimal digits with an optional sign, filling the text.
+// One beyond the range of long long comes out as the nearest limit, so that
+// range checks still reject it as too large rather than as no number.
 std::optional<long long> ParseWholeNumber(std::string_view text);
 
 }  // namespace orvano::cli

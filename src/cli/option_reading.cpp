@@ -7,7 +7,8 @@ namespace orvano::cli {
 bool ReadWholeOption(std::string_view option, std::string_view what, const std::string& text,
                      WholeRange range, int& field, std::string& error) {
   const auto value = ParseWholeNumber(text);
-  if (!value || !range.Contains(*value))
+  if (!value) return FailNaming(error, option, std::string(what) + " '" + text + "' is not a whole number");
+  if (!range.Contains(*value))
     return FailNaming(error, option, std::string(what) + " " + OutsideRangeMessage(text, range));
   field = static_cast<int>(*value);
   return true;

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes batch input for orvano-cli: one chart object per line, varied dates,
+times, places, zones and ayanamsas, from a fixed seed so runs compare.
+
+    make_batch_input.py LINES [--bad-every K] > input.ndjson
+
+With --bad-every K every K-th line is a faulty one (wrong types, missing or
+unknown keys, values out of range, broken JSON), and now and then an empty
+line is added, which the batch skips.
+"""
+import argparse
+import json
+import random
+
+AYANAMSAS = [0, 1, 2, 3, 4, "standard", "raman", "lahiri", "kp", "none"]
+
+BAD_LINES = [
+    "{",
+    "[1, 2, 3]",
+    "not json at all",
+    '{"Day": 1}',
+    '{"Day": "1", "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0}',
+    '{"Day": 1.5, "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0}',
+    '{"Day": 1, "Month": 13, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0}',
+    '{"Day": 1, "Month": 1, "Year": 2000, "Hour": 25, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0}',
+    '{"Day": 1, "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": "x", "Longitude": 0, "Zone": 0}',
+    '{"Day": 1, "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0, "Ayanamsa": 7}',
+    '{"Day": 1, "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0, "Full": 1}',
+    '{"Day": 1, "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0, "Extra": 1}',
+    '{"Day": 1, "Month": 1, "Year": 1e400, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0}',
+    '"\\u0000\xff"',
+]
+
+
+def good_line(rng):
+    chart = {
+        "Day": rng.randint(1, 31),
+        "Month": rng.randint(1, 12),
+        "Year": rng.randint(1850, 2100),
+        "Hour": rng.randint(0, 23),
+        "Minute": rng.randint(0, 59),
+        "Latitude": round(rng.uniform(-66, 66), 4),
+        "Longitude": round(rng.uniform(-180, 180), 4),
+        "Zone": rng.choice([-8, -5, 0, 1, 5.5, 8, 9.5]),
+        "Ayanamsa": rng.choice(AYANAMSAS),
+    }
+    if rng.random() < 0.1:
+        chart["Full"] = False
+    return json.dumps(chart)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("lines", type=int)
+    parser.add_argument("--bad-every", type=int, default=0)
+    args = parser.parse_args()
+    rng = random.Random(20240101)
+    for i in range(1, args.lines + 1):
+        if args.bad_every and i % args.bad_every == 0:
+            print(BAD_LINES[(i // args.bad_every) % len(BAD_LINES)])
+            if i % (7 * args.bad_every) == 0:
+                print()
+        else:
+            print(good_line(rng))
+
+
+if __name__ == "__main__":
+    main()
