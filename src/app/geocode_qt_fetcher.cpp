@@ -94,6 +94,7 @@ QByteArray QtHttpFetcher::FetchUrl(const QUrl& url) {
   bool timedOut = false;
   QEventLoop loop;
   const auto takeData = [&] {
+    if (!reply->isOpen()) return;  // aborted
     body += reply->read(sizeLimit_ - body.size());
     if (body.size() >= sizeLimit_ && !reply->isFinished()) {
       cutOff = true;
