@@ -1,5 +1,5 @@
-// The "Data" page's buttons that reach outside the window (the address
-// lookup, the birth-data files and the help page) and the Celtic page.
+// The "Data" page's buttons that reach outside the window: the address
+// lookup, the birth-data files and the help page.
 #include <QLineEdit>
 
 #include "app/geocode_lookup.h"
@@ -63,9 +63,5 @@ void TFormOrvano::BtnLoadClick() {
 }
 
 void TFormOrvano::BtnHelpClick() { About.urlhelp->OpenLink(); }
-
-// The Celtic page's drawing hook: the wheel and the tree sign are not drawn
-// yet, so ImageCeltic stays blank and MemoTree keeps its text.
-void TFormOrvano::ShowCeltic() {}
 
 }  // namespace orvano::app

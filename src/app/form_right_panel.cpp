@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kStyleGroupHeight = 113;
 constexpr int kChartGroupHeight = 122;
-constexpr int kBevelWidth = 3;
+constexpr int kBevelWidth = 3;  // the frame's contents lie inside it
 // Arial 7 points for the panel, 8 points for its groups.
 constexpr int kPanelFontPixels = 9;
 constexpr int kGroupFontPixels = 11;
@@ -48,7 +48,7 @@ void TFormOrvano::BuildRightPanel() {
   RadioGroupChart->setFixedHeight(kChartGroupHeight);
 
   auto* layout = new QVBoxLayout(frame);
-  layout->setContentsMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(RadioGroupStyle);
   layout->addWidget(RadioGroupAspects, 1);

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/celtic_wheel.h"
 #include "app/form_widgets.h"
 #include "app/main_window.h"
 #include "app/turl.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kDetailsListHeight = 285;
 constexpr int kSplitterWidth = 3;
-constexpr int kCelticPictureSize = 513;
 
 }  // namespace
 
@@ -49,9 +49,7 @@ void TFormOrvano::BuildCelticPage() {
   QWidget* page = TabSheetCeltic;
   ImageCeltic = new QLabel(page);
   ImageCeltic->setGeometry(8, 8, kCelticPictureSize, kCelticPictureSize);
-  QPixmap blank(kCelticPictureSize, kCelticPictureSize);
-  blank.fill(Qt::white);
-  ImageCeltic->setPixmap(blank);
+  ImageCeltic->setPixmap(QPixmap::fromImage(celticPicture_));
 
   Image1 = MakePicture(page, QStringLiteral(":/orvano/trees.svg"), 528, 8, 201, 73);
   MemoTree = MakeMemo(page, false);

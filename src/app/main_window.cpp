@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/celtic_wheel.h"
 #include "app/error_handler.h"
 #include "app/geocode_fetcher.h"
 #include "app/main_title.h"
@@ -29,7 +30,8 @@ constexpr int kFontPixels = 11;
 TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
     : QWidget(parent),
       services_(services),
-      localClock_(std::make_shared<MachineLocalClock>(services.clock)) {
+      localClock_(std::make_shared<MachineLocalClock>(services.clock)),
+      celticPicture_(NewCelticPicture()) {
   RegisterResources();
   BuildWindow();
   ConnectHandlers();

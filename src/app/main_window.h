@@ -7,6 +7,7 @@
 // published fields of a designed form, so tests can reach every one.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
 
@@ -184,6 +185,8 @@ class TFormOrvano : public QWidget {
 
   FormServices services_;
   std::shared_ptr<const MachineLocalClock> localClock_;
+  // The Celtic page's drawing, kept between calls of ShowCeltic.
+  QImage celticPicture_;
   // The platform's own implementations where none was handed in.
   std::unique_ptr<OrvFileChooser> ownFiles_;
   std::unique_ptr<HttpFetcher> ownHttp_;

@@ -2,21 +2,38 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QProxyStyle>
 #include <QRadioButton>
 
 namespace orvano::app {
+namespace {
+
+// Narrow columns: the items' text sits close to its button.
+class CompactRadioStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_RadioButtonLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(6, 2, 2, 2);
-  grid->setHorizontalSpacing(2);
+  grid->setContentsMargins(2, 0, 0, 0);
+  grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(0);
+  auto* compact = new CompactRadioStyle;
+  compact->setParent(this);
   const qsizetype count = items.size();
   const qsizetype rows = (count + columns - 1) / columns;
   for (qsizetype i = 0; i < count; ++i) {
     auto* button = new QRadioButton(items[i], this);
+    button->setStyle(compact);
     const int id = static_cast<int>(i);
     buttons_->addButton(button, id);
     grid->addWidget(button, static_cast<int>(i % rows), static_cast<int>(i / rows));

@@ -1,10 +1,14 @@
 // The result views: the memo and planet list of the "Details" page, the
-// dasa and Ashtakavarga lists of the "Charts" page. Each reads the horoscope
-// that RashiMain shows, empties its view and fills it completely.
+// dasa and Ashtakavarga lists of the "Charts" page and the "Celtic" page.
+// Each reads the horoscope that RashiMain shows and fills its view anew.
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "app/celtic_tree.h"
+#include "app/celtic_wheel.h"
 #include "app/main_window.h"
 #include "app/result_texts.h"
 #include "chart/rashi.h"
@@ -24,6 +28,7 @@ void FillList(QTreeWidget* list, const QList<ListRow>& rows) {
 void TFormOrvano::FillMemo() {
   MemoMain->clear();
   for (const QString& line : MemoLines(*Main().Horoscope())) MemoMain->appendPlainText(line);
+  MemoMain->moveCursor(QTextCursor::Start);
 }
 
 void TFormOrvano::FillDetailsList() { FillList(ListViewMain, DetailsRows(*Main().Horoscope())); }
@@ -40,6 +45,17 @@ void TFormOrvano::FillAshtakList() {
   FillList(ListViewAshtak, AshtakRows(h));
   LabelBalDasa->setText(DasaSummary(h));
   LabelBalDasa->adjustSize();
+}
+
+// The wheel is drawn before the date is looked up: a date that does not
+// exist leaves the new wheel and the previous tree lines.
+void TFormOrvano::ShowCeltic() {
+  DrawCelticPicture(celticPicture_, Main().Horoscope()->BodyLongitude);
+  ImageCeltic->setPixmap(QPixmap::fromImage(celticPicture_));
+  const int tree = TreeIndexOfTexts(EditYear->text(), EditMonth->text(), EditDay->text());
+  MemoTree->clear();
+  for (const QString& line : TreeMemoLines(tree)) MemoTree->appendPlainText(line);
+  MemoTree->moveCursor(QTextCursor::Start);
 }
 
 void TFormOrvano::FillAllViews() {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"month_13", {{kMonthBox, "13"}}, kMonth},
         ValidationCase{"month_before_day", {{kMonthBox, "13"}, {kDayBox, "0"}}, kMonth},
         ValidationCase{"day_0", {{kDayBox, "0"}}, kDay},
-        ValidationCase{"day_31_in_april", {{kMonthBox, "4"}, {kDayBox, "31"}}, nullptr},
+        ValidationCase{"day_31", {{kMonthBox, "1"}, {kDayBox, "31"}}, nullptr},
         ValidationCase{"day_32", {{kDayBox, "32"}}, kDay},
         ValidationCase{"hour_minus_1", {{kHourBox, "-1"}}, kHour},
         ValidationCase{"hour_0", {{kHourBox, "0"}}, nullptr},

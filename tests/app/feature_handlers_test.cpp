@@ -1,0 +1,111 @@
+// The window's buttons that reach outside it: files, address lookup, help,
+// and the Celtic page that GO and FormCreate redraw.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/result_texts.h"
+#include "app/turl.h"
+#include "chart/rashi.h"
+#include "form_fixture.h"
+
+namespace orvano::app::testing_support {
+namespace {
+
+TEST_F(FormTest, SavedBoxesComeBackWhenOpened) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  files.fileName = dir.filePath(QStringLiteral("ann.orv"));
+  EnterLahiriExample();
+  form->EditAddress->setText(QStringLiteral("New Delhi"));
+  form->BtnSave->click();
+
+  form->EditName->clear();
+  form->EditYear->setText(QStringLiteral("2000"));
+  form->EditTZ->clear();
+  const auto shown = form->Main().Horoscope();
+  form->BtnLoad->click();
+
+  EXPECT_EQ(form->EditName->text(), "Example");
+  EXPECT_EQ(form->EditAddress->text(), "New Delhi");
+  EXPECT_EQ(form->EditYear->text(), "1947");
+  EXPECT_EQ(form->EditTZ->text(), "5.5");
+  EXPECT_EQ(form->Main().Horoscope(), shown) << "opening a file calculates nothing";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormTest, CancelledOpenChangesNothing) {
+  files.fileName.reset();
+  form->EditName->setText(QStringLiteral("Ann"));
+  form->BtnLoad->click();
+  EXPECT_EQ(form->EditName->text(), "Ann");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormTest, FileThatCannotBeOpenedReachesTheErrorHandler) {
+  QTemporaryDir dir;
+  files.fileName = dir.filePath(QStringLiteral("missing.orv"));
+  form->BtnLoad->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+  EXPECT_EQ(form->EditLat->text(), "40.68");
+}
+
+TEST_F(FormTest, SearchWritesTheFoundPlaceAndGuessedZone) {
+  http.reply = "<result><lat>28.6139391</lat><lng>77.2090212</lng></result>";
+  form->EditAddress->setText(QStringLiteral("New Delhi"));
+  form->BtnGoogle->click();
+  ASSERT_EQ(http.requested.size(), 1);
+  EXPECT_TRUE(http.requested[0].toString(QUrl::FullyEncoded).contains("address=New%20Delhi"))
+      << http.requested[0].toString(QUrl::FullyEncoded).toStdString();
+  EXPECT_EQ(form->EditLat->text(), "28.6139391");
+  EXPECT_EQ(form->EditLng->text(), "77.2090212");
+  EXPECT_EQ(form->EditTZ->text(), "5.0");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FormTest, HelpOpensTheHelpLink) {
+  form->BtnHelp->click();
+  ASSERT_EQ(links.opened.size(), 1);
+  EXPECT_EQ(links.opened[0], form->About.urlhelp->text());
+}
+
+TEST_F(FormTest, CelticPageShowsTheTreeOfTheStartUpDate) {
+  EXPECT_TRUE(form->MemoTree->toPlainText().startsWith("Tree Sign - Hazel\nSymbol is - Salmon\n"));
+  EXPECT_FALSE(form->ImageCeltic->pixmap().isNull());
+}
+
+TEST_F(FormTest, GoRedrawsTheCelticPage) {
+  EnterLahiriExample();
+  form->EditMonth->setText(QStringLiteral("1"));
+  form->EditDay->setText(QStringLiteral("1"));
+  const QImage before = form->ImageCeltic->pixmap().toImage();
+  PressGo();
+  EXPECT_TRUE(form->MemoTree->toPlainText().startsWith("Tree Sign - Birch\n"));
+  EXPECT_NE(form->ImageCeltic->pixmap().toImage(), before);
+}
+
+// 30 February passes GO's checks; the charts and views show the calculation,
+// then the tree lookup refuses the date: the general error handler reports
+// it, the tree lines stay and the page stays on "Data".
+TEST_F(FormTest, DateThatDoesNotExistIsCalculatedThenReported) {
+  EnterLahiriExample();
+  form->EditMonth->setText(QStringLiteral("2"));
+  form->EditDay->setText(QStringLiteral("30"));
+  const QString treeLines = form->MemoTree->toPlainText();
+  const auto startUp = form->Main().Horoscope();
+
+  PressGo();
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+  EXPECT_NE(form->Main().Horoscope(), startUp);
+  EXPECT_EQ(form->Main().HDay(), 30);
+  EXPECT_EQ(form->MemoMain->toPlainText().split('\n'), MemoLines(*form->Main().Horoscope()));
+  EXPECT_EQ(form->MemoTree->toPlainText(), treeLines);
+  EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
+}
+
+}  // namespace
+}  // namespace orvano::app::testing_support
