@@ -15,8 +15,10 @@ namespace {
 constexpr int kSvgResolution = 96;
 
 // Fonts need a Qt GUI application; a program without one (the command line)
-// gets one on the offscreen platform, which needs no display. False when the
-// program runs a Qt application without a GUI, which cannot draw text.
+// gets one on the offscreen platform, which needs no display. It lives until
+// the process ends: destroyed among the static objects at exit, it would
+// outlive Qt's own globals. False when the program runs a Qt application
+// without a GUI, which cannot draw text.
 bool EnsureGuiApplication() {
   if (QCoreApplication::instance() != nullptr)
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -25,7 +27,7 @@ bool EnsureGuiApplication() {
   static char option[] = "-platform";
   static char platform[] = "offscreen";
   static char* argv[] = {name, option, platform, nullptr};
-  static QGuiApplication application(argc, argv);
+  [[maybe_unused]] static const QGuiApplication* const application = new QGuiApplication(argc, argv);
   UseMetricCompatibleFonts();
   return true;
 }

@@ -15,7 +15,6 @@ namespace {
 class RashiWidgetTest : public ::testing::Test {
  protected:
   RashiWidgetTest() {
-    QtTestApplication();
     widget.resize(353, 249);
     widget.show();
     widget.activateWindow();
@@ -28,6 +27,7 @@ class RashiWidgetTest : public ::testing::Test {
     QApplication::sendEvent(&widget, &move);
   }
 
+  QApplication& application = QtTestApplication();  // before any widget
   RashiWidget widget{std::make_shared<FixedClock>(kFixedNow)};
 };
 
