@@ -76,7 +76,7 @@ void JsonWriter::Number(double value) {
   if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
 }
 
-void JsonWriter::AppendEscapedByte(char c) {
+void JsonWriter::AppendEscaped(char c) {
   switch (c) {
     case '"': out_ += "\\\""; return;
     case '\\': out_ += "\\\\"; return;
@@ -85,35 +85,40 @@ void JsonWriter::AppendEscapedByte(char c) {
     case '\t': out_ += "\\t"; return;
     default: break;
   }
-  if (static_cast<unsigned char>(c) < 0x20) {
-    constexpr std::string_view kHex = "0123456789abcdef";
-    out_ += "\\u00";
-    out_.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
-    out_.push_back(kHex[static_cast<unsigned char>(c) & 0x0F]);
-    return;
+  constexpr std::string_view kHex = "0123456789abcdef";
+  out_ += "\\u00";
+  out_.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
+  out_.push_back(kHex[static_cast<unsigned char>(c) & 0x0F]);
+}
+
+void JsonWriter::AppendQuoted(std::string_view text, bool fromCp1252) {
+  out_.push_back('"');
+  // Runs of bytes that need nothing are copied in one piece.
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool special = byte < 0x20 || byte == '"' || byte == '\\' || (fromCp1252 && byte >= 0x80);
+    if (!special) continue;
+    out_.append(text.data() + runStart, i - runStart);
+    if (byte >= 0x80) {
+      AppendCp1252AsUtf8(out_, byte);
+    } else {
+      AppendEscaped(text[i]);
+    }
+    runStart = i + 1;
   }
-  out_.push_back(c);
+  out_.append(text.data() + runStart, text.size() - runStart);
+  out_.push_back('"');
 }
 
 void JsonWriter::Cp1252String(std::string_view text) {
   BeforeValue();
-  out_.push_back('"');
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      AppendEscapedByte(c);
-    } else {
-      AppendCp1252AsUtf8(out_, byte);
-    }
-  }
-  out_.push_back('"');
+  AppendQuoted(text, true);
 }
 
 void JsonWriter::Utf8String(std::string_view text) {
   BeforeValue();
-  out_.push_back('"');
-  for (const char c : text) AppendEscapedByte(c);
-  out_.push_back('"');
+  AppendQuoted(text, false);
 }
 
 }  // namespace orvano::cli
