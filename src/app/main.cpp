@@ -9,6 +9,7 @@
 #include "app/main_title.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "chart/font_setup.h"
 
 int main(int argc, char** argv) {
   using namespace orvano::app;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   // The window is laid out by the pixel; one style everywhere keeps it so.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setWindowIcon(AppIcon());
+  orvano::chart::UseMetricCompatibleFonts();
 
   SystemClock clock;
   TFormOrvano form(FormServices{clock, messages});

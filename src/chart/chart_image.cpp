@@ -14,6 +14,15 @@ namespace {
 
 constexpr int kSvgResolution = 96;
 
+QtMessageHandler previousHandler = nullptr;
+
+// Starting the offscreen platform warns about desktop settings (a missing
+// runtime directory) that do not matter to a command line drawing a file.
+void DropNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && previousHandler != nullptr)
+    previousHandler(type, context, message);
+}
+
 // Fonts need a Qt GUI application; a program without one (the command line)
 // gets one on the offscreen platform, which needs no display. It lives until
 // the process ends: destroyed among the static objects at exit, it would
@@ -27,7 +36,9 @@ bool EnsureGuiApplication() {
   static char option[] = "-platform";
   static char platform[] = "offscreen";
   static char* argv[] = {name, option, platform, nullptr};
+  previousHandler = qInstallMessageHandler(DropNotices);
   [[maybe_unused]] static const QGuiApplication* const application = new QGuiApplication(argc, argv);
+  qInstallMessageHandler(previousHandler);
   UseMetricCompatibleFonts();
   return true;
 }
