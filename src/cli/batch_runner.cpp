@@ -134,14 +134,16 @@ void Add(BatchSummary& total, const BatchSummary& part) {
 }  // namespace
 
 int DefaultBatchThreads() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned hardware = std::thread::hardware_concurrency();  // 0 when unknown
+  return static_cast<int>(std::clamp(hardware, 1u, static_cast<unsigned>(kMaxBatchThreads)));
 }
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
-  const int threads = std::max(1, options.threads);
+  const int threads = std::clamp(options.threads, 1, kMaxBatchThreads);
   const std::size_t linesPerChunk = std::max<std::size_t>(1, options.linesPerChunk);
-  // Enough chunks in flight to keep every thread busy while the oldest is written.
-  const std::size_t maxChunksInFlight = 3 * static_cast<std::size_t>(threads);
+  // Enough chunks in flight to keep every thread busy while the oldest is
+  // written, and no more: memory grows with the threads, not with the input.
+  const std::size_t maxChunksInFlight = 2 * static_cast<std::size_t>(threads) + 2;
 
   BatchSummary summary;
   LineReader reader(in, options.maxLineBytes);

@@ -9,9 +9,13 @@
 
 namespace orvano::cli {
 
+// Each thread keeps a few chunks of results in flight, so the thread count
+// bounds the memory a run takes.
+inline constexpr int kMaxBatchThreads = 64;
+
 struct BatchOptions {
   int threads = 1;
-  std::size_t linesPerChunk = 256;
+  std::size_t linesPerChunk = 64;
   std::size_t maxLineBytes = std::size_t{1} << 20;
 };
 
@@ -27,7 +31,7 @@ struct BatchSummary {
   }
 };
 
-// The default of --threads: one per hardware thread.
+// The default of --threads: one per hardware thread, within the limit.
 int DefaultBatchThreads();
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& options);

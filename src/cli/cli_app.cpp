@@ -18,7 +18,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr WholeRange kThreadRange{1, 256};
+constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
   err << "orvano-cli: " << message << '\n';
@@ -56,7 +56,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       "batch", "Read one JSON chart object per line on standard input and write one JSON result "
                "per line, in input order.");
   batch->add_option("--threads", threadsText,
-                    "worker threads, 1..256 (default: one per hardware thread)")
+                    "worker threads, 1.." + std::to_string(kMaxBatchThreads) + " (default: one per hardware thread)")
       ->type_name("N");
 
   // Stray words come back from parsing, for a message clearer than CLI11's.

@@ -91,16 +91,31 @@ void JsonWriter::AppendEscaped(char c) {
   out_.push_back(kHex[static_cast<unsigned char>(c) & 0x0F]);
 }
 
+namespace {
+
+enum ByteClass : unsigned char { kPlain, kEscaped, kHighByte };
+
+constexpr std::array<ByteClass, 256> kByteClass = [] {
+  std::array<ByteClass, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
+    if (byte < 0x20 || byte == '"' || byte == '\\') table[byte] = kEscaped;
+    if (byte >= 0x80) table[byte] = kHighByte;
+  }
+  return table;
+}();
+
+}  // namespace
+
 void JsonWriter::AppendQuoted(std::string_view text, bool fromCp1252) {
   out_.push_back('"');
   // Runs of bytes that need nothing are copied in one piece.
   std::size_t runStart = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const bool special = byte < 0x20 || byte == '"' || byte == '\\' || (fromCp1252 && byte >= 0x80);
-    if (!special) continue;
+    const ByteClass kind = kByteClass[byte];
+    if (kind == kPlain || (kind == kHighByte && !fromCp1252)) continue;
     out_.append(text.data() + runStart, i - runStart);
-    if (byte >= 0x80) {
+    if (kind == kHighByte) {
       AppendCp1252AsUtf8(out_, byte);
     } else {
       AppendEscaped(text[i]);

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{ChartCommand({}, {"--zone"}), "--zone: 1 required Z missing"},
         BadInput{{"chrt"}, "'chrt' is not a command or option; the commands are chart and batch"},
         BadInput{{}, "a command is needed: chart or batch (see --help)"},
-        BadInput{{"batch", "--threads", "0"}, "--threads: thread count 0 is outside 1..256"},
+        BadInput{{"batch", "--threads", "0"}, "--threads: thread count 0 is outside 1..64"},
         BadInput{{"batch", "--threads", "two"},
                  "--threads: thread count 'two' is not a whole number"}));
 
