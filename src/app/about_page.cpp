@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "app/about_logo.h"
 #include "app/about_texts.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kLinkTop = 204;
 constexpr int kLinkStep = 34;
+// The left column ends before the disclaimer memo.
+constexpr int kColumnRight = 212;
 
 QLabel* MakeLabel(QWidget& page, const QString& text, int left, int top) {
   auto* label = new QLabel(text, &page);
@@ -45,6 +48,7 @@ TURL* MakeLink(QWidget& page, const QString& address, int left, int top) {
   link->setToolTip(address);
   link->move(left, top);
   link->adjustSize();
+  link->resize(std::min(link->width(), kColumnRight - left), link->height());
   return link;
 }
 

@@ -7,7 +7,7 @@ const std::array<AboutLink, 5>& AboutLinks() {
       {QStringLiteral("Orvano home page"), QStringLiteral("http://orvano.example/")},
       {QStringLiteral("Orvano Online"), QStringLiteral("http://orvano.example/web")},
       {QStringLiteral("Orvano for Mobile"), QStringLiteral("http://orvano.example/mobile")},
-      {QStringLiteral("Orvano Professional"), QStringLiteral("http://orvano.example/pro")},
+      {QStringLiteral("Orvano Pro"), QStringLiteral("http://orvano.example/pro")},
       {QStringLiteral("Orvano Lite"), QStringLiteral("http://orvano.example/lite")},
   }};
   return kLinks;

@@ -1,6 +1,7 @@
 #include "app/turl.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <array>
 
 namespace orvano::app {
@@ -24,6 +25,7 @@ TURL::TURL(QWidget* parent)
   plain.setUnderline(false);
   plain.setStrikeOut(false);
   setFont(plain);
+  setTextFormat(Qt::PlainText);  // an address is never markup
 }
 
 void TURL::SetLinkColor(const QColor& color) {
@@ -50,7 +52,17 @@ void TURL::FollowCaption() {
 
 void TURL::paintEvent(QPaintEvent* event) {
   FollowCaption();
-  QLabel::paintEvent(event);
+  const QRect box = contentsRect();
+  if (wordWrap() || fontMetrics().horizontalAdvance(text()) <= box.width()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // An address longer than the label is shown shortened in the middle; the
+  // caption itself, which a press opens, stays whole.
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  painter.drawText(box, static_cast<int>(alignment()),
+                   fontMetrics().elidedText(text(), Qt::ElideMiddle, box.width()));
 }
 
 void TURL::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 // or file-transfer address, draws it as a link (underlined, in LinkColor,
 // with the hand cursor). Pressing the left mouse button on it hands the
 // caption to the desktop's "open" action, whether or not it looks like a link.
+// A caption wider than the label is shown shortened in the middle.
 #pragma once
 
 #include <QColor>
