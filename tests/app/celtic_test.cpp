@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 
 #include "app/celtic_tree.h"
 #include "app/celtic_wheel.h"
@@ -132,6 +133,7 @@ struct NumbersCase {
   double lagna;
   std::vector<std::string> numbers;  // clockwise from 15 degrees below three o'clock
 };
+void PrintTo(const NumbersCase& c, std::ostream* os) { *os << "Lagna " << c.lagna; }
 
 class CelticSignNumbers : public testing::TestWithParam<NumbersCase> {};
 

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <initializer_list>
+#include <ostream>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -99,6 +100,7 @@ struct DecodeCase {
   QByteArray file;
   OrvBoxTexts boxes;
 };
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.what; }
 
 class OrvFileDecode : public testing::TestWithParam<DecodeCase> {};
 
@@ -130,6 +132,7 @@ struct RoundTripCase {
   const char* what;
   OrvBoxTexts boxes;
 };
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.what; }
 
 class OrvFileRoundTrip : public OrvFileTest, public testing::WithParamInterface<RoundTripCase> {};
 
