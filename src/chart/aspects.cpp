@@ -1,6 +1,8 @@
 #include "chart/aspects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -22,8 +24,13 @@ const std::array<AspectRow, kLastAspectingPlanet + 1> kAspectRows = {{
     {{5, 9}, {Ketu1, Ketu2}, 2},                    // Ketu
 }};
 
-// Nearest integer, halves to the even one (the default rounding mode).
-int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Nearest integer, halves to the even one (the default rounding mode),
+// held inside the int range.
+int Nearest(double v) {
+  constexpr double kLow = std::numeric_limits<int>::min();
+  constexpr double kHigh = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::nearbyint(v), kLow, kHigh));
+}
 
 }  // namespace
 
@@ -40,7 +47,8 @@ void DrawArrow(Canvas& canvas, int X1, int Y1, int X2, int Y2, int HeadAngle, in
   const float len = std::sqrt(dx * dx + dy * dy);
   if (len == 0.0f) return;
   constexpr float kPi = std::numbers::pi_v<float>;
-  float t = std::asin(std::fabs(dy) / len);
+  // The quotient cannot exceed 1 but is held to it, so that asin never fails.
+  float t = std::asin(std::min(1.0f, std::fabs(dy) / len));
   if (dx < 0.0f) t = kPi - t;
   if (dy < 0.0f) t = 2.0f * kPi - t;
   const float a = static_cast<float>(HeadAngle) / 360.0f * 2.0f * kPi;

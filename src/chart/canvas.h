@@ -60,7 +60,6 @@ enum FontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStr
 enum class FontPitch : std::uint8_t { Default, Fixed, Variable };
 
 constexpr int kDefaultCharset = 1;
-constexpr int kAnsiCharset = 0;
 // Points are converted to pixels at the classic screen resolution.
 constexpr int kPixelsPerInch = 96;
 
@@ -72,8 +71,10 @@ struct Font {
   std::uint8_t style = 0;  // FontStyle bits
   FontPitch pitch = FontPitch::Default;
   int charset = kDefaultCharset;
-  // Angle of the base line and of each character, in tenths of a degree,
-  // counter-clockwise on the screen from the three o'clock direction.
+  // Angle of the base line (escapement) and of each character (orientation),
+  // in tenths of a degree, counter-clockwise on the screen from the three
+  // o'clock direction. As on the classic canvas in its compatible mode, the
+  // characters turn with the base line; the orientation is recorded only.
   int escapement = 0;
   int orientation = 0;
 

@@ -101,7 +101,8 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   const QString unicode = FromWindows1252(text);
   painter_.save();
   painter_.translate(x, y);
-  painter_.rotate(-font.escapement / 10.0);  // counter-clockwise on the screen
+  // The characters turn with the base line: counter-clockwise on the screen.
+  painter_.rotate(-font.escapement / 10.0);
   if (!transparentText && brush.style == BrushStyle::Solid)
     painter_.fillRect(0, 0, metrics.horizontalAdvance(unicode), metrics.height(),
                       ToQColor(brush.color, palette_));
