@@ -25,7 +25,16 @@ struct Chunk {
   std::vector<InputLine> lines;
   std::string output;
   BatchSummary counts;
-  bool done = false;  // guarded by the pool's mutex
+  bool done = false;  // guarded by the workers' mutex while submitted
+
+  // Empties the chunk for the next lines; the output keeps its capacity, so a
+  // long run does not allocate and fault in fresh pages for every chunk.
+  void Reuse() {
+    lines.clear();
+    output.clear();
+    counts = {};
+    done = false;
+  }
 };
 
 bool IsBlank(std::string_view line) {
@@ -147,13 +156,21 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& o
 
   BatchSummary summary;
   LineReader reader(in, options.maxLineBytes);
-  // Declared after the chunks' owner, so the workers stop before the chunks go.
+  std::vector<std::unique_ptr<Chunk>> written;  // for reuse
+  // Declared after the chunks' owners, so the workers stop before the chunks go.
   std::deque<std::unique_ptr<Chunk>> inFlight;
   ChunkWorkers workers(threads, options.maxLineBytes);
   bool inputLeft = true;
   for (;;) {
     while (inputLeft && inFlight.size() < maxChunksInFlight) {
-      auto chunk = std::make_unique<Chunk>();
+      std::unique_ptr<Chunk> chunk;
+      if (written.empty()) {
+        chunk = std::make_unique<Chunk>();
+      } else {
+        chunk = std::move(written.back());
+        written.pop_back();
+        chunk->Reuse();
+      }
       inputLeft = ReadChunk(reader, linesPerChunk, *chunk);
       if (chunk->lines.empty()) break;
       workers.Submit(*chunk);
@@ -169,6 +186,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& o
       // Nobody reads the results any more: finish what is in flight, read no more.
       if (summary.writeFailed) inputLeft = false;
     }
+    written.push_back(std::move(inFlight.front()));
     inFlight.pop_front();
   }
   out.flush();
