@@ -93,29 +93,36 @@ void JsonWriter::AppendEscaped(char c) {
 
 namespace {
 
-enum ByteClass : unsigned char { kPlain, kEscaped, kHighByte };
+using ByteSet = std::array<bool, 256>;
 
-constexpr std::array<ByteClass, 256> kByteClass = [] {
-  std::array<ByteClass, 256> table{};
-  for (std::size_t byte = 0; byte < table.size(); ++byte) {
-    if (byte < 0x20 || byte == '"' || byte == '\\') table[byte] = kEscaped;
-    if (byte >= 0x80) table[byte] = kHighByte;
-  }
-  return table;
+// Bytes that a JSON string cannot hold as they are.
+constexpr ByteSet kEscapedBytes = [] {
+  ByteSet set{};
+  for (std::size_t byte = 0; byte < 0x20; ++byte) set[byte] = true;
+  set['"'] = true;
+  set['\\'] = true;
+  return set;
+}();
+
+// The same, and every byte from 0x80 up, which Windows-1252 text converts.
+constexpr ByteSet kEscapedOrConvertedBytes = [] {
+  ByteSet set = kEscapedBytes;
+  for (std::size_t byte = 0x80; byte < set.size(); ++byte) set[byte] = true;
+  return set;
 }();
 
 }  // namespace
 
 void JsonWriter::AppendQuoted(std::string_view text, bool fromCp1252) {
+  const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
   out_.push_back('"');
   // Runs of bytes that need nothing are copied in one piece.
   std::size_t runStart = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const ByteClass kind = kByteClass[byte];
-    if (kind == kPlain || (kind == kHighByte && !fromCp1252)) continue;
+    if (!special[byte]) continue;
     out_.append(text.data() + runStart, i - runStart);
-    if (kind == kHighByte) {
+    if (byte >= 0x80) {
       AppendCp1252AsUtf8(out_, byte);
     } else {
       AppendEscaped(text[i]);
