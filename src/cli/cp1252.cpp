@@ -17,25 +17,27 @@ char ByteOf(unsigned value) { return static_cast<char>(value & 0xFFu); }
 
 }  // namespace
 
-void AppendCp1252AsUtf8(std::string& out, unsigned char byte) {
+char* WriteCp1252AsUtf8(char* out, unsigned char byte) {
   if (byte < 0x80) {
-    out.push_back(static_cast<char>(byte));
-    return;
+    *out++ = static_cast<char>(byte);
+    return out;
   }
   const unsigned code = byte < 0xA0 ? kHighControlRange[byte - 0x80u] : byte;
   if (code < 0x800) {
-    out.push_back(ByteOf(0xC0u | (code >> 6)));
+    *out++ = ByteOf(0xC0u | (code >> 6));
   } else {
-    out.push_back(ByteOf(0xE0u | (code >> 12)));
-    out.push_back(ByteOf(0x80u | ((code >> 6) & 0x3Fu)));
+    *out++ = ByteOf(0xE0u | (code >> 12));
+    *out++ = ByteOf(0x80u | ((code >> 6) & 0x3Fu));
   }
-  out.push_back(ByteOf(0x80u | (code & 0x3Fu)));
+  *out++ = ByteOf(0x80u | (code & 0x3Fu));
+  return out;
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  for (const char c : text) AppendCp1252AsUtf8(out, static_cast<unsigned char>(c));
+  std::string out(text.size() * kMaxUtf8PerCp1252Byte, '\0');
+  char* end = out.data();
+  for (const char c : text) end = WriteCp1252AsUtf8(end, static_cast<unsigned char>(c));
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 

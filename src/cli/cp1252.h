@@ -7,10 +7,14 @@
 
 namespace orvano::cli {
 
-// Appends the UTF-8 form of one Windows-1252 byte. The five bytes that the
-// code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
-// control characters of the same number, so no byte is lost.
-void AppendCp1252AsUtf8(std::string& out, unsigned char byte);
+// At most this many UTF-8 bytes come from one Windows-1252 byte.
+inline constexpr int kMaxUtf8PerCp1252Byte = 3;
+
+// Writes the UTF-8 form of one Windows-1252 byte at out and returns the end.
+// The five bytes that the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) become the C1 control characters of the same number, so no byte is
+// lost.
+char* WriteCp1252AsUtf8(char* out, unsigned char byte);
 
 std::string Cp1252ToUtf8(std::string_view text);
 

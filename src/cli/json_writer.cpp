@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,6 +8,11 @@
 #include "cli/cp1252.h"
 
 namespace orvano::cli {
+
+void JsonWriter::AppendRange(const char* begin, const char* end) {
+  // The pointer-and-count form: the iterator-pair form takes a slow generic path.
+  out_.append(begin, static_cast<std::size_t>(end - begin));
+}
 
 void JsonWriter::BeforeValue() {
   if (afterKey_) {
@@ -59,7 +65,7 @@ void JsonWriter::Integer(long long value) {
   BeforeValue();
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out_.append(buffer.data(), result.ptr);
+  AppendRange(buffer.data(), result.ptr);
 }
 
 void JsonWriter::Number(double value) {
@@ -68,27 +74,14 @@ void JsonWriter::Number(double value) {
     return;
   }
   BeforeValue();
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-  out_ += text;
+  std::array<char, 40> buffer;
+  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
   // A whole value keeps a fraction so that readers see a real, not an integer.
-  if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
-}
-
-void JsonWriter::AppendEscaped(char c) {
-  switch (c) {
-    case '"': out_ += "\\\""; return;
-    case '\\': out_ += "\\\\"; return;
-    case '\n': out_ += "\\n"; return;
-    case '\r': out_ += "\\r"; return;
-    case '\t': out_ += "\\t"; return;
-    default: break;
+  if (std::find_if(buffer.data(), end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+    *end++ = '.';
+    *end++ = '0';
   }
-  constexpr std::string_view kHex = "0123456789abcdef";
-  out_ += "\\u00";
-  out_.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
-  out_.push_back(kHex[static_cast<unsigned char>(c) & 0x0F]);
+  AppendRange(buffer.data(), end);
 }
 
 namespace {
@@ -111,26 +104,58 @@ constexpr ByteSet kEscapedOrConvertedBytes = [] {
   return set;
 }();
 
+// The longest escape, \u001f; longer than any UTF-8 form of a Windows-1252 byte.
+constexpr std::ptrdiff_t kMaxEscapeLength = 6;
+static_assert(kMaxEscapeLength >= kMaxUtf8PerCp1252Byte);
+
+// Writes the JSON escape of a quote, backslash or control character at out
+// and returns the end.
+char* WriteEscaped(char* out, unsigned char byte) {
+  const auto put = [&out](std::string_view text) {
+    for (const char c : text) *out++ = c;
+    return out;
+  };
+  switch (byte) {
+    case '"': return put("\\\"");
+    case '\\': return put("\\\\");
+    case '\n': return put("\\n");
+    case '\r': return put("\\r");
+    case '\t': return put("\\t");
+    default: break;
+  }
+  constexpr std::string_view kHex = "0123456789abcdef";
+  put("\\u00");
+  *out++ = kHex[byte >> 4];
+  *out++ = kHex[byte & 0x0F];
+  return out;
+}
+
 }  // namespace
 
 void JsonWriter::AppendQuoted(std::string_view text, bool fromCp1252) {
   const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
-  out_.push_back('"');
-  // Runs of bytes that need nothing are copied in one piece.
-  std::size_t runStart = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!special[byte]) continue;
-    out_.append(text.data() + runStart, i - runStart);
-    if (byte >= 0x80) {
-      AppendCp1252AsUtf8(out_, byte);
-    } else {
-      AppendEscaped(text[i]);
+  // The text goes out through a buffer on the stack, so that a short text
+  // costs a single append; a long one is flushed whenever the buffer fills.
+  std::array<char, 512> buffer;
+  char* const flushAt = buffer.data() + buffer.size() - (kMaxEscapeLength + 1);
+  char* end = buffer.data();
+  *end++ = '"';
+  for (const char c : text) {
+    if (end > flushAt) {
+      AppendRange(buffer.data(), end);
+      end = buffer.data();
     }
-    runStart = i + 1;
+    const auto byte = static_cast<unsigned char>(c);
+    if (!special[byte]) {
+      *end++ = c;
+    } else if (byte >= 0x80) {
+      end = WriteCp1252AsUtf8(end, byte);
+    } else {
+      end = WriteEscaped(end, byte);
+    }
   }
-  out_.append(text.data() + runStart, text.size() - runStart);
-  out_.push_back('"');
+  *end++ = '"';
+  AppendRange(buffer.data(), end);
 }
 
 void JsonWriter::Cp1252String(std::string_view text) {

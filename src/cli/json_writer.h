@@ -32,11 +32,10 @@ class JsonWriter {
 
  private:
   void BeforeValue();
+  void AppendRange(const char* begin, const char* end);
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
   void AppendQuoted(std::string_view text, bool fromCp1252);
-  // A quote, backslash or control character as its JSON escape.
-  void AppendEscaped(char c);
 
   std::string& out_;
   bool firstInContainer_ = true;
