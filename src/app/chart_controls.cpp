@@ -1,8 +1,6 @@
 // The four chart controls: each hosts one chart component, set up as the
 // window's charts start (North style, black lines on white, nothing shown
 // until FormCreate turns numbers and planets on).
-#include <QPalette>
-
 #include "app/main_window.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"

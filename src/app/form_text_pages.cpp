@@ -1,5 +1,4 @@
 // The "Details", "Celtic" and "About Orvano" pages.
-#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>

@@ -6,7 +6,6 @@
 #include "app/app_icon.h"
 #include "app/clock.h"
 #include "app/error_handler.h"
-#include "app/main_title.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "chart/font_setup.h"
@@ -15,8 +14,10 @@ int main(int argc, char** argv) {
   using namespace orvano::app;
   QtMessageBox messages;
   OrvanoApplication app(argc, argv, messages);
+  // The application title is MainTitle, shown on every message box. It is
+  // not made Qt's display name, which some desktops would append to the
+  // window caption a second time once GO adds the person's name.
   QApplication::setApplicationName(QStringLiteral("orvano"));
-  QApplication::setApplicationDisplayName(MainTitle);
   QApplication::setDesktopFileName(QStringLiteral("orvano"));
   // The window is laid out by the pixel; one style everywhere keeps it so.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -16,7 +16,8 @@ class MessageBox {
   virtual void Show(const QString& text, MessageKind kind) = 0;
 };
 
-// A modal QMessageBox with an OK button, titled with the application title.
+// A modal QMessageBox with an OK button, titled with the application title
+// (MainTitle).
 class QtMessageBox final : public MessageBox {
  public:
   void Show(const QString& text, MessageKind kind) override;

@@ -1,6 +1,6 @@
-#include <QApplication>
 #include <QMessageBox>
 
+#include "app/main_title.h"
 #include "app/message_box.h"
 
 namespace orvano::app {
@@ -8,7 +8,7 @@ namespace orvano::app {
 void QtMessageBox::Show(const QString& text, MessageKind kind) {
   const QMessageBox::Icon icon =
       kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
-  QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, owner_);
+  QMessageBox box(icon, MainTitle, text, QMessageBox::Ok, owner_);
   box.exec();
 }
 

@@ -13,7 +13,7 @@ class CompactRadioStyle final : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_RadioButtonLabelSpacing) return 3;
+    if (metric == PM_RadioButtonLabelSpacing) return 2;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
@@ -24,7 +24,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                        QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(2, 0, 0, 0);
+  grid->setContentsMargins(1, 0, 0, 0);
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(0);
   auto* compact = new CompactRadioStyle;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/error_handler.h"
+#include "chart/font_setup.h"
 
 namespace orvano::app::testing_support {
 namespace {
@@ -16,6 +17,7 @@ class QtEnvironment final : public testing::Environment {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<OrvanoApplication>(argc_, argv_, ApplicationMessages());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    chart::UseMetricCompatibleFonts();
   }
   void TearDown() override { app_.reset(); }
 
