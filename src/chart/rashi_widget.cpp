@@ -1,16 +1,21 @@
 #include "chart/rashi_widget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyleOptionFocusRect>
 
 #include "chart/qt_canvas.h"
+#include "chart/rashi_accessible.h"
 
 namespace orvano::chart {
 
 RashiWidget::RashiWidget(std::shared_ptr<const LocalClock> clock, QWidget* parent)
     : QWidget(parent), rashi_(std::move(clock)) {
+  InstallRashiAccessibility();
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   rashi_.SetRepaintCallback([this] { update(); });
   rashi_.SetPaintNowCallback([this] { repaint(); });
   rashi_.SetSize(width(), height());
@@ -20,6 +25,24 @@ void RashiWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   QtCanvas canvas(painter, palette());
   rashi_.PaintChart(canvas);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(3, 3, -3, -3);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+  NotifyDescriptionChange();
+}
+
+// Every change that the chart shows comes with a repaint, so the paint
+// message is where assistive tools learn of it.
+void RashiWidget::NotifyDescriptionChange() {
+  if (!QAccessible::isActive()) return;
+  QString description = AccessibleChartDescription(*this);
+  if (description == toldDescription_) return;
+  toldDescription_ = std::move(description);
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void RashiWidget::mouseMoveEvent(QMouseEvent* event) {

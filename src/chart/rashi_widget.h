@@ -1,6 +1,8 @@
 // RashiWidget: the Qt control that hosts one chart. It forwards paint and
 // mouse-move messages to its TRashi and turns the chart's repaint requests
-// into Qt updates.
+// into Qt updates. It takes the keyboard focus (so that the menu key and
+// screen readers reach it), shows the focus by a frame, and tells assistive
+// tools when what it shows has changed.
 #pragma once
 
 #include <QWidget>
@@ -27,7 +29,11 @@ class RashiWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void NotifyDescriptionChange();
+
   TRashi rashi_;
+  // The description that assistive tools were last told of.
+  QString toldDescription_;
 };
 
 }  // namespace orvano::chart
