@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"tz_before_corr", {{kTZ, "13"}, {kCorr, "3"}}, kZone},
         ValidationCase{"corr_minus_2", {{kCorr, "-2"}}, nullptr},
         ValidationCase{"corr_2", {{kCorr, "2"}}, nullptr},
-        ValidationCase{"corr_2_5", {{kCorr, "2.5"}}, kCorrection}),
+        ValidationCase{"corr_2_5", {{kCorr, "2.5"}}, kCorrection},
+        // Latitude and longitude have no range test; far-off values still calculate.
+        ValidationCase{"lat_pole", {{kLat, "90"}}, nullptr},
+        ValidationCase{"lat_beyond_pole", {{kLat, "-1000"}}, nullptr},
+        ValidationCase{"lng_huge", {{kLng, "123456789012345678901234567890"}}, nullptr}),
     [](const testing::TestParamInfo<ValidationCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FormTest, EmptyNameGivesUnknownInTheCaptionEvenWhenGoStops) {
