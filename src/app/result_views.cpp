@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "app/celtic_description.h"
 #include "app/celtic_tree.h"
 #include "app/celtic_wheel.h"
 #include "app/main_window.h"
@@ -53,6 +54,8 @@ void TFormOrvano::ShowCeltic() {
   DrawCelticPicture(celticPicture_, Main().Horoscope()->BodyLongitude);
   ImageCeltic->setPixmap(QPixmap::fromImage(celticPicture_));
   const int tree = TreeIndexOfTexts(EditYear->text(), EditMonth->text(), EditDay->text());
+  ImageCeltic->setAccessibleDescription(
+      CelticWheelDescription(Main().Horoscope()->BodyLongitude, tree));
   MemoTree->clear();
   for (const QString& line : TreeMemoLines(tree)) MemoTree->appendPlainText(line);
   MemoTree->moveCursor(QTextCursor::Start);
