@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/accessible_names.h"
 #include "app/celtic_wheel.h"
 #include "app/error_handler.h"
 #include "app/geocode_fetcher.h"
+#include "app/keyboard_access.h"
 #include "app/main_title.h"
 #include "app/orv_file_dialogs.h"
 #include "app/radio_group.h"
@@ -75,6 +77,8 @@ void TFormOrvano::BuildWindow() {
   BuildAboutPage();
   BuildRightPanel();
   SetDataPageTabOrder();
+  NameControlsForAssistiveTools(*this);
+  MakeKeyboardReachable(*this);
   PageControlMain->setCurrentIndex(kPageData);
 }
 
