@@ -8,9 +8,10 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libgeonames-dev tzdata
+  libgeonames-dev tzdata shared-mime-info
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
+  poppler-utils librsvg2-bin
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // lookup, the birth-data files and the help page.
 #include <QLineEdit>
 
+#include "app/form_boxes.h"
 #include "app/geocode_lookup.h"
 #include "app/geocode_qt_fetcher.h"
 #include "app/main_window.h"
@@ -9,29 +10,6 @@
 #include "app/turl.h"
 
 namespace orvano::app {
-namespace {
-
-OrvBoxTexts ReadBoxes(const TFormOrvano& f) {
-  return {f.EditName->text(), f.EditAddress->text(), f.EditLat->text(),   f.EditLng->text(),
-          f.EditYear->text(), f.EditMonth->text(),   f.EditDay->text(),   f.EditHour->text(),
-          f.EditMin->text(),  f.EditTZ->text(),      f.EditCorr->text()};
-}
-
-void WriteBoxes(TFormOrvano& f, const OrvBoxTexts& boxes) {
-  f.EditName->setText(boxes.Name);
-  f.EditAddress->setText(boxes.Address);
-  f.EditLat->setText(boxes.Lat);
-  f.EditLng->setText(boxes.Lng);
-  f.EditYear->setText(boxes.Year);
-  f.EditMonth->setText(boxes.Month);
-  f.EditDay->setText(boxes.Day);
-  f.EditHour->setText(boxes.Hour);
-  f.EditMin->setText(boxes.Min);
-  f.EditTZ->setText(boxes.TZ);
-  f.EditCorr->setText(boxes.Corr);
-}
-
-}  // namespace
 
 OrvFileChooser& TFormOrvano::Files() {
   if (services_.files != nullptr) return *services_.files;

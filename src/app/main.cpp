@@ -5,6 +5,8 @@
 
 #include "app/app_icon.h"
 #include "app/clock.h"
+#include "app/desktop_colours.h"
+#include "app/desktop_files.h"
 #include "app/error_handler.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
@@ -12,6 +14,9 @@
 
 int main(int argc, char** argv) {
   using namespace orvano::app;
+  // Fractional desktop scales (125 %, 150 %) are used as they are, not rounded.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QtMessageBox messages;
   OrvanoApplication app(argc, argv, messages);
   // The application title is MainTitle, shown on every message box. It is
@@ -21,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("orvano"));
   // The window is laid out by the pixel; one style everywhere keeps it so.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  UseColourScheme(DesktopColourScheme());
   QApplication::setWindowIcon(AppIcon());
   orvano::chart::UseMetricCompatibleFonts();
 
@@ -28,5 +34,10 @@ int main(int argc, char** argv) {
   TFormOrvano form(FormServices{clock, messages});
   messages.SetOwner(&form);
   form.show();
+  // A birth-data file named on the command line (a file manager opening an
+  // .orv file) is loaded into the boxes as "Open..." does.
+  if (const std::optional<QString> file = FileArgument(QApplication::arguments())) {
+    RunGuarded(messages, [&form, &file] { OpenOrvFileInForm(form, *file); });
+  }
   return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 
 #include "app/accessible_names.h"
 #include "app/celtic_wheel.h"
+#include "app/desktop_features.h"
 #include "app/error_handler.h"
 #include "app/geocode_fetcher.h"
 #include "app/keyboard_access.h"
@@ -38,6 +39,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   BuildWindow();
   ConnectHandlers();
   FormCreate();
+  AttachDesktopFeatures(*this, services_.messages);
 }
 
 TFormOrvano::~TFormOrvano() = default;

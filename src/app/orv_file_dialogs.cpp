@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/orv_file.h"
+#include "app/remembered_folder.h"
 
 namespace orvano::app {
 
@@ -18,8 +19,11 @@ void ConfigureOrvFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
 std::optional<QString> QtOrvFileChooser::Choose(QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent_);
   ConfigureOrvFileDialog(dialog, mode);
+  dialog.setDirectory(RememberedFolder());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst();
+  const QString path = dialog.selectedFiles().constFirst();
+  RememberFolderOf(path);
+  return path;
 }
 
 std::optional<QString> QtOrvFileChooser::ChooseFileToSave() {

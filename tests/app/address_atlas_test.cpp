@@ -1,0 +1,130 @@
+// The offline atlas at the address box: typing offers places, choosing one
+// fills the place and the zone in force at the typed birth moment, and the
+// zone follows the date until the zone boxes are changed otherwise.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "app/address_atlas.h"
+#include "app/desktop_features.h"
+#include "atlas/place_list_model.h"
+#include "chart/rashi.h"
+#include "form_fixture.h"
+
+namespace orvano::app::testing_support {
+namespace {
+
+class AddressAtlasTest : public FormTest {
+ protected:
+  DesktopFeatures& Features() { return *form->findChild<DesktopFeatures*>(); }
+  AddressAtlas& Atlas() { return Features().Atlas(); }
+
+  void TypeDate(const char* year, const char* month, const char* day, const char* hour,
+                const char* minute) {
+    form->EditYear->setText(QString::fromLatin1(year));
+    form->EditMonth->setText(QString::fromLatin1(month));
+    form->EditDay->setText(QString::fromLatin1(day));
+    form->EditHour->setText(QString::fromLatin1(hour));
+    form->EditMin->setText(QString::fromLatin1(minute));
+  }
+
+  static atlas::AtlasPlace PlaceIn(const char* zone) {
+    atlas::AtlasPlace place;
+    place.city = QStringLiteral("Somewhere");
+    place.timeZoneId = QString::fromLatin1(zone);
+    return place;
+  }
+};
+
+TEST(HoursBoxText, OneDecimalUnlessTheOffsetNeedsTwo) {
+  const struct {
+    double hours;
+    const char* text;
+  } cases[] = {{5.5, "5.5"}, {-5, "-5.0"}, {5.75, "5.75"}, {0, "0.0"}, {-3.5, "-3.5"}, {12.75, "12.75"}, {1, "1.0"}};
+  for (const auto& c : cases) EXPECT_EQ(HoursBoxText(c.hours), QString::fromLatin1(c.text)) << c.hours;
+  EXPECT_EQ(DegreesBoxText(-73.95144), QStringLiteral("-73.9514"));
+  EXPECT_EQ(DegreesBoxText(28.6), QStringLiteral("28.6000"));
+}
+
+// A new user types "Delhi", picks the first place and presses GO.
+TEST_F(AddressAtlasTest, TypingDelhiAndPickingItGivesTheIndianZone) {
+  TypeDate("1947", "8", "15", "0", "0");
+  form->EditAddress->setText(QStringLiteral("Delhi"));
+  emit form->EditAddress->textEdited(QStringLiteral("Delhi"));
+  QCompleter& completer = Atlas().Completer();
+  ASSERT_GT(completer.completionModel()->rowCount(), 0);
+  emit completer.activated(completer.completionModel()->index(0, 0));
+
+  EXPECT_EQ(form->EditAddress->text(), QStringLiteral("Delhi, National Capital Territory of Delhi, India"));
+  EXPECT_TRUE(form->EditLat->text().startsWith(QStringLiteral("28.6")));
+  EXPECT_EQ(form->EditLat->text().section(QLatin1Char('.'), 1).size(), 4);
+  EXPECT_TRUE(form->EditLng->text().startsWith(QStringLiteral("77.2")));
+  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("5.5"));
+  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("Asia/Kolkata, +5.5 h, no daylight saving"));
+
+  PressGo();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(form->PageControlMain->currentIndex(), kPageCharts);
+}
+
+TEST_F(AddressAtlasTest, NothingOfferedForAnUnknownName) {
+  emit form->EditAddress->textEdited(QStringLiteral("Qxzqxzq"));
+  EXPECT_EQ(Atlas().Places().rowCount(), 0);
+  EXPECT_FALSE(Atlas().Completer().popup()->isVisible());
+}
+
+TEST_F(AddressAtlasTest, ZoneAndCorrectionInForceAtTheTypedMoment) {
+  const struct {
+    const char* zone;
+    const char *year, *month, *day, *hour;
+    const char *tz, *corr;
+  } cases[] = {
+      {"Europe/London", "2020", "7", "1", "12", "0.0", "1.0"},       // summer
+      {"Europe/London", "2020", "1", "15", "12", "0.0", "0.0"},      // winter
+      {"America/New_York", "1955", "7", "4", "9", "-5.0", "1.0"},    // before 1970
+      {"Asia/Kathmandu", "2000", "1", "1", "0", "5.75", "0.0"},      // quarter hour
+      {"Asia/Kolkata", "1990", "6", "1", "6", "5.5", "0.0"},         // half hour, no DST
+      {"Australia/Sydney", "2021", "1", "10", "24", "10.0", "1.0"},  // southern summer, hour 24
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone);
+    TypeDate(c.year, c.month, c.day, c.hour, "30");
+    Atlas().ChoosePlace(PlaceIn(c.zone));
+    EXPECT_EQ(form->EditTZ->text(), QString::fromLatin1(c.tz));
+    EXPECT_EQ(form->EditCorr->text(), QString::fromLatin1(c.corr));
+  }
+}
+
+TEST_F(AddressAtlasTest, ZoneFollowsTheDateUntilTheZoneBoxesChangeOtherwise) {
+  TypeDate("2020", "1", "15", "12", "0");
+  Atlas().ChoosePlace(PlaceIn("Europe/London"));
+  ASSERT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
+
+  form->EditMonth->setText(QStringLiteral("7"));
+  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
+
+  // An incomplete date keeps the last offsets.
+  form->EditDay->setText(QStringLiteral("3"));
+  form->EditDay->setText(QString());
+  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("1.0"));
+  form->EditDay->setText(QStringLiteral("15"));
+
+  form->EditCorr->setText(QStringLiteral("0.5"));  // typed by hand
+  EXPECT_TRUE(Atlas().FollowedZone().isEmpty());
+  EXPECT_TRUE(Features().ZoneLine().text().isEmpty());
+  form->EditMonth->setText(QStringLiteral("1"));
+  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.5"));
+  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("0.0"));
+}
+
+TEST_F(AddressAtlasTest, UnknownZoneLeavesTheBoxesAndSaysSo) {
+  Atlas().ChoosePlace(PlaceIn("Nowhere/Atlantis"));
+  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("-5.0"));
+  EXPECT_TRUE(Features().ZoneLine().text().startsWith(QStringLiteral("Nowhere/Atlantis")));
+}
+
+}  // namespace
+}  // namespace orvano::app::testing_support
