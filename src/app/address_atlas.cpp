@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
+#include <QTimer>
 #include <cmath>
 #include <optional>
 
@@ -53,12 +54,16 @@ AddressAtlas::AddressAtlas(const AtlasBoxes& boxes,
       boxes_(boxes),
       finder_(std::move(finder)),
       places_(new atlas::PlaceListModel(*finder_, this)),
-      completer_(new QCompleter(places_, this)) {
+      completer_(new QCompleter(places_, this)),
+      typingPause_(new QTimer(this)) {
   // The atlas has already chosen and ordered the matches; the completer
   // shows them as they are.
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer_->setWidget(boxes_.address);
-  connect(boxes_.address, &QLineEdit::textEdited, this, &AddressAtlas::AddressEdited);
+  typingPause_->setSingleShot(true);
+  typingPause_->setInterval(kTypingPauseMs);
+  connect(typingPause_, &QTimer::timeout, this, &AddressAtlas::SearchTypedAddress);
+  connect(boxes_.address, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
   connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& index) { PlaceActivated(index.row()); });
   for (QLineEdit* box : {boxes_.year, boxes_.month, boxes_.day, boxes_.hour, boxes_.minute})
@@ -69,8 +74,8 @@ AddressAtlas::AddressAtlas(const AtlasBoxes& boxes,
 
 AddressAtlas::~AddressAtlas() = default;
 
-void AddressAtlas::AddressEdited(const QString& text) {
-  places_->SetTyped(text);
+void AddressAtlas::SearchTypedAddress() {
+  places_->SetTyped(boxes_.address->text());
   if (places_->rowCount() == 0) {
     completer_->popup()->hide();
     return;

@@ -16,6 +16,7 @@
 class QCompleter;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace orvano::atlas {
 class PlaceListModel;
@@ -56,11 +57,15 @@ class AddressAtlas final : public QObject {
   // The zone the boxes follow, empty when none does.
   const QString& FollowedZone() const { return zoneId_; }
 
+  // Searching the atlas takes tens of milliseconds, so it runs once the
+  // typing pauses for this long rather than at every keystroke.
+  static constexpr int kTypingPauseMs = 150;
+
   atlas::PlaceListModel& Places() const { return *places_; }
   QCompleter& Completer() const { return *completer_; }
 
  private:
-  void AddressEdited(const QString& text);
+  void SearchTypedAddress();
   void PlaceActivated(int row);
   void DateOrTimeChanged();
   void ZoneBoxChanged();
@@ -71,6 +76,7 @@ class AddressAtlas final : public QObject {
   std::unique_ptr<const atlas::PlaceFinder> finder_;
   atlas::PlaceListModel* places_;
   QCompleter* completer_;
+  QTimer* typingPause_;
   QString zoneId_;
   // What the atlas last wrote into the zone and correction boxes.
   QString writtenZone_;

@@ -48,8 +48,8 @@ QPalette LightPalette() { return QApplication::style()->standardPalette(); }
 
 QPalette DarkPalette() {
   QPalette dark;
-  const QColor window(0x2B, 0x2B, 0x2B);
-  const QColor base(0x1E, 0x1E, 0x1E);
+  const QColor window(0x3A, 0x3A, 0x3A);
+  const QColor base(0x24, 0x24, 0x24);
   const QColor text(0xE8, 0xE8, 0xE8);
   const QColor disabledText(0x80, 0x80, 0x80);
   const QColor highlight(0x3D, 0x6F, 0xB3);
@@ -61,11 +61,11 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::ToolTipText, text);
   dark.setColor(QPalette::PlaceholderText, disabledText);
   dark.setColor(QPalette::Text, text);
-  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Button, QColor(0x48, 0x48, 0x48));
   dark.setColor(QPalette::ButtonText, text);
   dark.setColor(QPalette::BrightText, Qt::red);
-  dark.setColor(QPalette::Light, QColor(0x4A, 0x4A, 0x4A));
-  dark.setColor(QPalette::Midlight, QColor(0x3C, 0x3C, 0x3C));
+  dark.setColor(QPalette::Light, QColor(0x5A, 0x5A, 0x5A));
+  dark.setColor(QPalette::Midlight, QColor(0x4A, 0x4A, 0x4A));
   dark.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
   dark.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
   dark.setColor(QPalette::Shadow, Qt::black);

@@ -1,24 +1,19 @@
 #include "app/window_shortcuts.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTabWidget>
 
 #include "app/main_window.h"
 
 namespace orvano::app {
 namespace {
 
+// Return in an entry box; while the list of places is open, Return picks
+// a place instead.
 void PressReturn(TFormOrvano& form) {
-  if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-    if (form.isAncestorOf(button)) {
-      button->click();
-      return;
-    }
-  }
-  if (form.PageControlMain->currentIndex() == kPageData && form.BtnGo->isEnabled())
-    form.BtnGo->click();
+  if (QApplication::activePopupWidget() == nullptr && form.BtnGo->isEnabled()) form.BtnGo->click();
 }
 
 void AddShortcut(TFormOrvano& form, const QKeySequence& keys, std::function<void()> action) {
@@ -32,8 +27,10 @@ void AddShortcut(TFormOrvano& form, const QKeySequence& keys, std::function<void
 void AddWindowShortcuts(TFormOrvano& form, std::function<void()> printSheet) {
   AddShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_O), [&form] { form.BtnLoad->click(); });
   AddShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S), [&form] { form.BtnSave->click(); });
-  AddShortcut(form, QKeySequence(Qt::Key_Return), [&form] { PressReturn(form); });
-  AddShortcut(form, QKeySequence(Qt::Key_Enter), [&form] { PressReturn(form); });
+  for (QLineEdit* box : {form.EditName, form.EditAddress, form.EditLat, form.EditLng, form.EditYear,
+                         form.EditMonth, form.EditDay, form.EditHour, form.EditMin, form.EditTZ,
+                         form.EditCorr})
+    QObject::connect(box, &QLineEdit::returnPressed, &form, [&form] { PressReturn(form); });
   AddShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_P), std::move(printSheet));
   AddShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Q), [&form] { form.close(); });
 }

@@ -1,6 +1,6 @@
 // The window's keyboard shortcuts: Ctrl+O "Open...", Ctrl+S "Save...",
-// Return GO (while the "Data" page shows and GO is enabled; a focused
-// button takes Return for itself), Ctrl+P prints the chart sheet, Ctrl+Q quits.
+// Return in an entry box of the "Data" page presses GO once it is enabled,
+// Ctrl+P prints the chart sheet, Ctrl+Q quits.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/address_atlas.h"
 #include "app/desktop_features.h"
@@ -53,7 +54,8 @@ TEST_F(AddressAtlasTest, TypingDelhiAndPickingItGivesTheIndianZone) {
   form->EditAddress->setText(QStringLiteral("Delhi"));
   emit form->EditAddress->textEdited(QStringLiteral("Delhi"));
   QCompleter& completer = Atlas().Completer();
-  ASSERT_GT(completer.completionModel()->rowCount(), 0);
+  // The search runs once the typing pauses.
+  ASSERT_TRUE(QTest::qWaitFor([&completer] { return completer.completionModel()->rowCount() > 0; }));
   emit completer.activated(completer.completionModel()->index(0, 0));
 
   EXPECT_EQ(form->EditAddress->text(), QStringLiteral("Delhi, National Capital Territory of Delhi, India"));
@@ -70,8 +72,12 @@ TEST_F(AddressAtlasTest, TypingDelhiAndPickingItGivesTheIndianZone) {
 }
 
 TEST_F(AddressAtlasTest, NothingOfferedForAnUnknownName) {
+  form->EditAddress->setText(QStringLiteral("Delhi"));
+  emit form->EditAddress->textEdited(QStringLiteral("Delhi"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Atlas().Places().rowCount() > 0; }));
+  form->EditAddress->setText(QStringLiteral("Qxzqxzq"));
   emit form->EditAddress->textEdited(QStringLiteral("Qxzqxzq"));
-  EXPECT_EQ(Atlas().Places().rowCount(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Atlas().Places().rowCount() == 0; }));
   EXPECT_FALSE(Atlas().Completer().popup()->isVisible());
 }
 

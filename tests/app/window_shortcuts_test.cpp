@@ -39,22 +39,15 @@ TEST_F(WindowShortcutsTest, CtrlSSavesAndCtrlOOpens) {
   EXPECT_EQ(form->EditName->text(), QStringLiteral("Keyboard"));
 }
 
-TEST_F(WindowShortcutsTest, ReturnPressesGoOnlyOnceItIsEnabled) {
+TEST_F(WindowShortcutsTest, ReturnInAnEntryBoxPressesGoOnceItIsEnabled) {
   Press(Qt::Key_Return);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
   form->cbAgree->click();
   form->EditName->setText(QStringLiteral("Ann"));
-  form->EditName->setFocus();
+  form->EditCorr->setFocus();
   Press(Qt::Key_Return);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageCharts);
   EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" : Ann")));
-}
-
-TEST_F(WindowShortcutsTest, ReturnOnAFocusedButtonPressesThatButton) {
-  form->cbAgree->click();
-  form->BtnDisclaimer->setFocus();
-  Press(Qt::Key_Return);
-  EXPECT_EQ(form->PageControlMain->currentIndex(), kPageAbout);
 }
 
 TEST_F(WindowShortcutsTest, CtrlQClosesTheWindow) {
