@@ -8,7 +8,7 @@ class QSettings;
 
 namespace orvano::app {
 
-// The user's settings file (~/.config/orvano/orvano.conf on Linux).
+// The user's settings file (~/.config/orvano/orvano.ini on Linux).
 QSettings& UserSettings();
 
 class FolderMemory {
