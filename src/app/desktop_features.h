@@ -13,7 +13,6 @@ class QLabel;
 namespace orvano::app {
 
 class AddressAtlas;
-class ChartContextMenu;
 class MessageBox;
 class QtImageFileChooser;
 class TFormOrvano;
