@@ -1,17 +1,9 @@
 #include "cli/cp1252.h"
 
-#include <array>
+#include "horoscope/windows1252.h"
 
 namespace orvano::cli {
 namespace {
-
-// Code points of bytes 0x80..0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> kHighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
-};
 
 char ByteOf(unsigned value) { return static_cast<char>(value & 0xFFu); }
 
@@ -22,7 +14,7 @@ char* WriteCp1252AsUtf8(char* out, unsigned char byte) {
     *out++ = static_cast<char>(byte);
     return out;
   }
-  const unsigned code = byte < 0xA0 ? kHighControlRange[byte - 0x80u] : byte;
+  const unsigned code = horoscope::Windows1252ToUnicode(byte);
   if (code < 0x800) {
     *out++ = ByteOf(0xC0u | (code >> 6));
   } else {
