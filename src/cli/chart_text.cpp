@@ -27,30 +27,30 @@ struct MemoLine {
 
 void AppendMemo(const THorosVCL& h, std::string& out) {
   const std::array<MemoLine, 23> lines = {{
-      {"Lagna: ", h.Lagna},
-      {" -Lord: ", h.LagnaLord},
-      {"Rashi: ", h.Rashi},
-      {" -Lord: ", h.RashiLord},
-      {"Dasa: ", h.DasaBorn},
+      {"Lagna: ", h.Lagna.str()},
+      {" -Lord: ", h.LagnaLord.str()},
+      {"Rashi: ", h.Rashi.str()},
+      {" -Lord: ", h.RashiLord.str()},
+      {"Dasa: ", h.DasaBorn.str()},
       {"Lunar Day: ", RightAlignedTwo(h.LunarDay)},
-      {" -Tithi: ", h.Tithi},
-      {" -Paksha: ", h.Paksha},
-      {"Nakshatra: ", h.Nakshatra},
+      {" -Tithi: ", h.Tithi.str()},
+      {" -Paksha: ", h.Paksha.str()},
+      {"Nakshatra: ", h.Nakshatra.str()},
       // The property counts nakshatras from 0, the memo from 1.
       {" -Num: ", RightAlignedTwo(h.NakshatraNum + 1)},
       {" -Pada: ", RightAlignedTwo(h.NakshatraPada)},
-      {" -Lord: ", h.NakshatraLord},
-      {"Yoga: ", h.Yoga},
-      {"Gana: ", h.Gana},
-      {"Yoni: ", h.Yoni},
-      {"Nadi: ", h.Nadi},
-      {"Rajju: ", h.Rajju},
-      {"Varna: ", h.Varna},
-      {"Mahantarey: ", h.Mahantarey},
-      {"Ayanamsa: ", h.Ayanamsa},
-      {"Obliquity: ", h.Obliquity},
-      {"Sidereal Time: ", h.SiderealTime},
-      {"Balance Dasa: ", h.BalDasa},
+      {" -Lord: ", h.NakshatraLord.str()},
+      {"Yoga: ", h.Yoga.str()},
+      {"Gana: ", h.Gana.str()},
+      {"Yoni: ", h.Yoni.str()},
+      {"Nadi: ", h.Nadi.str()},
+      {"Rajju: ", h.Rajju.str()},
+      {"Varna: ", h.Varna.str()},
+      {"Mahantarey: ", h.Mahantarey.str()},
+      {"Ayanamsa: ", h.Ayanamsa.str()},
+      {"Obliquity: ", h.Obliquity.str()},
+      {"Sidereal Time: ", h.SiderealTime.str()},
+      {"Balance Dasa: ", h.BalDasa.str()},
   }};
   for (const MemoLine& line : lines) {
     out += line.label;
@@ -67,7 +67,7 @@ void AppendDetailsList(const THorosVCL& h, std::string& out) {
   for (int row = 1; row <= 12; ++row) {
     const auto& cells = h.PlanetDetails[static_cast<std::size_t>(row)];
     std::vector<std::string> shown;
-    for (const int cell : kCellOfColumn) shown.push_back(cells[static_cast<std::size_t>(cell)]);
+    for (const int cell : kCellOfColumn) shown.push_back(cells[static_cast<std::size_t>(cell)].str());
     table.AddRow(std::move(shown));
   }
   table.AppendTo(out);
@@ -77,9 +77,9 @@ void AppendDasaList(const THorosVCL& h, std::string& out) {
   TextTable table({"Maha Dasa", "Antar", "Date"});
   const int rows = std::clamp(h.BhimFinal, 0, horoscope::kDasaRowCapacity);
   for (std::size_t row = 1; row <= static_cast<std::size_t>(rows); ++row)
-    table.AddRow({h.DasaMahaLord[row], h.DasaAntarLord[row], h.DasaEndDate[row]});
+    table.AddRow({h.DasaMahaLord[row].str(), h.DasaAntarLord[row].str(), h.DasaEndDate[row].str()});
   table.AppendTo(out);
-  out += Cp1252ToUtf8("Vimsottari - Start " + h.DasaBorn + ", Balance: " + h.BalDasa);
+  out += Cp1252ToUtf8("Vimsottari - Start " + h.DasaBorn.str() + ", Balance: " + h.BalDasa.str());
   out += '\n';
 }
 
@@ -91,7 +91,7 @@ void AppendAshtakList(const THorosVCL& h, std::string& out) {
     for (std::size_t row = 1; row <= 8; ++row) {
       std::vector<std::string> cells;
       for (std::size_t column = 1; column <= 14; ++column)
-        cells.push_back(h.AshtakTable[column][row]);
+        cells.push_back(h.AshtakTable[column][row].str());
       table.AddRow(std::move(cells));
     }
   }

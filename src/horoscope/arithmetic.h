@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
-#include <string>
 
 namespace orvano::horoscope {
 
@@ -51,10 +50,7 @@ inline double Normalize360(double x) {
   return r;
 }
 
-// Short string: a text cut to its first n single-byte characters.
-inline std::string ShortString(std::string text, std::size_t n) {
-  if (text.size() > n) text.resize(n);
-  return text;
-}
+// x itself when it already lies in [0, 360), else x reduced fully.
+inline double InRange360(double x) { return (x >= 0 && x < 360) ? x : Normalize360(x); }
 
 }  // namespace orvano::horoscope

@@ -1,6 +1,7 @@
 // Ashtakavarga: the benefic points that the seven planets and the Lagna give
 // to each sign, for each of the seven planets, with a row of totals.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -54,8 +55,8 @@ constexpr std::array<PlanetRow, 7> kRows = {{
 // Adds one point to each sign that lies at one of the given houses from the
 // contributor's sign.
 void AddPoints(WorkingState& w, Houses houses, int sign) {
-  for (int house = 1; house <= 12; ++house) {
-    if ((houses & (1u << house)) == 0) continue;
+  for (unsigned rest = houses; rest != 0; rest &= rest - 1) {
+    const int house = std::countr_zero(rest);
     int target = sign + house - 1;
     if (target > 12) target -= 12;
     At(w.AshtakPoints, target) += 1;
@@ -64,7 +65,7 @@ void AddPoints(WorkingState& w, Houses houses, int sign) {
 
 void WriteAshtakRow(const WorkingState& w, THorosVCL& h, std::string_view caption) {
   const int row = h.AshtakRow;
-  At(h.AshtakTable[1], row) = std::string(caption.substr(0, 2));
+  At(h.AshtakTable[1], row) = caption.substr(0, 2);
   int sum = 0;
   for (int sign = 1; sign <= 12; ++sign) {
     h.AshtakTable[sign + 1][row] = ShortString(FormatInt(w.AshtakPoints[sign]), 4);

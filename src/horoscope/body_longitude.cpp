@@ -12,8 +12,7 @@ double SiderealFromFrame(const WorkingState& w, double x) {
   double v = x + StandardAyanamsa(w.JulianCenturies) - w.AyanamsaDegrees;
   if (v >= 360) v -= 360;
   if (v < 0) v += 360;
-  if (v >= 0 && v < 360) return v;
-  return Normalize360(v);
+  return InRange360(v);
 }
 
 void StoreLongitude(WorkingState& w, THorosVCL& h, int body, double v) {

@@ -53,21 +53,26 @@ RunningDate DateOfRealYear(double C) {
 }
 
 // month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
-std::string EndDateText(const RunningDate& date) {
+Text EndDateText(const RunningDate& date) {
   char buffer[3 * kMaxIntText + 2];
   char* p = WriteInt(buffer, date.month, 2, 2);
   *p++ = '/';
   p = WriteInt(p, date.day, 2, 2, true);
   *p++ = '/';
   p = WriteInt(p, date.year, 4, 2);
-  return std::string(buffer, static_cast<std::size_t>(std::min<std::ptrdiff_t>(p - buffer, 10)));
+  return ShortString(std::string_view(buffer, p), 10);
 }
 
-std::string BalanceText(double remainingYears) {
+Text BalanceText(double remainingYears) {
   const int years = TruncInt(remainingYears);
   const double days = remainingYears * 365 - years * 365.0;
-  return FormatInt(years, 2, 2) + "Yrs " + FormatInt(TruncInt(days / 30), 2, 2) + "Mos " +
-         FormatInt(TruncInt(days) % 30, 2, 2) + "Days";
+  Text text = FormatInt(years, 2, 2);
+  text += "Yrs ";
+  text += FormatInt(TruncInt(days / 30), 2, 2);
+  text += "Mos ";
+  text += FormatInt(TruncInt(days) % 30, 2, 2);
+  text += "Days";
+  return text;
 }
 
 }  // namespace
@@ -99,8 +104,8 @@ void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double mont
       // so the date after the last pratyantar is that of the final C.
       if (C >= birth) date = DateOfRealYear(C);
       if (row < 300) {
-        h.DasaMahaLord[row].assign(kLordName[maha].substr(0, 2));
-        h.DasaAntarLord[row].assign(kLordName[antar].substr(0, 2));
+        h.DasaMahaLord[row] = kLordName[maha].substr(0, 2);
+        h.DasaAntarLord[row] = kLordName[antar].substr(0, 2);
         h.DasaEndDate[row] = EndDateText(date);
         ++row;
       }

@@ -118,21 +118,21 @@ void CalcDetails(const WorkingState& w, THorosVCL& h) {
     const double withinSign = lambda - 30 * (sign - 1);
 
     auto& cells = h.PlanetDetails[r];
-    cells[1] = std::string(names::kBodyName[r]);
+    cells[1] = names::kBodyName[r];
     cells[2] = FormatDms(withinSign);
-    cells[3] = std::string(At(names::kSanskritSign, sign));
+    cells[3] = At(names::kSanskritSign, sign);
     cells[4] = FormatInt(sign, 2);
-    cells[5] = std::string(At(names::kEnglishSign, sign));
-    cells[6] = std::string(DignityOf(sign, r));
-    cells[7] = std::string(At(names::kNakshatra, nakshatra));
+    cells[5] = At(names::kEnglishSign, sign);
+    cells[6] = DignityOf(sign, r);
+    cells[7] = At(names::kNakshatra, nakshatra);
     cells[8] = IsDirect(lambda, w.HourLaterLongitude[r]) ? "Direct" : "Retrograde";
     cells[9] = cells[10] = cells[11] = "Unk";
     double lower = 0.0;
     for (const Sub& sub : SubsOfSign(sign)) {
       if (withinSign >= lower && withinSign < sub.upper) {
-        cells[9] = std::string(names::kSignLord[sign]);
-        cells[10] = std::string(kLordName[sub.nakshatraLord]);
-        cells[11] = std::string(kLordName[sub.subLord]);
+        cells[9] = names::kSignLord[sign];
+        cells[10] = kLordName[sub.nakshatraLord];
+        cells[11] = kLordName[sub.subLord];
       }
       lower = sub.upper;
     }

@@ -77,7 +77,7 @@ void THorosVCL::Calculate(const BirthData& birth, bool Full) {
   }
 }
 
-void THorosVCL::Calculate(const Text& /*name*/, const Text& /*place*/, int Day, int Month, int Year,
+void THorosVCL::Calculate(std::string_view /*name*/, std::string_view /*place*/, int Day, int Month, int Year,
                           int Hour, int Minute, double Latitude, double Longitude, double Zone,
                           double /*correction*/, bool Full, int ayanamsaCode, int /*unused1*/,
                           int /*unused2*/) {

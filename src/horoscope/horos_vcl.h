@@ -5,21 +5,22 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
+#include "horoscope/fixed_text.h"
 #include "horoscope/types.h"
 #include "horoscope/working_state.h"
 
 namespace orvano::horoscope {
 
-using Text = std::string;  // single-byte Windows-1252 text; the degree sign is 0xB0
+using Text = FixedText;  // single-byte Windows-1252 text; the degree sign is 0xB0
 
 constexpr int kDasaRowCapacity = 299;
 constexpr int kAshtakColumns = 15;
 constexpr int kAshtakRows = 11;
 constexpr int kVargaSlots = 8;
 
-// Text tables start empty through std::string's own constructor; they carry no
+// Text tables start empty through FixedText's own constructor; they carry no
 // braced initialiser, which also keeps clang 14 (the fuzz build) from crashing.
 class THorosVCL {
  public:
@@ -31,7 +32,7 @@ class THorosVCL {
 
   // The traditional argument list; name, place, correction and the two
   // trailing integers do not enter the calculation.
-  void Calculate(const Text& name, const Text& place, int Day, int Month, int Year, int Hour,
+  void Calculate(std::string_view name, std::string_view place, int Day, int Month, int Year, int Hour,
                  int Minute, double Latitude, double Longitude, double Zone, double correction,
                  bool Full, int ayanamsaCode, int unused1, int unused2);
 

@@ -10,8 +10,6 @@
 namespace orvano::horoscope {
 namespace {
 
-double InRange360(double x) { return (x >= 0 && x < 360) ? x : Normalize360(x); }
-
 // Cusps n, n+1, n+2 at start, start + step, start + 2·step.
 void SetCuspTriple(WorkingState& w, int n, double start, double step) {
   for (int i = 0; i <= 2; ++i) {
@@ -41,15 +39,21 @@ void PlaceBodiesInHouses(const WorkingState& w, THorosVCL& h) {
       const int sign = TruncInt(lo / 30 + 1);
       h.BhavaSign[r] = sign;
       h.BhavaSignText[r] = ShortString(FormatInt(sign), 20);
-      h.BhavaName[r] = ShortString(std::string(At(names::kBodyName, TruncInt(h.HouseBodyNumber[r]))), 20);
+      h.BhavaName[r] = ShortString(At(names::kBodyName, TruncInt(h.HouseBodyNumber[r])), 20);
     }
   }
 }
 
-std::string CuspTextOf(double cusp) {
+// "%s %-14s" of the position within the sign and the sign's name, cut to 20 characters.
+Text CuspTextOf(double cusp) {
   const int sign = TruncInt(cusp / 30 + 1);
   const double withinSign = cusp - 30 * (sign - 1);
-  return ShortString(FormatDms(withinSign) + ' ' + PadRight(At(names::kEnglishSign, sign), 14), 20);
+  constexpr std::size_t kNameField = 14;  // every sign name fits
+  char buffer[kMaxDmsText + 1 + kNameField];
+  char* p = WriteDms(buffer, withinSign);
+  *p++ = ' ';
+  p = WritePadRight(p, At(names::kEnglishSign, sign).substr(0, kNameField), kNameField);
+  return ShortString(std::string_view(buffer, p), 20);
 }
 
 }  // namespace

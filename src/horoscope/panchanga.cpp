@@ -94,30 +94,31 @@ void CalcPanchanga(const WorkingState& w, THorosVCL& h) {
 
   const int tithi = TruncInt(t);
   const int nakshatra = TruncInt(n);
-  h.Tithi = std::string(At(kTithi, tithi));
-  h.Paksha = (t < 15 ? "Sukla " : "Krishna ") + FormatInt(tithi + 1, 2);
+  h.Tithi = At(kTithi, tithi);
+  h.Paksha = t < 15 ? "Sukla " : "Krishna ";
+  h.Paksha += FormatInt(tithi + 1, 2);
   h.LunarDay = tithi + 1;
-  h.Nakshatra = std::string(At(names::kNakshatra, nakshatra));
+  h.Nakshatra = At(names::kNakshatra, nakshatra);
   h.NakshatraNum = nakshatra;
   h.NakshatraPada = pada;
 
   const NakshatraRow& star = At(kNakshatraRows, nakshatra);
-  h.NakshatraLord = std::string(star.lord);
-  h.DasaBorn = std::string(star.dasaLord);
-  h.Yoga = std::string(At(kYoga, TruncInt(y)));
+  h.NakshatraLord = star.lord;
+  h.DasaBorn = star.dasaLord;
+  h.Yoga = At(kYoga, TruncInt(y));
 
   const SignRow& sign = At(kSignRows, r);
-  h.Rashi = std::string(At(names::kSanskritSign, r + 1));
-  h.RashiLord = std::string(At(names::kSignLord, r + 1));
-  h.Varna = std::string(sign.varna);
-  h.Mahantarey = std::string(sign.mahantarey);
+  h.Rashi = At(names::kSanskritSign, r + 1);
+  h.RashiLord = At(names::kSignLord, r + 1);
+  h.Varna = sign.varna;
+  h.Mahantarey = sign.mahantarey;
 
   // The birth-star attributes only where the nakshatra can occur in the sign.
   if (nakshatra >= sign.firstNakshatra && nakshatra <= sign.firstNakshatra + 2) {
-    h.Gana = (nakshatra == kVishakha && r == kTula) ? "Rakhsas" : std::string(star.gana);
-    h.Yoni = std::string(star.yoni);
-    h.Nadi = std::string(star.nadi);
-    h.Rajju = std::string(star.rajju);
+    h.Gana = (nakshatra == kVishakha && r == kTula) ? std::string_view("Rakhsas") : star.gana;
+    h.Yoni = star.yoni;
+    h.Nadi = star.nadi;
+    h.Rajju = star.rajju;
   }
 }
 

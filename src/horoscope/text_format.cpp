@@ -1,77 +1,113 @@
 #include "horoscope/text_format.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <limits>
 
 #include "horoscope/arithmetic.h"
 
 namespace orvano::horoscope {
 
-char* WriteInt(char* out, long long value, int width, int precision, bool leftAlign) {
-  // Most texts are one or two digits in two characters.
-  if (value >= 0 && value < 100 && width <= 2 && precision <= 2) {
-    const bool twoDigits = value >= 10 || precision == 2;
-    const bool pad = !twoDigits && width == 2;
-    if (pad && !leftAlign) *out++ = ' ';
-    if (twoDigits) *out++ = static_cast<char>('0' + value / 10);
-    *out++ = static_cast<char>('0' + value % 10);
-    if (pad && leftAlign) *out++ = ' ';
-    return out;
-  }
-  // Digits, then leading zeros up to the precision, then the sign, written backwards.
-  char digits[48];
-  char* const end = digits + sizeof digits;
-  char* p = end;
-  unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  const int maxDigits = static_cast<int>(sizeof digits) - 2;
-  while (end - p < std::min(precision, maxDigits)) *--p = '0';
-  if (value < 0) *--p = '-';
+namespace {
 
-  const int length = static_cast<int>(end - p);
+int DecimalDigits(unsigned long long magnitude) {
+  int digits = 1;
+  for (unsigned long long power = 10; digits < 20 && magnitude >= power; power *= 10) ++digits;
+  return digits;
+}
+
+// "00", "01", ... "99" back to back: two digits per division.
+struct DigitPairs {
+  std::array<char, 200> chars{};
+  constexpr DigitPairs() {
+    for (std::size_t n = 0; n < 100; ++n) {
+      chars[2 * n] = static_cast<char>('0' + n / 10);
+      chars[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Writes the decimal digits of magnitude backwards, ending just before end.
+template <typename Unsigned>
+void WriteDigitsBefore(char* end, Unsigned magnitude) {
+  while (magnitude >= 100) {
+    const auto pair = static_cast<std::size_t>(magnitude % 100);
+    magnitude /= 100;
+    *--end = kDigitPairs.chars[2 * pair + 1];
+    *--end = kDigitPairs.chars[2 * pair];
+  }
+  if (magnitude >= 10) {
+    *--end = kDigitPairs.chars[2 * magnitude + 1];
+    *--end = kDigitPairs.chars[2 * magnitude];
+  } else {
+    *--end = static_cast<char>('0' + magnitude);
+  }
+}
+
+}  // namespace
+
+char* WriteAnyInt(char* out, long long value, int width, int precision, bool leftAlign) {
+  constexpr int kMaxZeros = 46;  // leading zeros beyond these are not written
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const int digits = DecimalDigits(magnitude);
+  const int zeros = std::max(std::min(precision, kMaxZeros) - digits, 0);
+  const int length = (value < 0 ? 1 : 0) + zeros + digits;
   const int padding = std::min(std::max(width - length, 0), kMaxIntPadding);
-  if (!leftAlign) out = std::fill_n(out, padding, ' ');
-  out = std::copy(p, end, out);
-  if (leftAlign) out = std::fill_n(out, padding, ' ');
+
+  auto repeat = [&out](char c, int count) {
+    for (int i = 0; i < count; ++i) *out++ = c;
+  };
+  if (!leftAlign) repeat(' ', padding);
+  if (value < 0) *out++ = '-';
+  repeat('0', zeros);
+  out += digits;
+  if (magnitude <= std::numeric_limits<std::uint32_t>::max())
+    WriteDigitsBefore(out, static_cast<std::uint32_t>(magnitude));  // cheaper division
+  else
+    WriteDigitsBefore(out, magnitude);
+  if (leftAlign) repeat(' ', padding);
   return out;
 }
 
-std::string FormatInt(long long value, int width, int precision, bool leftAlign) {
-  char buffer[kMaxIntText];
-  return std::string(buffer, WriteInt(buffer, value, width, precision, leftAlign));
+char* WritePadRight(char* out, std::string_view text, std::size_t width) {
+  out = std::copy(text.begin(), text.end(), out);
+  if (text.size() < width) out = std::fill_n(out, width - text.size(), ' ');
+  return out;
 }
 
-std::string PadRight(std::string_view text, std::size_t width) {
-  std::string padded(text);
-  if (padded.size() < width) padded.append(width - padded.size(), ' ');
-  return padded;
-}
-
-std::string FormatDms(double x) {
+char* WriteDms(char* out, double x) {
   const double minutes = (x - std::trunc(x)) * 60;
   const double seconds = (minutes - std::trunc(minutes)) * 60;
-  char buffer[3 * kMaxIntText + 3];
-  char* p = WriteInt(buffer, TruncInt(x), 2, 2);
-  *p++ = '\xB0';
-  p = WriteInt(p, TruncInt(minutes), 2, 2);
-  *p++ = '\'';
-  p = WriteInt(p, TruncInt(seconds), 2, 2);
-  *p++ = '"';
-  return std::string(buffer, p);
+  out = WriteInt(out, TruncInt(x), 2, 2);
+  *out++ = '\xB0';
+  out = WriteInt(out, TruncInt(minutes), 2, 2);
+  *out++ = '\'';
+  out = WriteInt(out, TruncInt(seconds), 2, 2);
+  *out++ = '"';
+  return out;
 }
 
-std::string FormatFixed(double value, int width, int precision) {
+FixedText FormatDms(double x) {
+  char buffer[kMaxDmsText];
+  return FixedText(std::string_view(buffer, WriteDms(buffer, x)));
+}
+
+FixedText FormatFixed(double value, int width, int precision) {
   RequireFinite(value);
-  char buffer[64];
-  const int length = std::snprintf(buffer, sizeof buffer, "%*.*f", width, precision, value);
-  if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer)
-    throw ArithmeticFailure("number too large to format");
-  return std::string(buffer, static_cast<std::size_t>(length));
+  // to_chars with a precision writes exactly what printf's "%.*f" writes.
+  char buffer[FixedText::kCapacity];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+  if (error != std::errc()) throw ArithmeticFailure("number too large to format");
+  const std::size_t length = static_cast<std::size_t>(end - buffer);
+  FixedText text;
+  for (std::size_t padding = static_cast<std::size_t>(std::max(width, 0)); padding > length; --padding) text += " ";
+  text += std::string_view(buffer, length);
+  return text;
 }
 
 }  // namespace orvano::horoscope

@@ -2,27 +2,53 @@
 // full calculation formats a few hundred small numbers.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "horoscope/fixed_text.h"
 
 namespace orvano::horoscope {
 
 // "%W.Pd": at least P digits (leading zeros), right-aligned in W characters,
-// or left-aligned when leftAlign ("%-W.Pd").
-std::string FormatInt(long long value, int width = 0, int precision = 1, bool leftAlign = false);
-// The same, written at out (room for kMaxIntText characters); returns the end.
+// or left-aligned when leftAlign ("%-W.Pd"), written at out (room for
+// kMaxIntText characters); returns the end.
 constexpr int kMaxIntPadding = 32;
 constexpr int kMaxIntText = 48 + kMaxIntPadding;
-char* WriteInt(char* out, long long value, int width = 0, int precision = 1, bool leftAlign = false);
+char* WriteAnyInt(char* out, long long value, int width, int precision, bool leftAlign);
+inline char* WriteInt(char* out, long long value, int width = 0, int precision = 1, bool leftAlign = false) {
+  // Most texts are one or two digits in two characters.
+  if (value >= 0 && value < 100 && width <= 2 && precision <= 2) {
+    const unsigned digits = static_cast<unsigned>(value);
+    const bool twoDigits = digits >= 10 || precision == 2;
+    const bool pad = !twoDigits && width == 2;
+    if (pad && !leftAlign) *out++ = ' ';
+    if (twoDigits) *out++ = static_cast<char>('0' + digits / 10);
+    *out++ = static_cast<char>('0' + digits % 10);
+    if (pad && leftAlign) *out++ = ' ';
+    return out;
+  }
+  return WriteAnyInt(out, value, width, precision, leftAlign);
+}
 
-// "%-Ws": text left-aligned and padded with blanks to W characters.
-std::string PadRight(std::string_view text, std::size_t width);
+// The same as a text.
+inline FixedText FormatInt(long long value, int width = 0, int precision = 1, bool leftAlign = false) {
+  char buffer[kMaxIntText];
+  return FixedText(std::string_view(buffer, WriteInt(buffer, value, width, precision, leftAlign)));
+}
+
+// "%-Ws": text left-aligned and padded with blanks to W characters, written at out.
+char* WritePadRight(char* out, std::string_view text, std::size_t width);
 
 // Degrees, minutes and seconds of x, each part truncated: "%2.2d°%2.2d'%2.2d" and
 // the seconds mark, with the degree sign as byte 0xB0.
-std::string FormatDms(double x);
+FixedText FormatDms(double x);
+// The same, written at out (room for kMaxDmsText characters); returns the end.
+constexpr int kMaxDmsText = 3 * kMaxIntText + 3;
+char* WriteDms(char* out, double x);
 
-// "%W.Pf".
-std::string FormatFixed(double value, int width, int precision);
+// Short string: a text cut to its first n single-byte characters.
+inline std::string_view ShortString(std::string_view text, std::size_t n) { return text.substr(0, n); }
+
+// "%W.Pf"; a text that would not fit a FixedText raises ArithmeticFailure.
+FixedText FormatFixed(double value, int width, int precision);
 
 }  // namespace orvano::horoscope

@@ -45,9 +45,9 @@ void CalcVargas(const WorkingState& w, THorosVCL& h) {
 
 void CalcVargaTables(THorosVCL& h) {
   const int n = h.VargaSigns[kLagna][1];
-  h.Lagna = std::string(At(names::kSanskritSign, n));
+  h.Lagna = At(names::kSanskritSign, n);
   h.LagnaNum = n;
-  h.LagnaLord = std::string(At(names::kSignLord, n));
+  h.LagnaLord = At(names::kSignLord, n);
 }
 
 }  // namespace orvano::horoscope

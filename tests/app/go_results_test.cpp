@@ -97,7 +97,7 @@ TEST_F(LahiriGoTest, ListsShowTheMainHoroscope) {
   EXPECT_EQ(form->ListViewDasa->topLevelItem(0)->text(2), "09/07/1949");
   EXPECT_EQ(form->ListViewDasa->topLevelItem(1)->text(2), "05/16/1952");
   EXPECT_EQ(form->LabelBalDasa->text(),
-            "Vimsottari - Start " + QString::fromLatin1(h.DasaBorn.c_str()) +
+            "Vimsottari - Start " + QString::fromStdString(h.DasaBorn.str()) +
                 ", Balance: 18Yrs 00Mos 18Days");
 
   ASSERT_EQ(form->ListViewAshtak->topLevelItemCount(), 8);

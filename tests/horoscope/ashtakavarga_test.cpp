@@ -19,7 +19,7 @@ THorosVCL AshtakavargaOf(const WorkingState& positions) {
 
 std::vector<std::string> Row(const THorosVCL& h, int row) {
   std::vector<std::string> cells;
-  for (int column = 1; column <= 14; ++column) cells.push_back(h.AshtakTable[column][row]);
+  for (int column = 1; column <= 14; ++column) cells.push_back(h.AshtakTable[column][row].str());
   return cells;
 }
 
@@ -45,7 +45,7 @@ TEST(Ashtakavarga, RowTotalsDoNotDependOnPositions) {
     EXPECT_EQ(h.AshtakTable[1][row], captions[row - 1]);
     EXPECT_EQ(h.AshtakTable[14][row], totals[row - 1]);
   }
-  for (int sign = 1; sign <= 12; ++sign) grandTotal += std::stoi(h.AshtakTable[sign + 1][8]);
+  for (int sign = 1; sign <= 12; ++sign) grandTotal += std::stoi(h.AshtakTable[sign + 1][8].str());
   EXPECT_EQ(grandTotal, 337);
   EXPECT_EQ(h.AshtakTable[15][1], "");
 }

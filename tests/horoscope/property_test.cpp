@@ -40,7 +40,7 @@ std::string FirstViolation(const THorosVCL& h) {
   if (!(w.SiderealHours >= 0 && w.SiderealHours < 24)) return "sidereal time";
   for (int row = 1; row <= 12; ++row)
     for (int cell = 1; cell <= 12; ++cell) {
-      const std::string& text = h.PlanetDetails[row][cell];
+      const Text& text = h.PlanetDetails[row][cell];
       if (cell == 6 ? text.size() > 7 : text.empty() || text == " " || text == "Unk")
         return "details row " + std::to_string(row) + " cell " + std::to_string(cell);
     }
@@ -51,13 +51,13 @@ std::string FirstViolation(const THorosVCL& h) {
     if (h.BhavaSign[row] < 1 || h.BhavaSign[row] > 12 || h.BhavaName[row].empty()) return "house placement";
   if (h.LagnaNum < 1 || h.LagnaNum > 12 || h.Lagna.empty() || h.LagnaLord.empty()) return "lagna";
   if (h.LunarDay < 1 || h.LunarDay > 30 || h.NakshatraPada < 1 || h.NakshatraPada > 4) return "panchanga";
-  for (const std::string* text : {&h.Tithi, &h.Paksha, &h.Nakshatra, &h.Yoga, &h.Rashi, &h.Gana, &h.Yoni,
+  for (const Text* text : {&h.Tithi, &h.Paksha, &h.Nakshatra, &h.Yoga, &h.Rashi, &h.Gana, &h.Yoni,
                                   &h.Nadi, &h.Rajju, &h.Varna, &h.Ayanamsa, &h.Obliquity, &h.SiderealTime})
     if (text->empty()) return "published text";
   if (h.BhimFinal < 9 || h.BhimFinal > 81 || h.BhimFinal % 9 != 0 || h.BalDasa.size() != 18)
-    return "dasa size " + std::to_string(h.BhimFinal) + " " + h.BalDasa;
+    return "dasa size " + std::to_string(h.BhimFinal) + " " + h.BalDasa.str();
   for (int row = 2; row <= h.BhimFinal; ++row)
-    if (DateKey(h.DasaEndDate[row]) < DateKey(h.DasaEndDate[row - 1])) return "dasa order at " + std::to_string(row);
+    if (DateKey(h.DasaEndDate[row].str()) < DateKey(h.DasaEndDate[row - 1].str())) return "dasa order at " + std::to_string(row);
   for (int row = 1; row <= 8; ++row)
     for (int column = 1; column <= (row == 8 ? 13 : 14); ++column)
       if (h.AshtakTable[column][row].empty()) return "ashtakavarga cell";
