@@ -42,6 +42,11 @@ class FixedText {
     return *this;
   }
 
+  // Keeps the first n characters.
+  void Truncate(std::size_t n) {
+    if (n < size_) size_ = static_cast<unsigned char>(n);
+  }
+
   std::string_view view() const { return {chars_, size_}; }
   operator std::string_view() const { return view(); }  // NOLINT: reads like a string
   std::string str() const { return std::string(view()); }

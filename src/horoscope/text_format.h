@@ -26,6 +26,15 @@ inline char* WriteInt(char* out, long long value, int width = 0, int precision =
     if (pad && leftAlign) *out++ = ' ';
     return out;
   }
+  // Years: exactly four digits.
+  if (value >= 1000 && value < 10000 && width <= 4 && precision <= 4) {
+    const unsigned digits = static_cast<unsigned>(value);
+    out[0] = static_cast<char>('0' + digits / 1000);
+    out[1] = static_cast<char>('0' + digits / 100 % 10);
+    out[2] = static_cast<char>('0' + digits / 10 % 10);
+    out[3] = static_cast<char>('0' + digits % 10);
+    return out + 4;
+  }
   return WriteAnyInt(out, value, width, precision, leftAlign);
 }
 
@@ -47,6 +56,10 @@ char* WriteDms(char* out, double x);
 
 // Short string: a text cut to its first n single-byte characters.
 inline std::string_view ShortString(std::string_view text, std::size_t n) { return text.substr(0, n); }
+inline FixedText ShortString(FixedText text, std::size_t n) {
+  text.Truncate(n);
+  return text;
+}
 
 // "%W.Pf"; a text that would not fit a FixedText raises ArithmeticFailure.
 FixedText FormatFixed(double value, int width, int precision);

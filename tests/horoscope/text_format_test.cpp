@@ -20,7 +20,7 @@ std::string Printf(long long value, int width, int precision, bool leftAlign) {
 }
 
 TEST(WriteInt, AgreesWithPrintf) {
-  const long long values[] = {0, 5, 9, 10, 42, 99, 100, 1947, 12345, -1, -7, -42, -1947,
+  const long long values[] = {0, 5, 9, 10, 42, 99, 100, 999, 1000, 1947, 9999, 10000, 12345, -1, -7, -42, -1947,
                               LLONG_MAX, LLONG_MIN + 1, LLONG_MIN};
   for (const long long value : values)
     for (int width = 0; width <= 25; width += 1)
@@ -81,6 +81,8 @@ TEST(FixedText, HoldsUpToItsCapacity) {
   text += "12";
   EXPECT_EQ(text, "Sukla 12");
   EXPECT_EQ(text.str(), std::string("Sukla 12"));
+  EXPECT_EQ(ShortString(text, 5), "Sukla");
+  EXPECT_EQ(ShortString(text, 50), "Sukla 12");
 }
 
 TEST(FixedText, RefusesALongerTextAndKeepsItsOwn) {
