@@ -1,8 +1,8 @@
 // FixedText: a short single-byte (Windows-1252) text held inside the object,
 // for the horoscope's many small result texts. Every text the engine writes
-// fits in kCapacity characters; a horoscope holds about 1,300 of them, so
-// keeping them inline saves an allocation check and a destructor per text and
-// halves the object's size against std::string.
+// fits in kCapacity characters; a horoscope holds about 1,300 of them, and
+// keeping them inline makes creating, filling and dropping a horoscope several
+// times cheaper than with std::string (no capacity checks, no destructors).
 #pragma once
 
 #include <cstddef>
