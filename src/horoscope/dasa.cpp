@@ -2,7 +2,6 @@
 // maha dasa ruling at birth until the first maha dasa that ends more than 75
 // years after birth. Dates run on 360-day years of twelve 30-day months.
 #include <array>
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
