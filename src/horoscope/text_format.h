@@ -38,8 +38,12 @@ inline char* WriteInt(char* out, long long value, int width = 0, int precision =
   return WriteAnyInt(out, value, width, precision, leftAlign);
 }
 
+// "%d" of 0..99, ready-made: the Ashtakavarga alone writes a hundred such counts.
+const FixedText& SmallNumberText(int value);
+
 // The same as a text.
 inline FixedText FormatInt(long long value, int width = 0, int precision = 1, bool leftAlign = false) {
+  if (value >= 0 && value < 100 && width == 0 && precision == 1) return SmallNumberText(static_cast<int>(value));
   char buffer[kMaxIntText];
   return FixedText(std::string_view(buffer, WriteInt(buffer, value, width, precision, leftAlign)));
 }

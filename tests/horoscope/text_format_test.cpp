@@ -35,6 +35,12 @@ TEST(WriteInt, AgreesWithPrintf) {
         }
 }
 
+TEST(FormatInt, PlainNumbersAgreeWithPrintf) {
+  for (int value = -5; value <= 150; ++value) EXPECT_EQ(FormatInt(value), std::to_string(value));
+  EXPECT_EQ(FormatInt(7, 2), " 7");
+  EXPECT_EQ(FormatInt(7, 0, 2), "07");
+}
+
 TEST(WriteInt, WidthAndPrecisionAreBounded) {
   char buffer[kMaxIntText];
   const char* end = WriteInt(buffer, -5, 1000, 1000, false);
