@@ -1,5 +1,6 @@
 #include "app/orv_file_format.h"
 
+#include <QStringDecoder>
 #include <optional>
 
 #include "app/ansi_text.h"
@@ -44,17 +45,27 @@ QString JoinedLines(const OrvBoxTexts& boxes) {
   return all;
 }
 
+// UTF-8 after the file's own byte-order mark. A U+FEFF that follows it is part
+// of the first box (a name may begin with one), so it is kept, not skipped.
+QString FromUtf8AfterByteOrderMark(QByteArrayView contents) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return decoder(contents.sliced(kUtf8ByteOrderMark.size()));
+}
+
 }  // namespace
 
 QByteArray EncodeOrvFile(const OrvBoxTexts& boxes) {
   const QString all = JoinedLines(boxes);
-  if (std::optional<QByteArray> ansi = ToAnsi(all)) return *ansi;
+  // Windows-1252 text that happens to begin with the three bytes of the mark
+  // ("ï»¿") would read back as UTF-8, so it is written as UTF-8 too.
+  std::optional<QByteArray> ansi = ToAnsi(all);
+  if (ansi && !ansi->startsWith(kUtf8ByteOrderMark)) return *ansi;
   return kUtf8ByteOrderMark.toByteArray() + all.toUtf8();
 }
 
 OrvBoxTexts DecodeOrvFile(QByteArrayView contents) {
   const QString text = contents.startsWith(kUtf8ByteOrderMark)
-                           ? QString::fromUtf8(contents.sliced(kUtf8ByteOrderMark.size()))
+                           ? FromUtf8AfterByteOrderMark(contents)
                            : FromAnsi(std::string_view(contents.data(),
                                                        static_cast<std::size_t>(contents.size())));
   OrvBoxTexts boxes;

@@ -5,7 +5,8 @@
 // A file is written in the single-byte Windows-1252 code page whenever every
 // character fits, byte for byte as other readers of the format expect. A name
 // or address that Windows-1252 cannot hold is not lost: such a file is
-// written as UTF-8 behind a byte-order mark, which reading recognises.
+// written as UTF-8 behind a byte-order mark, which reading recognises (so is
+// the rare file whose Windows-1252 bytes would themselves begin like the mark).
 #pragma once
 
 #include <QByteArray>

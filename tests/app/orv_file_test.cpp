@@ -156,7 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Boxes({QString::fromUtf8("श्रीनिवास रामानुजन्"), QString::fromUtf8("Ερόδ, 東京 😀"),
                              "13.08", "80.27", "1887", "12", "22", "18", "0", "5.5", "0.0"})},
         RoundTripCase{"Long", Boxes({QString(5000, u'N'), QString(20000, u'A'), "1", "2", "3",
-                                     "4", "5", "6", "7", "8", "9"})}),
+                                     "4", "5", "6", "7", "8", "9"})},
+        // Names that begin like a byte-order mark: the character itself, and
+        // the three Windows-1252 characters of its bytes.
+        RoundTripCase{"LooksLikeAByteOrderMark",
+                      Boxes({QString::fromUtf8("ï»¿Asha"), "Pune", "18.52", "73.86", "1984", "7",
+                             "21", "14", "35", "5.5", "0"})},
+        RoundTripCase{"LeadingByteOrderMark", Boxes({QString(u'\uFEFF') + "Asha", "Pune", "18.52",
+                                                     "73.86", "1984", "7", "21", "14", "35",
+                                                     "5.5", "0"})}),
     [](const testing::TestParamInfo<RoundTripCase>& c) { return c.param.what; });
 
 TEST_F(OrvFileTest, SavingReplacesAnExistingFile) {
