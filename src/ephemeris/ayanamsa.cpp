@@ -23,7 +23,8 @@
 //   "sidereal ephemerides"): 21° 00′ 51.16″, 22° 21′ 49.17″, 21° 04′ 56.00″.
 // - True Chitra: Spica at exactly 180° of the sidereal zodiac, so the
 //   ayanamsa is Spica's longitude of date minus 180° (see fixed_star.cpp).
-// - None: zero, the tropical zodiac.
+// - None: the tropical zodiac of the true equinox, so zero from the true
+//   equinox and −Δψ from the mean one.
 #include "ephemeris/ayanamsa.h"
 
 #include <erfa.h>
@@ -75,7 +76,7 @@ double MeanAyanamsaDegrees(PreciseAyanamsa ayanamsa, const Moment& moment, const
     case PreciseAyanamsa::Krishnamurti: return FromFixedPoint({kJ1900, Dms(22, 21, 49.17)}, moment);
     case PreciseAyanamsa::Yukteshwar: return FromFixedPoint({kJ1900, Dms(21, 4, 56.00)}, moment);
     case PreciseAyanamsa::TrueChitra: return SpicaMeanLongitude(moment, frame) * ERFA_DR2D - 180.0;
-    case PreciseAyanamsa::None: return 0.0;
+    case PreciseAyanamsa::None: return -frame.NutationInLongitude * ERFA_DR2D;
   }
   return 0.0;
 }

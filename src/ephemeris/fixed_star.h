@@ -5,7 +5,7 @@
 
 namespace orvano::ephemeris {
 
-// Spica's geometric geocentric longitude on the mean ecliptic and equinox of
+// Spica's apparent geocentric longitude (aberration applied, nutation not) on the mean ecliptic and equinox of
 // date, radians in [0, 2π).
 double SpicaMeanLongitude(const Moment& moment, const FrameOfDate& frame);
 

@@ -1,5 +1,7 @@
 // The moment in UT1 and TT and the Earth's orientation at it, from ERFA:
-// nutation IAU 2000A (eraNut06a, adjusted to the IAU 2006 precession), the
+// nutation IAU 2000B (eraNut00b: D. McCarthy and B. Luzum, Celestial
+// Mechanics and Dynamical Astronomy 85, 37, 2003; within 1 mas of IAU 2000A
+// over the supported centuries and forty times faster), the
 // IAU 2006 bias-precession matrix and mean obliquity (eraPn06), and the
 // Greenwich apparent sidereal time consistent with them (eraGst06).
 // Units: radians; dates as two-part Julian dates.
@@ -27,7 +29,7 @@ Moment MomentFromJulianDayUT(double julianDayUT) {
 FrameOfDate ComputeFrameOfDate(const Moment& moment) {
   FrameOfDate frame;
   double dpsi = 0.0, deps = 0.0;
-  eraNut06a(moment.TtA, moment.TtB, &dpsi, &deps);
+  eraNut00b(moment.TtA, moment.TtB, &dpsi, &deps);
   double epsa = 0.0;
   double rb[3][3], rp[3][3], rbp[3][3], rn[3][3], rbpn[3][3];
   eraPn06(moment.TtA, moment.TtB, dpsi, deps, &epsa, rb, rp, rbp, rn, rbpn);

@@ -1,4 +1,4 @@
-// Apparent geocentric longitudes of the Sun and the planets.
+// Apparent geocentric longitudes of the Sun and the planets at two moments.
 //
 // Heliocentric positions: VSOP87 (P. Bretagnon and G. Francou, "Planetary
 // theories in rectangular and spherical variables: VSOP87 solutions",
@@ -9,13 +9,15 @@
 // rotated here to the mean ecliptic and equinox of date with the IAU 2006
 // precession (ERFA's eraEcm06).
 //
-// The Earth is evaluated once per moment. Light time: the planet is taken
-// at t − τ, τ = Δ / c with Δ its distance at t (one iteration: the residual
-// is below 0.02″). Annual aberration: Meeus (1998), formula 23.2, with the
-// constant of aberration κ = 20.49552″ and the Earth's orbital eccentricity
-// and longitude of perihelion of formula 23.3 (a first-order formula good to
-// about 0.1″). The Sun is the origin of the heliocentric frame, so it has no
-// light-time term and its aberration is the same formula at λ = ⊙.
+// Each body is evaluated once per moment, the Earth included. Light time:
+// the planet is taken at t − τ, τ = Δ / c, by moving its position at t back
+// along its mean velocity between the two moments (for one hour apart, the
+// error is below 0.2″ for Mercury and far less for the others). Annual
+// aberration: Meeus (1998), formula 23.2, with the constant of aberration
+// κ = 20.49552″ and the Earth's orbital eccentricity and longitude of
+// perihelion of formula 23.3 (a first-order formula good to about 0.1″). The
+// Sun is the origin of the heliocentric frame, so it has no light-time term
+// and its aberration is the same formula at λ = ⊙.
 // Units: radians, astronomical units, days of TT.
 #include "ephemeris/planets.h"
 
@@ -39,6 +41,7 @@ namespace {
 
 constexpr double kLightTimeDaysPerAu = 0.0057755183;
 constexpr double kAberrationConstant = 20.49552 * ERFA_DAS2R;
+constexpr int kEarth = 0;  // in the table of theories, where the Sun's index would be
 
 using HeliocentricTheory = void (*)(double, struct ln_helio_posn*);
 
@@ -51,15 +54,16 @@ struct LockedTheory {
 };
 
 LockedTheory& TheoryOf(int index) {
-  static LockedTheory theories[] = {
+  static LockedTheory theories[kPlanetCount] = {
       {ln_get_earth_helio_coords, {}},   {ln_get_mercury_helio_coords, {}}, {ln_get_venus_helio_coords, {}},
       {ln_get_mars_helio_coords, {}},    {ln_get_jupiter_helio_coords, {}}, {ln_get_saturn_helio_coords, {}},
       {ln_get_uranus_helio_coords, {}},  {ln_get_neptune_helio_coords, {}}, {ln_get_pluto_helio_coords, {}},
   };
-  return theories[index];  // index 0 is the Earth, otherwise the Planet's value
+  return theories[index];
 }
 
-// Heliocentric rectangular ecliptic coordinates (AU) of body `index` at TT julianDay.
+// Heliocentric rectangular coordinates (AU) on the ecliptic J2000 of the
+// Earth (kEarth) or a planet (its Planet index) at TT julianDay.
 void Heliocentric(int index, double julianDay, double out[3]) {
   LockedTheory& theory = TheoryOf(index);
   struct ln_helio_posn position {};
@@ -71,15 +75,16 @@ void Heliocentric(int index, double julianDay, double out[3]) {
 }
 
 // The rotation from the ecliptic and equinox J2000 to the mean ecliptic and
-// equinox of date.
+// equinox of date: (celestial → date) · (celestial → J2000)ᵀ.
 void J2000ToEclipticOfDate(const FrameOfDate& frame, double rotation[3][3]) {
   double eclipticJ2000[3][3];
   eraEcm06(kJulianDayJ2000, 0.0, eclipticJ2000);
-  // rotation = (celestial → date) · (celestial → J2000)ᵀ
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       rotation[row][column] = 0.0;
-      for (int k = 0; k < 3; ++k) rotation[row][column] += frame.CelestialToMeanEcliptic[row][k] * eclipticJ2000[column][k];
+      for (int k = 0; k < 3; ++k) {
+        rotation[row][column] += frame.CelestialToMeanEcliptic[row][k] * eclipticJ2000[column][k];
+      }
     }
   }
 }
@@ -92,38 +97,64 @@ double AnnualAberration(double longitude, double latitude, double sunLongitude, 
          std::cos(latitude);
 }
 
-}  // namespace
+// Heliocentric positions at one moment, on the ecliptic J2000, indexed like
+// the table of theories.
+struct HeliocentricPositions {
+  double Body[kPlanetCount][3];
+};
 
-std::array<double, kPlanetCount> ApparentPlanetLongitudes(const Moment& moment, const FrameOfDate& frame) {
-  const double t = moment.TtJulianDay();
-  const double centuries = moment.TtCenturies();
+HeliocentricPositions HeliocentricAt(double julianDay) {
+  HeliocentricPositions positions;
+  for (int index = 0; index < kPlanetCount; ++index) Heliocentric(index, julianDay, positions.Body[index]);
+  return positions;
+}
+
+PlanetLongitudes ApparentAt(const Moment& moment, const FrameOfDate& frame, const HeliocentricPositions& at,
+                            const HeliocentricPositions& velocity) {
   double toDate[3][3];
   J2000ToEclipticOfDate(frame, toDate);
-  double earth[3];
-  Heliocentric(0, t, earth);
-  double sunOfDate[3], minusEarth[3];
-  eraSxp(-1.0, earth, minusEarth);
-  Rotate(toDate, minusEarth, sunOfDate);
+  const double* earth = at.Body[kEarth];
+  double sun[3] = {-earth[0], -earth[1], -earth[2]};
+  double sunOfDate[3];
+  Rotate(toDate, sun, sunOfDate);
   const double sunLongitude = LongitudeOfVector(sunOfDate);
 
-  std::array<double, kPlanetCount> longitudes{};
+  PlanetLongitudes longitudes{};
   for (int body = 0; body < kPlanetCount; ++body) {
     double geocentric[3];
     if (body == static_cast<int>(Planet::Sun)) {
       eraCp(sunOfDate, geocentric);
     } else {
-      double planet[3], geocentricJ2000[3];
-      Heliocentric(body, t, planet);
-      eraPmp(planet, earth, geocentricJ2000);
-      Heliocentric(body, t - kLightTimeDaysPerAu * eraPm(geocentricJ2000), planet);
-      eraPmp(planet, earth, geocentricJ2000);
+      const double* planet = at.Body[body];
+      const double* motion = velocity.Body[body];
+      double geometric[3] = {planet[0] - earth[0], planet[1] - earth[1], planet[2] - earth[2]};
+      const double lightTime = kLightTimeDaysPerAu * eraPm(geometric);
+      double geocentricJ2000[3];
+      for (int axis = 0; axis < 3; ++axis) geocentricJ2000[axis] = geometric[axis] - lightTime * motion[axis];
       Rotate(toDate, geocentricJ2000, geocentric);
     }
     const double longitude = std::atan2(geocentric[1], geocentric[0]);
     const double latitude = std::atan2(geocentric[2], std::hypot(geocentric[0], geocentric[1]));
-    longitudes[body] = eraAnp(longitude + AnnualAberration(longitude, latitude, sunLongitude, centuries));
+    longitudes[body] =
+        eraAnp(longitude + AnnualAberration(longitude, latitude, sunLongitude, moment.TtCenturies()));
   }
   return longitudes;
+}
+
+}  // namespace
+
+PlanetLongitudesAtTwoMoments ApparentPlanetLongitudes(const Moment& first, const FrameOfDate& firstFrame,
+                                                      const Moment& second, const FrameOfDate& secondFrame) {
+  const HeliocentricPositions atFirst = HeliocentricAt(first.TtJulianDay());
+  const HeliocentricPositions atSecond = HeliocentricAt(second.TtJulianDay());
+  const double interval = (second.TtA - first.TtA) + (second.TtB - first.TtB);
+  HeliocentricPositions velocity;
+  for (int index = 0; index < kPlanetCount; ++index) {
+    for (int axis = 0; axis < 3; ++axis) {
+      velocity.Body[index][axis] = (atSecond.Body[index][axis] - atFirst.Body[index][axis]) / interval;
+    }
+  }
+  return {ApparentAt(first, firstFrame, atFirst, velocity), ApparentAt(second, secondFrame, atSecond, velocity)};
 }
 
 }  // namespace orvano::ephemeris

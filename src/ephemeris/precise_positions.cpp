@@ -46,16 +46,15 @@ struct MomentPositions {
 // Sidereal longitudes of the twelve bodies at one moment. Both the tropical
 // longitudes and the ayanamsa are taken from the mean equinox of date: the
 // nutation in longitude shifts both alike, so it cancels in the difference.
-MomentPositions PositionsAt(double julianDayUT, const PreciseRequest& request) {
+MomentPositions PositionsAt(const Moment& moment, const FrameOfDate& frame, const PlanetLongitudes& planets,
+                            const PreciseRequest& request) {
   MomentPositions result;
-  const Moment moment = MomentFromJulianDayUT(julianDayUT);
-  result.Frame = ComputeFrameOfDate(moment);
+  result.Frame = frame;
   const double meanAyanamsa = MeanAyanamsaDegrees(request.Ayanamsa, moment, result.Frame);
   const auto sidereal = [meanAyanamsa](double meanOfDateRadians) {
     return NormalizedDegrees(meanOfDateRadians * ERFA_DR2D - meanAyanamsa);
   };
 
-  const std::array<double, kPlanetCount> planets = ApparentPlanetLongitudes(moment, result.Frame);
   const auto planet = [&planets, &sidereal](Planet body) { return sidereal(planets[static_cast<int>(body)]); };
   const MoonState moon = ComputeMoon(moment, result.Frame);
   const double node =
@@ -82,8 +81,13 @@ MomentPositions PositionsAt(double julianDayUT, const PreciseRequest& request) {
 
 std::optional<PrecisePositions> ComputePrecise(const PreciseRequest& request) {
   if (!IsAdmitted(request)) return std::nullopt;
-  const MomentPositions now = PositionsAt(request.JulianDayUT, request);
-  const MomentPositions hourLater = PositionsAt(request.JulianDayUT + kOneHourInDays, request);
+  const Moment moment = MomentFromJulianDayUT(request.JulianDayUT);
+  const Moment momentLater = MomentFromJulianDayUT(request.JulianDayUT + kOneHourInDays);
+  const FrameOfDate frame = ComputeFrameOfDate(moment);
+  const FrameOfDate frameLater = ComputeFrameOfDate(momentLater);
+  const PlanetLongitudesAtTwoMoments planets = ApparentPlanetLongitudes(moment, frame, momentLater, frameLater);
+  const MomentPositions now = PositionsAt(moment, frame, planets.First, request);
+  const MomentPositions hourLater = PositionsAt(momentLater, frameLater, planets.Second, request);
 
   PrecisePositions positions;
   positions.Longitude = now.Longitude;
