@@ -54,9 +54,8 @@ FixedPoint LahiriPoint() {
   // 21 March 1956 0h UT, in TT with the ΔT of that moment.
   static const FixedPoint point = [] {
     const Moment epoch = MomentFromJulianDayUT(2435553.5);
-    double dpsi = 0.0, deps = 0.0;
-    eraNut06a(epoch.TtA, epoch.TtB, &dpsi, &deps);
-    return FixedPoint{epoch.TtJulianDay(), Dms(23, 15, 0) - dpsi * ERFA_DR2D};
+    const double nutation = ComputeFrameOfDate(epoch).NutationInLongitude;
+    return FixedPoint{epoch.TtJulianDay(), Dms(23, 15, 0) - nutation * ERFA_DR2D};
   }();
   return point;
 }

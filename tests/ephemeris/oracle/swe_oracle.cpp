@@ -36,6 +36,8 @@ double Longitude(double julianDayUT, int body, int flags) {
 }  // namespace
 
 std::optional<int> OracleSiderealMode(PreciseAyanamsa ayanamsa) {
+  // Lahiri: the oracle's mode for the Calendar Reform Committee's definition
+  // (its older "Lahiri" mode sits 1.09″ higher).
   switch (ayanamsa) {
     case PreciseAyanamsa::Lahiri: return SE_SIDM_LAHIRI_ICRC;
     case PreciseAyanamsa::Raman: return SE_SIDM_RAMAN;
@@ -85,6 +87,20 @@ OraclePositions ComputeOracle(const OracleRequest& request) {
   for (int house = 1; house <= 12; ++house) result.CuspDegrees[house] = cusps[house];
   swe_set_delta_t_userdef(SE_DELTAT_AUTOMATIC);
   return result;
+}
+
+double ComputeOracleAyanamsa(double julianDayUT, PreciseAyanamsa ayanamsa, std::optional<double> deltaTSeconds) {
+  const std::optional<int> mode = OracleSiderealMode(ayanamsa);
+  if (!mode) return 0.0;
+  std::lock_guard<std::mutex> lock(OracleGuard());
+  OpenOnce();
+  swe_set_delta_t_userdef(deltaTSeconds ? *deltaTSeconds / 86400.0 : SE_DELTAT_AUTOMATIC);
+  swe_set_sid_mode(*mode, 0.0, 0.0);
+  double degrees = 0.0;
+  char error[256] = {};
+  swe_get_ayanamsa_ex_ut(julianDayUT, SEFLG_SWIEPH, &degrees, error);
+  swe_set_delta_t_userdef(SE_DELTAT_AUTOMATIC);
+  return degrees;
 }
 
 double ArcSecondsBetween(double aDegrees, double bDegrees) {

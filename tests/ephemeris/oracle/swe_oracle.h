@@ -42,6 +42,10 @@ std::optional<int> OracleSiderealMode(ephemeris::PreciseAyanamsa ayanamsa);
 // Thread-safe (calls are serialised: the oracle keeps global state).
 OraclePositions ComputeOracle(const OracleRequest& request);
 
+// The oracle's ayanamsa alone (cheap), from the true equinox, degrees; 0 for None.
+double ComputeOracleAyanamsa(double julianDayUT, ephemeris::PreciseAyanamsa ayanamsa,
+                             std::optional<double> deltaTSeconds = std::nullopt);
+
 // Signed difference a − b in arc seconds, reduced to (−648000, 648000].
 double ArcSecondsBetween(double aDegrees, double bDegrees);
 
