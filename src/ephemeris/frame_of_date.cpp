@@ -1,7 +1,7 @@
 // The moment in UT1 and TT and the Earth's orientation at it, from ERFA:
 // nutation IAU 2000B (eraNut00b: D. McCarthy and B. Luzum, Celestial
-// Mechanics and Dynamical Astronomy 85, 37, 2003; within 1 mas of IAU 2000A
-// over the supported centuries and forty times faster), the
+// Mechanics and Dynamical Astronomy 85, 37, 2003; 1 mas from IAU 2000A over
+// 1995-2050, a few mas over the supported span, and forty times faster), the
 // IAU 2006 bias-precession matrix and mean obliquity (eraPn06), and the
 // Greenwich apparent sidereal time consistent with them (eraGst06).
 // Units: radians; dates as two-part Julian dates.

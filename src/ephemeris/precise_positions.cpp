@@ -40,7 +40,6 @@ double NormalizedDegrees(double degrees) {
 struct MomentPositions {
   std::array<double, 13> Longitude{};
   double AyanamsaDegrees = 0.0;
-  FrameOfDate Frame;
 };
 
 // Sidereal longitudes of the twelve bodies at one moment. Both the tropical
@@ -49,14 +48,13 @@ struct MomentPositions {
 MomentPositions PositionsAt(const Moment& moment, const FrameOfDate& frame, const PlanetLongitudes& planets,
                             const PreciseRequest& request) {
   MomentPositions result;
-  result.Frame = frame;
-  const double meanAyanamsa = MeanAyanamsaDegrees(request.Ayanamsa, moment, result.Frame);
+  const double meanAyanamsa = MeanAyanamsaDegrees(request.Ayanamsa, moment, frame);
   const auto sidereal = [meanAyanamsa](double meanOfDateRadians) {
     return NormalizedDegrees(meanOfDateRadians * ERFA_DR2D - meanAyanamsa);
   };
 
   const auto planet = [&planets, &sidereal](Planet body) { return sidereal(planets[static_cast<int>(body)]); };
-  const MoonState moon = ComputeMoon(moment, result.Frame);
+  const MoonState moon = ComputeMoon(moment, frame);
   const double node =
       request.Node == NodeKind::True ? TrueNodeLongitude(moon) : MeanNodeLongitude(moment);
 
@@ -73,7 +71,7 @@ MomentPositions PositionsAt(const Moment& moment, const FrameOfDate& frame, cons
                       planet(Planet::Uranus),
                       planet(Planet::Neptune),
                       planet(Planet::Pluto)};
-  result.AyanamsaDegrees = meanAyanamsa + result.Frame.NutationInLongitude * ERFA_DR2D;
+  result.AyanamsaDegrees = meanAyanamsa + frame.NutationInLongitude * ERFA_DR2D;
   return result;
 }
 
@@ -93,8 +91,8 @@ std::optional<PrecisePositions> ComputePrecise(const PreciseRequest& request) {
   positions.Longitude = now.Longitude;
   positions.HourLaterLongitude = hourLater.Longitude;
   positions.AyanamsaDegrees = now.AyanamsaDegrees;
-  positions.ObliquityDegrees = now.Frame.TrueObliquity * ERFA_DR2D;
-  const double localAngle = eraAnp(now.Frame.GreenwichApparentSiderealAngle + request.LongitudeDegrees * ERFA_DD2R);
+  positions.ObliquityDegrees = frame.TrueObliquity * ERFA_DR2D;
+  const double localAngle = eraAnp(frame.GreenwichApparentSiderealAngle + request.LongitudeDegrees * ERFA_DD2R);
   positions.SiderealHours = std::fmod(localAngle * 12.0 / ERFA_DPI, 24.0);
   positions.PlutoValid =
       request.JulianDayUT >= kPlutoEarliestJulianDayUT && request.JulianDayUT <= kPlutoLatestJulianDayUT;

@@ -50,6 +50,22 @@ const std::vector<Chart>& RandomCharts() {
   return charts;
 }
 
+PreciseRequest RequestFor(const Chart& chart, PreciseAyanamsa ayanamsa, NodeKind node);
+
+// The precise positions of the random charts with Lahiri and the mean node,
+// computed once for the tests that share them.
+const std::vector<PrecisePositions>& LahiriPositions() {
+  static const std::vector<PrecisePositions> positions = [] {
+    std::vector<PrecisePositions> result;
+    for (const Chart& chart : RandomCharts()) {
+      const auto precise = ComputePrecise(RequestFor(chart, PreciseAyanamsa::Lahiri, NodeKind::Mean));
+      result.push_back(precise.value());
+    }
+    return result;
+  }();
+  return positions;
+}
+
 // Absolute differences of one quantity: maximum and 99th percentile.
 class Spread {
  public:
@@ -119,15 +135,15 @@ struct BodySpreads {
 TEST(PreciseAccuracy, BodiesAtTheSameTerrestrialTime) {
   BodySpreads spreads;
   Spread obliquity, siderealTo2050, siderealAfter2050;
-  for (const Chart& chart : RandomCharts()) {
+  for (std::size_t i = 0; i < RandomCharts().size(); ++i) {
+    const Chart& chart = RandomCharts()[i];
+    const PrecisePositions& precise = LahiriPositions()[i];
     const PreciseRequest request = RequestFor(chart, PreciseAyanamsa::Lahiri, NodeKind::Mean);
-    const auto precise = ComputePrecise(request);
-    ASSERT_TRUE(precise.has_value());
     const oracle::OraclePositions expected = ComputeOracle(OracleRequestFor(request, true));
-    spreads.Add(*precise, expected);
-    obliquity.Add(ArcSecondsBetween(precise->ObliquityDegrees, expected.ObliquityDegrees));
+    spreads.Add(precise, expected);
+    obliquity.Add(ArcSecondsBetween(precise.ObliquityDegrees, expected.ObliquityDegrees));
     const double siderealSeconds =
-        ArcSecondsBetween(precise->SiderealHours * 15.0, expected.SiderealHours * 15.0) / 15.0;
+        ArcSecondsBetween(precise.SiderealHours * 15.0, expected.SiderealHours * 15.0) / 15.0;
     (chart.JulianDayUT < kJd2050 ? siderealTo2050 : siderealAfter2050).Add(siderealSeconds);
   }
   PrintHeader("Same terrestrial time (the oracle given this program's ΔT), Lahiri:");
@@ -151,13 +167,13 @@ TEST(PreciseAccuracy, BodiesAtTheSameUniversalTime) {
   BodySpreads observed, future;
   Spread deltaTObserved, deltaTFuture;
   const double jd2020 = 2458849.5;
-  for (const Chart& chart : RandomCharts()) {
+  for (std::size_t i = 0; i < RandomCharts().size(); ++i) {
+    const Chart& chart = RandomCharts()[i];
+    const PrecisePositions& precise = LahiriPositions()[i];
     const PreciseRequest request = RequestFor(chart, PreciseAyanamsa::Lahiri, NodeKind::Mean);
-    const auto precise = ComputePrecise(request);
-    ASSERT_TRUE(precise.has_value());
     const oracle::OraclePositions expected = ComputeOracle(OracleRequestFor(request, false));
     const bool isObserved = chart.JulianDayUT < jd2020;
-    (isObserved ? observed : future).Add(*precise, expected);
+    (isObserved ? observed : future).Add(precise, expected);
     (isObserved ? deltaTObserved : deltaTFuture).Add(DeltaTSeconds(chart.JulianDayUT) - expected.DeltaTSeconds);
   }
   PrintHeader("Same universal time, 1850-2020 (each with its own ΔT), Lahiri:");
