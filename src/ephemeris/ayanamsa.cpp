@@ -12,15 +12,17 @@
 //   Reform Committee, CSIR, New Delhi, 1955) fixed the initial point as the
 //   point whose true tropical longitude was 23° 15′ 00″ on 21 March 1956 at
 //   0h UT. The mean value at that moment is 23° 15′ 00″ − Δψ. The Committee
-//   carried it with Newcomb's precession; the Positional Astronomy Centre's
-//   revision for the J2000 system replaced that with the modern precession,
-//   as here.
+//   carried it with Newcomb's precession; the Positional Astronomy Centre
+//   moved it to the precession of the J2000 system ("Effect of the new
+//   equinox definition on the zero point of longitude of the Indian
+//   calendar"), and the current IAU precession is used here.
 // - Fagan–Bradley: the synetic vernal point 335° 57′ 28.64″ at 1950.0
 //   (C. Fagan and D. Bradley), so 24° 02′ 31.36″ at B1950.0 (JD 2433282.4235).
 // - Raman (B. V. Raman), Krishnamurti (K. S. Krishnamurti) and Yukteshwar
-//   (Sri Yukteshwar): their values at J1900.0 (JD 2415020.0 TT) as tabulated
-//   in Astrodienst's list of ayanamsas (Swiss Ephemeris documentation,
-//   "sidereal ephemerides"): 21° 00′ 51.16″, 22° 21′ 49.17″, 21° 04′ 56.00″.
+//   (Sri Yukteshwar): for want of a primary publication of each value at a
+//   precise epoch, the values at J1900.0 (JD 2415020.0 TT) of Astrodienst's
+//   Swiss Ephemeris definitions of them (its sidereal modes 3, 5 and 7):
+//   21° 00′ 51.16″, 22° 21′ 49.17″ and 21° 04′ 56.00″.
 // - True Chitra: Spica at exactly 180° of the sidereal zodiac, so the
 //   ayanamsa is Spica's longitude of date minus 180° (see fixed_star.cpp).
 // - None: the tropical zodiac of the true equinox, so zero from the true

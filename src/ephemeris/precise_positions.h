@@ -50,6 +50,10 @@ struct PrecisePositions {
   bool PlutoValid = true;         // false where the library's Pluto theory is not valid
 };
 
+// Terrestrial time is UT + ΔT from DeltaTSeconds (delta_t.h): Espenak &
+// Meeus (2006), extrapolated after 2005. To compare with another ephemeris
+// for future dates, give it the same ΔT.
+//
 // nullopt for a non-finite input, a latitude or longitude out of its range,
 // an ayanamsa value outside the enumeration, or a moment (or the moment one
 // hour later) outside [kEarliestJulianDayUT, kLatestJulianDayUT].
