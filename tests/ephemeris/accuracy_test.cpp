@@ -186,6 +186,32 @@ TEST(PreciseAccuracy, BodiesAtTheSameUniversalTime) {
   for (int body = 1; body < 13; ++body) EXPECT_LE(observed.Body[body].Max(), LimitFor(body)) << kBodyNames[body];
 }
 
+// The sidereal time, true obliquity and ayanamsa together give the oracle's
+// ascendant: the tropical ascendant of the local sidereal angle θ at latitude
+// φ is atan2(cos θ, −(sin θ cos ε + tan φ sin ε)), less the ayanamsa. (From
+// 2050 the oracle's sidereal time follows another model; see above.)
+TEST(PreciseAccuracy, AscendantFromSiderealTimeAndObliquity) {
+  Spread ascendant;
+  for (std::size_t i = 0; i < RandomCharts().size(); ++i) {
+    const Chart& chart = RandomCharts()[i];
+    const PrecisePositions& precise = LahiriPositions()[i];
+    const double theta = precise.SiderealHours * 15.0 / kDegreesPerRadian;
+    const double epsilon = precise.ObliquityDegrees / kDegreesPerRadian;
+    const double phi = chart.Latitude / kDegreesPerRadian;
+    const double tropical =
+        std::atan2(std::cos(theta), -(std::sin(theta) * std::cos(epsilon) + std::tan(phi) * std::sin(epsilon)));
+    const oracle::OraclePositions expected =
+        ComputeOracle(OracleRequestFor(RequestFor(chart, PreciseAyanamsa::Lahiri, NodeKind::Mean), true));
+    if (chart.JulianDayUT < kJd2050) {
+      ascendant.Add(ArcSecondsBetween(tropical * kDegreesPerRadian - precise.AyanamsaDegrees,
+                                      expected.AscendantDegrees));
+    }
+  }
+  PrintHeader("Ascendant from the sidereal time and obliquity, 1850-2050, same terrestrial time:");
+  ascendant.Print("ascendant", "\"");
+  EXPECT_LE(ascendant.Max(), 1.0);
+}
+
 TEST(PreciseAccuracy, TrueNode) {
   Spread trueNode;
   for (const Chart& chart : RandomCharts()) {
