@@ -259,20 +259,25 @@ TEST(PreciseAccuracy, Ayanamsas) {
 }
 
 // The independence chart: 1947-08-15 00:00 at zone +5:30 (1947-08-14 18:30
-// UT), 28.6 N 77.2 E, each side with its own ΔT.
-TEST(PreciseAccuracy, IndependenceChart) {
-  PreciseRequest request;
-  request.JulianDayUT = 2432412.5 + 18.5 / 24.0;
-  request.LatitudeDegrees = 28.6;
-  request.LongitudeDegrees = 77.2;
-  const auto precise = ComputePrecise(request);
-  ASSERT_TRUE(precise.has_value());
-  const oracle::OraclePositions expected = ComputeOracle(OracleRequestFor(request, false));
-  for (int body = 1; body < 13; ++body) {
-    EXPECT_LE(std::fabs(ArcSecondsBetween(precise->Longitude[body], expected.Longitude[body])), LimitFor(body))
-        << kBodyNames[body];
+// UT), 28.6 N 77.2 E, each side with its own ΔT, under every ayanamsa and
+// with the tropical zodiac.
+TEST(PreciseAccuracy, IndependenceChartUnderEveryAyanamsa) {
+  for (int value = 0; value < 7; ++value) {
+    PreciseRequest request;
+    request.JulianDayUT = 2432412.5 + 18.5 / 24.0;
+    request.LatitudeDegrees = 28.6;
+    request.LongitudeDegrees = 77.2;
+    request.Ayanamsa = static_cast<PreciseAyanamsa>(value);
+    const auto precise = ComputePrecise(request);
+    ASSERT_TRUE(precise.has_value());
+    const oracle::OraclePositions expected = ComputeOracle(OracleRequestFor(request, false));
+    for (int body = 1; body < 13; ++body) {
+      EXPECT_LE(std::fabs(ArcSecondsBetween(precise->Longitude[body], expected.Longitude[body])), LimitFor(body))
+          << kBodyNames[body] << " " << PreciseAyanamsaName(request.Ayanamsa);
+    }
+    EXPECT_LE(std::fabs(ArcSecondsBetween(precise->AyanamsaDegrees, expected.AyanamsaDegrees)), 1.0)
+        << PreciseAyanamsaName(request.Ayanamsa);
   }
-  EXPECT_LE(std::fabs(ArcSecondsBetween(precise->AyanamsaDegrees, expected.AyanamsaDegrees)), 1.0);
 }
 
 }  // namespace
