@@ -106,6 +106,8 @@ class TFormOrvano : public QWidget {
   QLabel* Label2 = nullptr;
   QLineEdit* EditAddress = nullptr;
   QPushButton* BtnGoogle = nullptr;
+  // Beside "Search": says when the last lookup was given up for want of a reply.
+  QLabel* LabelSearch = nullptr;
   QLabel* Label8 = nullptr;
   QLineEdit* EditLat = nullptr;
   QLineEdit* EditLng = nullptr;
