@@ -2,8 +2,11 @@
 // enumeration's order.
 #include "analysis/matching_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+
+#include "horoscope/name_tables.h"
 
 namespace orvano::analysis {
 namespace {
@@ -65,6 +68,21 @@ std::string_view NameOf(Vashya vashya) { return Lookup(kVashya, vashya); }
 std::string_view NameOf(Lord lord) { return Lookup(kLord, lord); }
 std::string_view NameOf(Kuta kuta) { return Lookup(kKuta, kuta); }
 std::string_view MeaningOf(Kuta kuta) { return Lookup(kKutaMeaning, kuta); }
+std::string_view KutaValueOf(Kuta kuta, const BirthStar& star) {
+  const NakshatraClasses& classes = ClassesOfNakshatra(star.nakshatra);
+  switch (kuta) {
+    case Kuta::Varna: return NameOf(VarnaOfSign(star.sign));
+    case Kuta::Vashya: return NameOf(VashyaOfSign(star.sign, star.degreesInSign));
+    case Kuta::Tara: return horoscope::names::kNakshatra[static_cast<std::size_t>(std::clamp(star.nakshatra, 0, kNakshatraCount - 1))];
+    case Kuta::Yoni: return NameOf(classes.yoni);
+    case Kuta::GrahaMaitri: return NameOf(LordOfSign(star.sign));
+    case Kuta::Gana: return NameOf(classes.gana);
+    case Kuta::Bhakoot: return horoscope::names::kEnglishSign[static_cast<std::size_t>(std::clamp(star.sign, 1, kSignCount))];
+    case Kuta::Nadi: return NameOf(classes.nadi);
+  }
+  return {};
+}
+
 std::string_view NameOf(DoshaCancellation rule) { return Lookup(kCancellation, rule); }
 std::string_view NameOf(Porutham porutham) { return Lookup(kPorutham, porutham); }
 std::string_view NameOf(PoruthamVerdict verdict) { return Lookup(kVerdict, verdict); }

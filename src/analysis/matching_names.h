@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/ashtakoota.h"
+#include "analysis/birth_star.h"
 #include "analysis/kuja_dosha.h"
 #include "analysis/matching_tables.h"
 #include "analysis/porutham.h"
@@ -21,6 +22,9 @@ std::string_view NameOf(Vashya vashya);
 std::string_view NameOf(Lord lord);
 std::string_view NameOf(Kuta kuta);
 std::string_view MeaningOf(Kuta kuta);
+// What a kuta reads from one person: the varna, vashya, birth star, yoni,
+// Moon-sign lord, gana, Moon sign or nadi.
+std::string_view KutaValueOf(Kuta kuta, const BirthStar& star);
 std::string_view NameOf(DoshaCancellation rule);
 std::string_view NameOf(Porutham porutham);
 std::string_view NameOf(PoruthamVerdict verdict);
