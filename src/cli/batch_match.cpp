@@ -1,3 +1,4 @@
+// Match lines of the batch command: the two persons read as ordinary chart lines, then matched.
 #include "cli/batch_match.h"
 
 #include <exception>

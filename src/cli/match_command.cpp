@@ -1,3 +1,4 @@
+// Runs the match command: two calculations, then text or JSON.
 #include "cli/match_command.h"
 
 #include <string>

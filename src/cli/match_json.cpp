@@ -1,3 +1,4 @@
+// The match object as JSON, person by person, then the kutas, the poruthams and the Mars balance.
 #include "cli/match_json.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The match command's options, per person, and their checks: typed birth data or a birth-data file.
 #include "cli/match_options.h"
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// The match as readable text: persons, kuta table, adjustment, poruthams and the Mars check.
 #include "cli/match_text.h"
 
 #include <cmath>

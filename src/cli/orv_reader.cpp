@@ -1,3 +1,4 @@
+// Reading the eleven lines of a birth-data file into the boxes they fill.
 #include "cli/orv_reader.h"
 
 #include <fstream>
