@@ -75,13 +75,15 @@ double PratyantarYears(int maha, int antar, int pratyantar) {
   return At(At(At(kPratyantar.years, maha), antar), pratyantar);
 }
 
+double DasaRealYear(double day, double month, double year) { return year + month / 12 + day / 360; }
+
 VimsottariStart VimsottariStartOf(double moonLongitude, double day, double month, double year) {
   VimsottariStart s;
   const double x = 9 * Frac(moonLongitude / 120);
   s.birthLord = TruncInt(x);
   s.elapsed = Frac(x);
   const double birthYears = At(kVimsottariYears, s.birthLord);
-  s.birth = year + month / 12 + day / 360;
+  s.birth = DasaRealYear(day, month, year);
   s.limit = s.birth + 75;
   s.start = s.birth - s.elapsed * birthYears;
   return s;

@@ -32,6 +32,9 @@ struct VimsottariStart {
   double limit = 0.0;    // the list ends with the first maha dasa ending beyond this
 };
 
+// A calendar date as the reckoning places it: year + month / 12 + day / 360.
+double DasaRealYear(double day, double month, double year);
+
 // The place of a birth in the reckoning, from the Moon's sidereal longitude
 // (degrees) and the birth date as entered.
 VimsottariStart VimsottariStartOf(double moonLongitude, double day, double month, double year);
