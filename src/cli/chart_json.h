@@ -11,4 +11,8 @@ namespace orvano::cli {
 // only "Calculated": false and the input.
 void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
 
+class JsonWriter;
+// The "Input" member: the birth data as used and Full.
+void WriteChartInput(JsonWriter& json, const horoscope::THorosVCL& horoscope);
+
 }  // namespace orvano::cli

@@ -13,6 +13,7 @@
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
 #include "cli/option_reading.h"
+#include "cli/transit_command.h"
 
 namespace orvano::cli {
 namespace {
@@ -59,6 +60,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                     "worker threads, 1.." + std::to_string(kMaxBatchThreads) + " (default: one per hardware thread)")
       ->type_name("N");
 
+  TransitArgs transitArgs;
+  CLI::App* transit = app.add_subcommand(
+      "transit", "Read the transit of one moment against a natal chart: houses, bindus, sade sati, running dasa.");
+  AddTransitOptions(*transit, transitArgs);
+
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
   try {
@@ -76,6 +82,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const auto request = BuildChartRequest(chartArgs, error);
     if (!request) return ReportBadInput(err, error);
     return RunChartCommand(*request, out, err);
+  }
+  if (transit->parsed()) {
+    std::string error;
+    const auto request = BuildTransitRequest(transitArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunTransitCommand(*request, out, err);
   }
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: chart or batch (see --help)");
