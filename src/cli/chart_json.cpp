@@ -177,4 +177,6 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
   json.EndObject();
 }
 
+void WriteChartInput(JsonWriter& json, const THorosVCL& horoscope) { WriteInput(json, horoscope); }
+
 }  // namespace orvano::cli

@@ -13,7 +13,7 @@ class JsonWriter;
 // only "Calculated": false and the input.
 void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
 
-// The "Input" member: the birth data as used.
+// The "Input" member: the birth data as used and Full.
 void WriteChartInput(JsonWriter& json, const horoscope::THorosVCL& horoscope);
 
 }  // namespace orvano::cli

@@ -15,6 +15,8 @@
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
+#include "cli/sensitivity_command.h"
+#include "cli/transit_command.h"
 
 namespace orvano::cli {
 namespace {
@@ -67,6 +69,16 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                     "worker threads, 1.." + std::to_string(kMaxBatchThreads) + " (default: one per hardware thread)")
       ->type_name("N");
 
+  TransitArgs transitArgs;
+  CLI::App* transit = app.add_subcommand(
+      "transit", "Read the transit of one moment against a natal chart: houses, bindus, sade sati, running dasa.");
+  AddTransitOptions(*transit, transitArgs);
+
+  SensitivityArgs sensitivityArgs;
+  CLI::App* sensitivity = app.add_subcommand(
+      "sensitivity", "List the times, to the second, at which the chart's factors change around the birth time.");
+  AddSensitivityOptions(*sensitivity, sensitivityArgs);
+
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
   try {
@@ -90,6 +102,18 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const auto request = BuildMatchRequest(matchArgs, error);
     if (!request) return ReportBadInput(err, error);
     return RunMatchCommand(*request, out, err);
+  }
+  if (transit->parsed()) {
+    std::string error;
+    const auto request = BuildTransitRequest(transitArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunTransitCommand(*request, out, err);
+  }
+  if (sensitivity->parsed()) {
+    std::string error;
+    const auto request = BuildSensitivityRequest(sensitivityArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunSensitivityCommand(*request, out, err);
   }
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: chart or batch (see --help)");
