@@ -7,11 +7,12 @@
 
 namespace orvano::cli {
 
+class JsonWriter;
+
 // Appends one JSON object (no line break). An uncalculated horoscope gives
 // only "Calculated": false and the input.
 void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
 
-class JsonWriter;
 // The "Input" member: the birth data as used and Full.
 void WriteChartInput(JsonWriter& json, const horoscope::THorosVCL& horoscope);
 

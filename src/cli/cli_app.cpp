@@ -12,6 +12,8 @@
 #include "cli/batch_runner.h"
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
+#include "cli/match_command.h"
+#include "cli/match_options.h"
 #include "cli/option_reading.h"
 #include "cli/sensitivity_command.h"
 #include "cli/transit_command.h"
@@ -53,6 +55,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   CLI::App* chart = app.add_subcommand("chart", "Calculate one chart and print it as text or JSON.");
   AddChartOptions(*chart, chartArgs);
 
+  MatchArgs matchArgs;
+  CLI::App* match = app.add_subcommand(
+      "match", "Match two charts: A the bride, B the groom; the eight kutas, the ten poruthams and "
+               "the Mars check.");
+  AddMatchOptions(*match, matchArgs);
+
   std::string threadsText;
   CLI::App* batch = app.add_subcommand(
       "batch", "Read one JSON chart object per line on standard input and write one JSON result "
@@ -88,6 +96,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const auto request = BuildChartRequest(chartArgs, error);
     if (!request) return ReportBadInput(err, error);
     return RunChartCommand(*request, out, err);
+  }
+  if (match->parsed()) {
+    std::string error;
+    const auto request = BuildMatchRequest(matchArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunMatchCommand(*request, out, err);
   }
   if (transit->parsed()) {
     std::string error;
