@@ -177,6 +177,4 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
   json.EndObject();
 }
 
-void WriteChartInput(JsonWriter& json, const THorosVCL& horoscope) { WriteInput(json, horoscope); }
-
 }  // namespace orvano::cli
