@@ -8,7 +8,7 @@
 namespace orvano::cli {
 
 // Appends one JSON object (no line break). An uncalculated horoscope gives
-// only "Calculated": false and the input.
+// only "Calculated": false, the input and the reason ("Failure").
 void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
 
 }  // namespace orvano::cli
