@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libgeonames-dev tzdata shared-mime-info
+  liberfa-dev libnova-dev
+  libswe-dev swe-basic-data
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
   poppler-utils librsvg2-bin

@@ -64,7 +64,7 @@ AboutPage FillAboutPage(QWidget& page) {
     const AboutLink& link = AboutLinks()[i];
     const int top = kLinkTop + kLinkStep * static_cast<int>(i);
     about.LinkCaptions[i] = MakeWrappedLabel(page, link.Caption, QRect(8, top, 58, 30));
-    about.Links[i] = MakeLink(page, link.Address, 68, top);
+    about.Links[i] = MakeLink(page, HelpSectionAddress(link.Section), 68, top);
   }
 
   about.Label19 = MakeWrappedLabel(page, CompatibilityText(), QRect(8, 376, 200, 100));

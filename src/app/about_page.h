@@ -1,5 +1,6 @@
-// The "About Orvano" page: the logo, five link labels with their captions,
-// the compatibility note, the help link, the release and the disclaimer.
+// The "About Orvano" page: the logo, five link labels with their captions
+// (sections of the help page), the note on what the program runs on, the help
+// link, the release and the disclaimer.
 #pragma once
 
 #include <array>

@@ -4,19 +4,19 @@ namespace orvano::app {
 
 const std::array<AboutLink, 5>& AboutLinks() {
   static const std::array<AboutLink, 5> kLinks = {{
-      {QStringLiteral("Orvano home page"), QStringLiteral("http://orvano.example/")},
-      {QStringLiteral("Orvano Online"), QStringLiteral("http://orvano.example/web")},
-      {QStringLiteral("Orvano for Mobile"), QStringLiteral("http://orvano.example/mobile")},
-      {QStringLiteral("Orvano Pro"), QStringLiteral("http://orvano.example/pro")},
-      {QStringLiteral("Orvano Lite"), QStringLiteral("http://orvano.example/lite")},
+      {QStringLiteral("Birth data"), QStringLiteral("data")},
+      {QStringLiteral("Places and zones"), QStringLiteral("places")},
+      {QStringLiteral("Charts and printing"), QStringLiteral("charts")},
+      {QStringLiteral("Files"), QStringLiteral("files")},
+      {QStringLiteral("Keyboard"), QStringLiteral("keyboard")},
   }};
   return kLinks;
 }
 
 QString CompatibilityText() {
   return QStringLiteral(
-      "Orvano for Windows is 32-Bit Windows Application. Compatible with Windows XP, Windows XP "
-      "SP3, Windows 2000, Windows 2003, Windows 2008 and Windows 7, 8.");
+      "This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar "
+      "systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.");
 }
 
 QString ReleaseText() { return QStringLiteral("Release 1.0 Aug 2012"); }

@@ -8,10 +8,10 @@ namespace orvano::app {
 
 struct AboutLink {
   QString Caption;  // the word-wrapped label at the left of the link
-  QString Address;  // the link label's caption, opened when pressed
+  QString Section;  // the section of the help page the link opens
 };
 
-// The maker's web site and the pages about the program's other editions.
+// Sections of the help page that ships with the program.
 const std::array<AboutLink, 5>& AboutLinks();
 
 QString CompatibilityText();  // Label19

@@ -6,10 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/chart_sheet_birth_data.h"
 #include "app/main_window.h"
+#include "app/radio_group.h"
 #include "chart/chart_export.h"
 #include "chart/rashi_widget.h"
 
@@ -35,6 +38,12 @@ QFont MemoFont() {
   font.setStyleHint(QFont::Monospace);
   font.setPixelSize(kTextPixels);
   return font;
+}
+
+QStringList BirthDataLinesOf(const TFormOrvano& form) {
+  const chart::TRashi& natal = form.Main();
+  return BirthDataLines(natal, form.MainChartPlace(),
+                        form.rgAyanamsa->Item(static_cast<int>(natal.Ayanamsa()))->text());
 }
 
 QStringList MemoLinesOf(const TFormOrvano& form) {
@@ -87,6 +96,7 @@ void DrawChartWithCaption(QPainter& painter, chart::RashiWidget& widget, const Q
 }
 
 struct SheetLayout {
+  int birthDataTop;
   int chartsTop;
   int chartsHeight;
   int memoTop;
@@ -98,7 +108,9 @@ struct SheetLayout {
 
 SheetLayout LayOut(const TFormOrvano& form) {
   SheetLayout layout{};
-  layout.chartsTop = kTitlePixels + kGap;
+  layout.birthDataTop = kTitlePixels + kGap / 2;
+  const int birthDataHeight = kCaptionHeight * static_cast<int>(BirthDataLinesOf(form).size());
+  layout.chartsTop = layout.birthDataTop + birthDataHeight + kGap;
   layout.chartsHeight =
       kCaptionHeight + std::max(form.RashiMain->height(), form.RashiDivisional->height());
   layout.memoTop = layout.chartsTop + layout.chartsHeight + kGap;
@@ -146,6 +158,13 @@ void DrawChartSheet(const TFormOrvano& form, QPainter& painter) {
   painter.setFont(SheetFont(kTitlePixels, true));
   painter.drawText(QRect(0, 0, layout.size.width(), kTitlePixels + 4), Qt::AlignLeft,
                    form.windowTitle());
+  painter.setFont(SheetFont(kCaptionPixels));
+  int y = layout.birthDataTop;
+  for (const QString& line : BirthDataLinesOf(form)) {
+    painter.drawText(QRect(0, y, layout.size.width(), kCaptionHeight), Qt::AlignLeft,
+                     painter.fontMetrics().elidedText(line, Qt::ElideRight, layout.size.width()));
+    y += kCaptionHeight;
+  }
 
   DrawChartWithCaption(painter, *form.RashiMain, QStringLiteral("Natal Chart"),
                        {0, layout.chartsTop});
@@ -157,7 +176,7 @@ void DrawChartSheet(const TFormOrvano& form, QPainter& painter) {
   painter.drawText(QRect(0, layout.memoTop, layout.dasaLeft, kCaptionHeight), Qt::AlignLeft,
                    QStringLiteral("Details"));
   painter.setFont(MemoFont());
-  int y = layout.memoTop + kCaptionHeight;
+  y = layout.memoTop + kCaptionHeight;
   for (const QString& line : MemoLinesOf(form)) {
     painter.drawText(QRect(0, y, layout.dasaLeft - kGap, kLineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, line);

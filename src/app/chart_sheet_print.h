@@ -1,6 +1,6 @@
 // Printing from the window: one chart scaled to fit the page, or the whole
-// chart sheet (natal and divisional charts, memo lines, details list and dasa
-// list) on one page. Both draw through the charts' own Canvas code and take
+// chart sheet (the birth data, natal and divisional charts, memo lines,
+// details list and dasa list) on one page. Both draw through the charts' own Canvas code and take
 // any paged device: a printer, or a PDF writer in the tests.
 #pragma once
 

@@ -19,6 +19,7 @@ namespace {
 constexpr int kBannerHeight = 120;
 // Arial 7 points.
 constexpr int kSmallFontPixels = 9;
+constexpr int kSmallLineHeight = 12;
 
 }  // namespace
 
@@ -41,6 +42,9 @@ void TFormOrvano::BuildDataPage() {
   Label2 = MakeLabel(page, QStringLiteral("Address"), 224, 346);
   EditAddress = MakeEdit(page, 280, 346, 217);
   BtnGoogle = MakeButton(page, QStringLiteral("Search"), 504, 346, 75, 25);
+  LabelSearch = MakeWrappedLabel(page, QString(), 584, 348, 150);
+  LabelSearch->setFont(small);
+  LabelSearch->resize(150, 2 * kSmallLineHeight);
   Label8 = MakeWrappedLabel(page, QStringLiteral("Latitude Longitude"), 224, 373, 54);
   EditLat = MakeEdit(page, 280, 378, 121);
   EditLng = MakeEdit(page, 408, 378, 121);

@@ -1,5 +1,6 @@
 // The "Data" page's buttons that reach outside the window: the address
 // lookup, the birth-data files and the help page.
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/form_boxes.h"
@@ -24,12 +25,15 @@ HttpFetcher& TFormOrvano::Http() {
 }
 
 void TFormOrvano::BtnGoogleClick() {
-  const std::optional<GeocodeBoxes> found =
+  LabelSearch->clear();
+  const AddressLookup lookup =
       LookUpAddress(Http(), GeocoderSettingsFromEnvironment(), EditAddress->text());
-  if (!found) return;
-  EditLat->setText(found->Lat);
-  EditLng->setText(found->Lng);
-  if (found->TZ) EditTZ->setText(*found->TZ);
+  LabelSearch->setText(lookup.Note);
+  if (!lookup.Boxes) return;
+  const GeocodeBoxes& found = *lookup.Boxes;
+  EditLat->setText(found.Lat);
+  EditLng->setText(found.Lng);
+  if (found.TZ) EditTZ->setText(*found.TZ);
 }
 
 void TFormOrvano::BtnSaveClick() { SaveBoxesToChosenFile(Files(), ReadBoxes(*this)); }

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QUrl>
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 namespace orvano::app {
 
@@ -12,6 +14,17 @@ namespace orvano::app {
 class FetchError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// The server gave no complete reply within the time limit.
+class FetchTimeout : public FetchError {
+ public:
+  FetchTimeout(const std::string& message, std::chrono::milliseconds limit)
+      : FetchError(message), limit_(limit) {}
+  std::chrono::milliseconds Limit() const { return limit_; }
+
+ private:
+  std::chrono::milliseconds limit_;
 };
 
 class HttpFetcher {

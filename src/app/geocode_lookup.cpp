@@ -4,13 +4,16 @@
 
 namespace orvano::app {
 
-std::optional<GeocodeBoxes> LookUpAddress(HttpFetcher& fetcher, const GeocoderSettings& settings,
-                                          const QString& address) noexcept {
+AddressLookup LookUpAddress(HttpFetcher& fetcher, const GeocoderSettings& settings,
+                            const QString& address) noexcept {
   try {
-    return ParseGeocodeReply(fetcher.FetchUrl(GeocodeRequestUrl(settings, address)));
+    return {ParseGeocodeReply(fetcher.FetchUrl(GeocodeRequestUrl(settings, address))), {}};
+  } catch (const FetchTimeout& timeout) {
+    const double seconds = static_cast<double>(timeout.Limit().count()) / 1000.0;
+    return {std::nullopt, QStringLiteral("Search gave up: no reply within %1 seconds.").arg(seconds)};
   } catch (...) {
-    // The lookup is silent by design: the user can still type the place.
-    return std::nullopt;
+    // Otherwise silent: the user can still type the place.
+    return {};
   }
 }
 

@@ -48,9 +48,12 @@ struct DeleteLater {
   void operator()(QObject* object) const { object->deleteLater(); }
 };
 
+std::string CannotOpenText(const QUrl& url, const QString& reason) {
+  return QStringLiteral("Cannot open URL %1 (%2)").arg(RedactedUrl(url), reason).toStdString();
+}
+
 [[noreturn]] void CannotOpen(const QUrl& url, const QString& reason) {
-  throw FetchError(
-      QStringLiteral("Cannot open URL %1 (%2)").arg(RedactedUrl(url), reason).toStdString());
+  throw FetchError(CannotOpenText(url, reason));
 }
 
 // Why a reply failed, in words that cannot carry the URL and its key (Qt's
@@ -119,8 +122,10 @@ QByteArray QtHttpFetcher::FetchUrl(const QUrl& url) {
   if (!cutOff) takeData();
 
   if (timedOut) {
-    CannotOpen(url, QStringLiteral("no reply within %1 seconds")
-                        .arg(static_cast<double>(timeLimit_.count()) / 1000.0));
+    throw FetchTimeout(CannotOpenText(url, QStringLiteral("no reply within %1 seconds")
+                                               .arg(static_cast<double>(timeLimit_.count()) /
+                                                    1000.0)),
+                       timeLimit_);
   }
   if (cutOff) return body;
   if (reply->error() != QNetworkReply::NoError) CannotOpen(url, FailureReason(*reply));

@@ -22,8 +22,9 @@ class QtHttpFetcher final : public HttpFetcher {
 
   // Only http and https URLs are fetched. A reply longer than the size limit
   // gives its first sizeLimit bytes. Throws FetchError when the server
-  // cannot be reached, answers with an HTTP error, or is too slow, and when
-  // a fetch is already running (a second click on "Search" while waiting).
+  // cannot be reached or answers with an HTTP error, and when a fetch is
+  // already running (a second click on "Search" while waiting); FetchTimeout
+  // when it is too slow.
   QByteArray FetchUrl(const QUrl& url) override;
 
  private:

@@ -23,4 +23,10 @@ QString HelpPageAddress(const QStringList& folders) {
   return QUrl::fromLocalFile(path).toString();
 }
 
+QString HelpSectionAddress(const QString& section, const QStringList& folders) {
+  QUrl address(HelpPageAddress(folders));
+  address.setFragment(section);
+  return address.toString();
+}
+
 }  // namespace orvano::app

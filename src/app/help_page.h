@@ -17,4 +17,7 @@ QStringList HelpPageFolders();
 // ("file:///.../orvano_help.html"); the last folder's address when none does.
 QString HelpPageAddress(const QStringList& folders = HelpPageFolders());
 
+// The address of a section of the help page: its element of that id.
+QString HelpSectionAddress(const QString& section, const QStringList& folders = HelpPageFolders());
+
 }  // namespace orvano::app

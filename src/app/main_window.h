@@ -87,6 +87,9 @@ class TFormOrvano : public QWidget {
   chart::TRashi& Main() const;
   chart::TRashi& Transit() const;
   chart::TRashi& Divisional() const;
+  // The address typed when the natal chart was last calculated (empty at
+  // start), for the printed chart sheet.
+  const QString& MainChartPlace() const { return mainChartPlace_; }
 
   QTabWidget* PageControlMain = nullptr;
   QWidget* TabSheetData = nullptr;
@@ -106,6 +109,8 @@ class TFormOrvano : public QWidget {
   QLabel* Label2 = nullptr;
   QLineEdit* EditAddress = nullptr;
   QPushButton* BtnGoogle = nullptr;
+  // Beside "Search": says when the last lookup was given up for want of a reply.
+  QLabel* LabelSearch = nullptr;
   QLabel* Label8 = nullptr;
   QLineEdit* EditLat = nullptr;
   QLineEdit* EditLng = nullptr;
@@ -185,6 +190,7 @@ class TFormOrvano : public QWidget {
 
   FormServices services_;
   std::shared_ptr<const MachineLocalClock> localClock_;
+  QString mainChartPlace_;
   // The Celtic page's drawing, kept between calls of ShowCeltic.
   QImage celticPicture_;
   // The platform's own implementations where none was handed in.

@@ -1,7 +1,10 @@
 #include "app/orv_file_dialogs.h"
 
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
+#include "app/main_title.h"
 #include "app/orv_file.h"
 #include "app/remembered_folder.h"
 
@@ -34,8 +37,20 @@ std::optional<QString> QtOrvFileChooser::ChooseFileToOpen() {
   return Choose(QFileDialog::AcceptOpen);
 }
 
+bool QtOrvFileChooser::ConfirmReplace(const QString& path) {
+  const QMessageBox::StandardButton answer = QMessageBox::question(
+      parent_, MainTitle,
+      QObject::tr("\"%1\" already exists.\nDo you want to replace it?")
+          .arg(QFileInfo(path).fileName()),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return answer == QMessageBox::Yes;
+}
+
 void SaveBoxesToChosenFile(OrvFileChooser& chooser, const OrvBoxTexts& boxes) {
-  if (const std::optional<QString> path = chooser.ChooseFileToSave()) SaveOrvFile(*path, boxes);
+  const std::optional<QString> path = chooser.ChooseFileToSave();
+  if (!path) return;
+  if (QFileInfo::exists(*path) && !chooser.ConfirmReplace(*path)) return;
+  SaveOrvFile(*path, boxes);
 }
 
 std::optional<OrvBoxTexts> LoadBoxesFromChosenFile(OrvFileChooser& chooser) {

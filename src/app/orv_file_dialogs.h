@@ -1,6 +1,7 @@
 // The "Open..." and "Save..." buttons of the "Data" page: the file dialogs
-// (filter "Orvano Files" *.orv and "All Files", default extension ".orv"),
-// behind an interface so that tests choose the file names themselves.
+// (filter "Orvano Files" *.orv and "All Files", default extension ".orv") and
+// the question before a file is replaced, behind an interface so that tests
+// choose the file names and give the answers themselves.
 #pragma once
 
 #include <QFileDialog>
@@ -19,10 +20,12 @@ class OrvFileChooser {
   // The file name the user chose, or nothing when the dialog was cancelled.
   virtual std::optional<QString> ChooseFileToSave() = 0;
   virtual std::optional<QString> ChooseFileToOpen() = 0;
+  // Whether the existing file of that name may be replaced.
+  virtual bool ConfirmReplace(const QString& path) = 0;
 };
 
-// The settings both dialogs share. The save dialog does not ask before
-// replacing a file, as the program always has.
+// The settings both dialogs share. The save dialog itself does not ask
+// before replacing a file: SaveBoxesToChosenFile asks through the chooser.
 void ConfigureOrvFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode);
 
 class QtOrvFileChooser final : public OrvFileChooser {
@@ -30,6 +33,8 @@ class QtOrvFileChooser final : public OrvFileChooser {
   explicit QtOrvFileChooser(QWidget* parent) : parent_(parent) {}
   std::optional<QString> ChooseFileToSave() override;
   std::optional<QString> ChooseFileToOpen() override;
+  // A message box with "Yes" and "No"; "No" is the default.
+  bool ConfirmReplace(const QString& path) override;
 
  private:
   std::optional<QString> Choose(QFileDialog::AcceptMode mode);
@@ -37,7 +42,8 @@ class QtOrvFileChooser final : public OrvFileChooser {
 };
 
 // BtnSaveClick: asks for a file name and writes the boxes to it; nothing
-// when cancelled. Throws OrvFileError when the file cannot be written.
+// when cancelled, or when the name is an existing file and the user does not
+// want it replaced. Throws OrvFileError when the file cannot be written.
 void SaveBoxesToChosenFile(OrvFileChooser& chooser, const OrvBoxTexts& boxes);
 
 // BtnLoadClick: asks for a file name and returns the boxes it holds, or

@@ -3,10 +3,12 @@
 // neither validated nor converted.
 //
 // A file is written in the single-byte Windows-1252 code page whenever every
-// character fits, byte for byte as other readers of the format expect. A name
-// or address that Windows-1252 cannot hold is not lost: such a file is
-// written as UTF-8 behind a byte-order mark, which reading recognises (so is
-// the rare file whose Windows-1252 bytes would themselves begin like the mark).
+// character fits, byte for byte as other readers of the format expect. A file
+// is read as UTF-8 when it begins with the UTF-8 byte-order mark, or when it is
+// not plain ASCII but valid UTF-8 (what editors on Linux write); any other
+// file is Windows-1252. So nothing is lost or misread on the way back, text
+// that Windows-1252 cannot hold, and Windows-1252 text whose bytes would
+// themselves read as UTF-8 ("Ã«"), are written as UTF-8 behind the mark.
 #pragma once
 
 #include <QByteArray>

@@ -62,6 +62,7 @@ void TFormOrvano::ShowCeltic() {
 }
 
 void TFormOrvano::FillAllViews() {
+  mainChartPlace_ = EditAddress->text();
   FillMemo();
   FillDetailsList();
   FillDasaList();

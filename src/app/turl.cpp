@@ -7,8 +7,9 @@
 namespace orvano::app {
 
 bool IsLinkCaption(const QString& caption) {
-  static const std::array<QString, 3> kPrefixes = {
-      QStringLiteral("HTTP:/"), QStringLiteral("MAILTO"), QStringLiteral("FTP://")};
+  static const std::array<QString, 4> kPrefixes = {
+      QStringLiteral("HTTP:/"), QStringLiteral("MAILTO"), QStringLiteral("FTP://"),
+      QStringLiteral("FILE:/")};
   const QString head = caption.left(6).toUpper();
   for (const QString& prefix : kPrefixes) {
     if (head == prefix) return true;

@@ -1,5 +1,5 @@
-// TURL: a label that shows its caption and, when the caption is a web, mail
-// or file-transfer address, draws it as a link (underlined, in LinkColor,
+// TURL: a label that shows its caption and, when the caption is a web, mail,
+// file-transfer or local file address, draws it as a link (underlined, in LinkColor,
 // with the hand cursor). Pressing the left mouse button on it hands the
 // caption to the desktop's "open" action, whether or not it looks like a link.
 // A caption wider than the label is shown shortened in the middle.
@@ -13,7 +13,8 @@
 namespace orvano::app {
 
 // The link rule: the first six characters of the caption, in upper case,
-// are "HTTP:/", "MAILTO" or "FTP://". ("https://" is not a link by this rule.)
+// are "HTTP:/", "MAILTO", "FTP://" or "FILE:/" (the help page that ships with
+// the program). ("https://" is not a link by this rule.)
 bool IsLinkCaption(const QString& caption);
 
 class TURL : public QLabel {

@@ -160,6 +160,8 @@ void WritePublishedProperties(JsonWriter& json, const THorosVCL& h) {
 
 }  // namespace
 
+void WriteChartInput(JsonWriter& json, const THorosVCL& horoscope) { WriteInput(json, horoscope); }
+
 void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
   JsonWriter json(out);
   json.BeginObject();
@@ -177,5 +179,7 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
   }
   json.EndObject();
 }
+
+void WriteChartInput(JsonWriter& json, const THorosVCL& horoscope) { WriteInput(json, horoscope); }
 
 }  // namespace orvano::cli

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <string>
+#include <vector>
 
 #include "app/about_page.h"
 #include "app/help_page.h"
@@ -20,8 +22,8 @@ TEST(AboutPage, HoldsItsTextsAndLinks) {
   QWidget page;
   const AboutPage about = FillAboutPage(page);
   EXPECT_EQ(about.Label19->text(),
-            "Orvano for Windows is 32-Bit Windows Application. Compatible with Windows XP, "
-            "Windows XP SP3, Windows 2000, Windows 2003, Windows 2008 and Windows 7, 8.");
+            "This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar "
+            "systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.");
   EXPECT_EQ(about.Label20->text(), "Release 1.0 Aug 2012");
   EXPECT_EQ(about.Label21->text(), "Disclaimer and Copyright Notice");
   EXPECT_TRUE(about.Label21->font().bold());
@@ -45,6 +47,40 @@ TEST(AboutPage, HelpLinkOpensTheShippedHelpPage) {
   QFile help(QUrl(opener.opened[0]).toLocalFile());
   ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << opener.opened[0].toStdString();
   EXPECT_TRUE(help.readAll().contains("<title>Orvano Help</title>"));
+}
+
+// Every link on the page is drawn as a link and opens the shipped help page,
+// or one of its sections.
+TEST(AboutPage, EveryLinkLooksLikeALinkAndOpensWhatExists) {
+  QWidget page;
+  const AboutPage about = FillAboutPage(page);
+  page.grab();  // the labels take their look at their first paint
+  testing_support::RecordingLinkOpener opener;
+  std::vector<TURL*> links(about.Links.begin(), about.Links.end());
+  links.push_back(about.urlhelp);
+  QStringList sections;
+  for (TURL* link : links) {
+    const std::string caption = link->text().toStdString();
+    EXPECT_TRUE(link->IsLink()) << caption;
+    EXPECT_TRUE(link->font().underline()) << caption;
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), link->LinkColor()) << caption;
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << caption;
+
+    link->SetLinkOpener(opener);
+    opener.opened.clear();
+    link->OpenLink();
+    ASSERT_EQ(opener.opened.size(), 1) << caption;
+    const QUrl address(opener.opened[0]);
+    QFile help(address.toLocalFile());
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << caption;
+    const QByteArray html = help.readAll();
+    if (address.hasFragment()) {
+      EXPECT_TRUE(html.contains("id=\"" + address.fragment().toUtf8() + "\"")) << caption;
+      sections << address.fragment();
+    }
+  }
+  sections.removeDuplicates();
+  EXPECT_EQ(sections.size(), 5) << "each of the five links opens its own section";
 }
 
 TEST(HelpPage, FirstFolderHoldingThePageWins) {

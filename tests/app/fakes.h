@@ -40,22 +40,32 @@ class RecordingLinkOpener final : public LinkOpener {
   QStringList opened;
 };
 
-// Answers the file dialogs with the name the test chose.
+// Answers the file dialogs with the name the test chose, and the question
+// before replacing a file with the test's answer.
 class FixedFileChooser final : public OrvFileChooser {
  public:
   std::optional<QString> ChooseFileToSave() override { return fileName; }
   std::optional<QString> ChooseFileToOpen() override { return fileName; }
+  bool ConfirmReplace(const QString& path) override {
+    askedToReplace << path;
+    return replace;
+  }
   std::optional<QString> fileName;
+  bool replace = true;
+  QStringList askedToReplace;
 };
 
-// Gives one canned reply to every request.
+// Gives one canned reply to every request, or lets every request time out.
 class CannedHttp final : public HttpFetcher {
  public:
   QByteArray FetchUrl(const QUrl& url) override {
     requested << url;
+    if (timeLimit) throw FetchTimeout("no reply in time", *timeLimit);
     return reply;
   }
   QByteArray reply;
+  // When set, no reply comes within this time limit.
+  std::optional<std::chrono::milliseconds> timeLimit;
   QList<QUrl> requested;
 };
 

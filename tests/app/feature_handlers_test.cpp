@@ -65,6 +65,23 @@ TEST_F(FormTest, SearchWritesTheFoundPlaceAndGuessedZone) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FormTest, SearchGivenUpForWantOfAReplySaysSoOnThePage) {
+  form->EditAddress->setText(QStringLiteral("New Delhi"));
+  http.timeLimit = std::chrono::seconds(15);
+  form->BtnGoogle->click();
+  EXPECT_EQ(form->LabelSearch->text(), "Search gave up: no reply within 15 seconds.");
+  EXPECT_TRUE(form->LabelSearch->isVisibleTo(form->TabSheetData));
+  EXPECT_EQ(form->EditLat->text(), "40.68");
+  EXPECT_TRUE(messages.shown.empty()) << "a line on the page, not a message box";
+
+  // The next search that gets a reply clears the line.
+  http.timeLimit.reset();
+  http.reply = "<lat>28.6</lat><lng>77.2</lng>";
+  form->BtnGoogle->click();
+  EXPECT_EQ(form->LabelSearch->text(), "");
+  EXPECT_EQ(form->EditLat->text(), "28.6");
+}
+
 TEST_F(FormTest, HelpOpensTheHelpLink) {
   form->BtnHelp->click();
   ASSERT_EQ(links.opened.size(), 1);

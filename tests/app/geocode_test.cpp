@@ -172,7 +172,7 @@ class LocalServer {
 class GeocodeLookup : public testing::Test {
  protected:
   std::optional<GeocodeBoxes> LookUp(LocalServer& server, const QString& address) {
-    return LookUpAddress(fetcher_, server.Settings(), address);
+    return LookUpAddress(fetcher_, server.Settings(), address).Boxes;
   }
   QtHttpFetcher fetcher_{300ms, 4096};
 };
@@ -225,8 +225,21 @@ TEST_F(GeocodeLookup, NoServerChangesNothing) {
   LocalServer server(LocalServer::Silence());
   const GeocoderSettings settings = server.Settings();
   server.Close();
-  EXPECT_EQ(LookUpAddress(fetcher_, settings, "Pune"), std::nullopt);
-  EXPECT_EQ(LookUpAddress(fetcher_, {"file:///etc", ""}, "Pune"), std::nullopt);
+  EXPECT_EQ(LookUpAddress(fetcher_, settings, "Pune").Boxes, std::nullopt);
+  EXPECT_EQ(LookUpAddress(fetcher_, {"file:///etc", ""}, "Pune").Boxes, std::nullopt);
+}
+
+// Only a lookup given up for want of a reply leaves a word for the page.
+TEST_F(GeocodeLookup, NoteOnlyWhenNoReplyCameInTime) {
+  LocalServer silent(LocalServer::Silence());
+  const AddressLookup slow = LookUpAddress(fetcher_, silent.Settings(), "Pune");
+  EXPECT_EQ(slow.Boxes, std::nullopt);
+  EXPECT_EQ(slow.Note, "Search gave up: no reply within 0.3 seconds.");
+
+  LocalServer failing(LocalServer::Reply("500 Internal Server Error", kTwoResults));
+  EXPECT_EQ(LookUpAddress(fetcher_, failing.Settings(), "Pune").Note, "");
+  LocalServer answering(LocalServer::Reply("200 OK", kTwoResults));
+  EXPECT_EQ(LookUpAddress(fetcher_, answering.Settings(), "Pune").Note, "");
 }
 
 TEST_F(GeocodeLookup, HugeReplyIsCutOffAtTheSizeLimit) {

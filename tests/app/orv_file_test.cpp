@@ -2,11 +2,15 @@
 // files, files made by hand or by other programs, and failing saves.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <initializer_list>
 #include <ostream>
 #include <csignal>
@@ -75,6 +79,15 @@ TEST(OrvFileFormat, TextBeyondWindows1252IsWrittenAsUtf8WithByteOrderMark) {
   EXPECT_EQ(DecodeOrvFile(file), boxes);
 }
 
+TEST(OrvFileFormat, WindowsTextThatReadsAsUtf8IsWrittenAsUtf8WithByteOrderMark) {
+  // "Ã«" in Windows-1252 is C3 AB, the UTF-8 of "ë".
+  EXPECT_EQ(EncodeOrvFile(Boxes({QString::fromUtf8("ZoÃ«")})),
+            "\xEF\xBB\xBFZo\xC3\x83\xC2\xAB\r\n" + QByteArray("\r\n").repeated(10));
+  // Bytes that are not valid UTF-8 keep the one-byte form.
+  EXPECT_EQ(EncodeOrvFile(Boxes({QString::fromUtf8("ZoÃ« ë")})),
+            "Zo\xC3\xAB \xEB\r\n" + QByteArray("\r\n").repeated(10));
+}
+
 TEST(OrvFileFormat, LineBreakInsideABoxBecomesABlank) {
   OrvBoxTexts boxes;
   boxes.Name = "two\r\nlines";
@@ -125,7 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"BlanksAreKept", "  Ann  \r\n \r\n", Boxes({"  Ann  ", " "})},
         DecodeCase{"TextInTheYearLineLoadsAsIs", "\r\n\r\n1\r\n2\r\nnineteen\r\n",
                    Boxes({"", "", "1", "2", "nineteen"})},
-        DecodeCase{"EmptyFile", "", {}}),
+        DecodeCase{"EmptyFile", "", {}},
+        // What an editor on Linux writes: UTF-8 without a byte-order mark.
+        DecodeCase{"Utf8WithoutByteOrderMark", "Zo\xC3\xAB Bront\xC3\xAB\nK\xC3\xB8ge\n",
+                   Boxes({QString::fromUtf8("Zoë Brontë"), QString::fromUtf8("Køge")})},
+        DecodeCase{"Windows1252StaysWindows1252", "Zo\xEB Bront\xEB\r\nK\xF8ge\r\n",
+                   Boxes({QString::fromUtf8("Zoë Brontë"), QString::fromUtf8("Køge")})},
+        // One byte that UTF-8 cannot hold makes the whole file Windows-1252.
+        DecodeCase{"NotQuiteUtf8IsWindows1252", "Zo\xC3\xAB\r\nK\xF8ge\r\n",
+                   Boxes({QString::fromUtf8("ZoÃ«"), QString::fromUtf8("Køge")})}),
     [](const testing::TestParamInfo<DecodeCase>& c) { return c.param.what; });
 
 struct RoundTripCase {
@@ -162,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"LooksLikeAByteOrderMark",
                       Boxes({QString::fromUtf8("ï»¿Asha"), "Pune", "18.52", "73.86", "1984", "7",
                              "21", "14", "35", "5.5", "0"})},
+        // Windows-1252 text whose bytes are also valid UTF-8.
+        RoundTripCase{"WindowsTextThatReadsAsUtf8",
+                      Boxes({QString::fromUtf8("ZoÃ« BrontÃ«"), QString::fromUtf8("Ã…lesund")})},
         RoundTripCase{"LeadingByteOrderMark", Boxes({QString(u'\uFEFF') + "Asha", "Pune", "18.52",
                                                      "73.86", "1984", "7", "21", "14", "35",
                                                      "5.5", "0"})}),
@@ -264,7 +288,46 @@ TEST_F(OrvFileTest, ChosenFileIsSavedAndOpened) {
   testing_support::FixedFileChooser chooser;
   chooser.fileName = PathOf("chosen.orv");
   SaveBoxesToChosenFile(chooser, StartUpBoxes());
+  EXPECT_TRUE(chooser.askedToReplace.isEmpty()) << "a new file needs no question";
   EXPECT_EQ(LoadBoxesFromChosenFile(chooser), StartUpBoxes());
+}
+
+TEST_F(OrvFileTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  const QString path = PathOf("person.orv");
+  const QByteArray old = EncodeOrvFile(Boxes({"Old Name", "Old Place"}));
+  WriteAll(path, old);
+  testing_support::FixedFileChooser chooser;
+  chooser.fileName = path;
+
+  chooser.replace = false;
+  SaveBoxesToChosenFile(chooser, StartUpBoxes());
+  EXPECT_EQ(chooser.askedToReplace, QStringList{path});
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"person.orv"});
+
+  chooser.replace = true;
+  SaveBoxesToChosenFile(chooser, StartUpBoxes());
+  EXPECT_EQ(ReadAll(path), EncodeOrvFile(StartUpBoxes()));
+}
+
+// The desktop's question: it names the file and answers as the button pressed.
+TEST_F(OrvFileTest, ReplaceQuestionNamesTheFileAndDefaultsToNo) {
+  const QString path = PathOf("person.orv");
+  QtOrvFileChooser chooser(nullptr);
+  for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+    QString shownText;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      shownText = box->text();
+      defaultButton = box->standardButton(box->defaultButton());
+      box->button(button)->click();
+    });
+    EXPECT_EQ(chooser.ConfirmReplace(path), button == QMessageBox::Yes);
+    EXPECT_TRUE(shownText.contains("\"person.orv\" already exists")) << shownText.toStdString();
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST(TurlLinkRule, FirstSixCharactersInAnyCase) {
       {"http:/", true},                 {"mailto:a@b.example", true},    {"MailTo:", true},
       {"ftp://files.example", true},    {"FtP://", true},                {"https://x.example", false},
       {"http:", false},                 {"ftp:/", false},                {"", false},
-      {" http://x", false},             {"file:///usr/share", false},    {"www.x.example", false},
+      {" http://x", false},             {"file:///usr/share", true},     {"FILE:/x", true},
+      {"file:", false},                 {"www.x.example", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsLinkCaption(c.caption), c.link) << c.caption;
 }
