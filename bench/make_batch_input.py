@@ -2,11 +2,13 @@
 """Writes batch input for orvano-cli: one chart object per line, varied dates,
 times, places, zones and ayanamsas, from a fixed seed so runs compare.
 
-    make_batch_input.py LINES [--bad-every K] > input.ndjson
+    make_batch_input.py LINES [--bad-every K] [--extreme-every K] > input.ndjson
 
 With --bad-every K every K-th line is a faulty one (wrong types, missing or
 unknown keys, values out of range, broken JSON), and now and then an empty
-line is added, which the batch skips.
+line is added, which the batch skips. With --extreme-every K every K-th line
+is valid but extreme (years near +-100000, poles, zones of 1e300 hours), so
+that some calculations fail and give their reason.
 """
 import argparse
 import json
@@ -49,10 +51,26 @@ def good_line(rng):
     return json.dumps(chart)
 
 
+def extreme_line(rng):
+    chart = {
+        "Day": rng.choice([1, 31]),
+        "Month": rng.choice([1, 2, 12]),
+        "Year": rng.choice([-100000, -4713, 0, 1, 9999, 100000]),
+        "Hour": rng.choice([0, 24]),
+        "Minute": rng.choice([0, 59]),
+        "Latitude": rng.choice([-90, 90, 89.9999, 0, 1e6, -1e300]),
+        "Longitude": rng.choice([-180, 180, 0, 1e300]),
+        "Zone": rng.choice([-14, 14, 1e15, -1e300, 1e300]),
+        "Ayanamsa": rng.choice(AYANAMSAS),
+    }
+    return json.dumps(chart)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("lines", type=int)
     parser.add_argument("--bad-every", type=int, default=0)
+    parser.add_argument("--extreme-every", type=int, default=0)
     args = parser.parse_args()
     rng = random.Random(20240101)
     for i in range(1, args.lines + 1):
@@ -60,6 +78,8 @@ def main():
             print(BAD_LINES[(i // args.bad_every) % len(BAD_LINES)])
             if i % (7 * args.bad_every) == 0:
                 print()
+        elif args.extreme_every and i % args.extreme_every == 0:
+            print(extreme_line(rng))
         else:
             print(good_line(rng))
 

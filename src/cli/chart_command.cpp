@@ -19,7 +19,8 @@ int RunChartCommand(const ChartRequest& request, std::ostream& out, std::ostream
       AppendChartJson(horoscope, json);
       out << json << '\n';
     } else {
-      err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n";
+      err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n"
+          << "orvano-cli: " << horoscope.FailureReason << '\n';
     }
     return 1;
   }

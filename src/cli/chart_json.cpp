@@ -173,6 +173,9 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
     WritePositions(json, horoscope);
     WriteTables(json, horoscope);
     WritePublishedProperties(json, horoscope);
+  } else {
+    json.Key("Failure");
+    json.Utf8String(horoscope.FailureReason);
   }
   json.EndObject();
 }

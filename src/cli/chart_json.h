@@ -10,7 +10,7 @@ namespace orvano::cli {
 class JsonWriter;
 
 // Appends one JSON object (no line break). An uncalculated horoscope gives
-// only "Calculated": false and the input.
+// only "Calculated": false, the input and the reason ("Failure").
 void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
 
 // The "Input" member: the birth data as used and Full.

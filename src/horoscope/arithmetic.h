@@ -6,13 +6,39 @@
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
+#include <exception>
+#include <string>
+#include <string_view>
 
 namespace orvano::horoscope {
 
-struct ArithmeticFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// What went wrong, with the value at fault where there is one. The steps it
+// leaves through put their names in front: "houses: integer part out of
+// range (1e+300)".
+class ArithmeticFailure : public std::exception {
+ public:
+  explicit ArithmeticFailure(std::string reason) : reason_(std::move(reason)) {}
+  ArithmeticFailure(std::string_view what, double value);
+  void PutPlaceInFront(std::string_view place) { reason_.insert(0, std::string(place) + ": "); }
+  const char* what() const noexcept override { return reason_.c_str(); }
+
+ private:
+  std::string reason_;
 };
+
+// Out of line, so that the checks below stay small where they are inlined.
+[[noreturn]] void FailOnValue(std::string_view what, double value);
+
+// Runs step(); a failure inside it leaves with the step's name in front.
+template <typename Step>
+decltype(auto) NamedStep(std::string_view name, Step&& step) {
+  try {
+    return step();
+  } catch (ArithmeticFailure& failure) {
+    failure.PutPlaceInFront(name);
+    throw;
+  }
+}
 
 // Degree-to-radian factor, pi taken as 3.14159265359 / 180.
 constexpr double DegToRad = 0.017453292519944444;
@@ -24,7 +50,7 @@ inline double Frac(double x) { return x - std::trunc(x); }
 
 // Integer part of x, truncated toward zero, as an int.
 inline int TruncInt(double x) {
-  if (!(x > -2147483649.0 && x < 2147483648.0)) throw ArithmeticFailure("integer conversion out of range");
+  if (!(x > -2147483649.0 && x < 2147483648.0)) FailOnValue("integer part out of range", x);
   return static_cast<int>(x);
 }
 
@@ -32,12 +58,12 @@ inline int TruncInt(double x) {
 template <typename Table>
 auto& At(Table& table, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= std::size(table))
-    throw ArithmeticFailure("table index out of range");
+    FailOnValue("table index out of range", index);
   return table[static_cast<std::size_t>(index)];
 }
 
 inline double RequireFinite(double x) {
-  if (!std::isfinite(x)) throw ArithmeticFailure("non-finite value");
+  if (!std::isfinite(x)) FailOnValue("value not finite", x);
   return x;
 }
 

@@ -26,7 +26,7 @@ class FixedText {
 
   // A text longer than kCapacity raises ArithmeticFailure and leaves this one unchanged.
   FixedText& assign(std::string_view text) {
-    if (text.size() > kCapacity) throw ArithmeticFailure("text longer than its field");
+    if (text.size() > kCapacity) FailOnValue("text longer than its field", static_cast<double>(text.size()));
     CopyShort(chars_, text.data(), text.size());
     size_ = static_cast<unsigned char>(text.size());
     return *this;
@@ -36,7 +36,8 @@ class FixedText {
   FixedText& operator=(const std::string& text) { return assign(text); }
 
   FixedText& operator+=(std::string_view text) {
-    if (text.size() > kCapacity - size_) throw ArithmeticFailure("text longer than its field");
+    if (text.size() > kCapacity - size_)
+      FailOnValue("text longer than its field", static_cast<double>(size_ + text.size()));
     CopyShort(chars_ + size_, text.data(), text.size());
     size_ = static_cast<unsigned char>(size_ + text.size());
     return *this;

@@ -1,8 +1,10 @@
 // The calculation driver: runs every step in its fixed order on a working
-// record of its own. An arithmetic failure in any step leaves Calculated false.
+// record of its own. An arithmetic failure in any step leaves Calculated false
+// and its reason, with the step's name, in FailureReason.
 #include "horoscope/horos_vcl.h"
 
 #include <cmath>
+#include <string>
 
 #include "horoscope/arithmetic.h"
 #include "horoscope/steps.h"
@@ -12,21 +14,7 @@ namespace {
 
 constexpr double kOneHourInCenturies = 1.0 / 876600;
 
-// One pass over the bodies; the Sun first, because the planets use its vector.
-void CalcBodies(WorkingState& w, THorosVCL& h) {
-  CalcPlanet(w, h, kSun);
-  CalcPlanet(w, h, kMercury);
-  CalcPlanet(w, h, kVenus);
-  CalcPlanet(w, h, kMars);
-  CalcPlanet(w, h, kJupiter);
-  CalcPlanet(w, h, kSaturn);
-  CalcMoonAndNodes(w, h);
-  CalcPlanet(w, h, kUranus);
-  CalcPlanet(w, h, kNeptune);
-  CalcPlanet(w, h, kPluto);
-}
-
-void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
+void CopyBirthData(WorkingState& w, const BirthData& b) {
   w.BirthDay = b.Day;
   w.BirthMonth = b.Month;
   w.BirthYear = b.Year;
@@ -34,32 +22,48 @@ void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
   w.BirthMinute = b.Minute;
   w.PlaceLatitude = b.Latitude;
   w.PlaceLongitude = b.Longitude;
-  w.HourLaterPass = false;
+}
 
+void StoreBirthLongitudes(WorkingState& w, THorosVCL& h, const BodyLongitudes& birth) {
+  w.BirthLongitude = birth.Longitude;
+  for (int body = 1; body < kBodyCount; ++body) h.BodyLongitude[body] = birth.Longitude[body];
+}
+
+void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
+  CopyBirthData(w, b);
   for (auto& row : h.PlanetDetails) row.fill(" ");
   for (auto& row : h.VargaSigns) row.fill(-1);
 
-  SetTimeBase(w, b.Day, b.Month, b.Year, b.Hour, b.Minute, b.Zone, b.Second);
-  RequireFinite(w.JulianCenturies);
+  NamedStep("time base", [&] {
+    SetTimeBase(w, b.Day, b.Month, b.Year, b.Hour, b.Minute, b.Zone, b.Second);
+    RequireFinite(w.JulianCenturies);
+  });
   h.AshtakRow = 1;
-  CalcPerturbations(w);
-  w.AyanamsaDegrees = RequireFinite(AyanamsaOf(b.Ayanamsa, w.JulianCenturies, b.Year));
+  w.AyanamsaDegrees = NamedStep("ayanamsa", [&] {
+    return RequireFinite(AyanamsaOf(b.Ayanamsa, w.JulianCenturies, b.Year));
+  });
 
-  CalcBodies(w, h);
-  w.HourLaterPass = true;
-  const double birthT = w.JulianCenturies;
-  w.JulianCenturies = birthT + kOneHourInCenturies;
-  CalcBodies(w, h);
-  w.JulianCenturies = w.JulianCenturies - kOneHourInCenturies;
+  // The hour later keeps the birth moment's ayanamsa and perturbation terms.
+  const BodyMoment birth{w.JulianCenturies, w.AyanamsaDegrees, PerturbationsAt(w.JulianCenturies)};
+  const BodyMoment hourLater{birth.JulianCenturies + kOneHourInCenturies, birth.AyanamsaDegrees,
+                             birth.Perturbations};
+  StoreBirthLongitudes(w, h, NamedStep("bodies at the birth moment", [&] { return BodyLongitudesAt(birth); }));
+  w.HourLaterLongitude =
+      NamedStep("bodies one hour later", [&] { return BodyLongitudesAt(hourLater); }).Longitude;
+  // The later steps read T as the hour added and taken off again leaves it,
+  // which can differ from the birth T in the last bit.
+  w.JulianCenturies = hourLater.JulianCenturies - kOneHourInCenturies;
 
-  CalcPanchanga(w, h);
-  CalcDetails(w, h);
-  CalcHouses(w, h);
-  CalcVargas(w, h);
-  CalcVargaTables(h);
+  NamedStep("panchanga", [&] { CalcPanchanga(w, h); });
+  NamedStep("details", [&] { CalcDetails(w, h); });
+  NamedStep("houses", [&] { CalcHouses(w, h); });
+  NamedStep("divisional charts", [&] {
+    CalcVargas(w, h);
+    CalcVargaTables(h);
+  });
   if (Full) {
-    CalcAshtakavarga(w, h);
-    CalcVimsottari(w, h, b.Day, b.Month, b.Year);
+    NamedStep("Ashtakavarga", [&] { CalcAshtakavarga(w, h); });
+    NamedStep("dasa", [&] { CalcVimsottari(w, h, b.Day, b.Month, b.Year); });
   }
 }
 
@@ -69,11 +73,13 @@ void THorosVCL::Calculate(const BirthData& birth, bool Full) {
   input_ = birth;
   inputFull_ = Full;
   working_ = WorkingState{};
+  FailureReason.clear();
   try {
     RunSteps(working_, *this, birth, Full);
     Calculated = true;
-  } catch (const ArithmeticFailure&) {
-    // The calculation ends here; readers see Calculated false.
+  } catch (const ArithmeticFailure& failure) {
+    // The calculation ends here; readers see Calculated false and the reason.
+    FailureReason = failure.what();
   }
 }
 
@@ -84,7 +90,9 @@ void THorosVCL::Calculate(std::string_view /*name*/, std::string_view /*place*/,
   if (ayanamsaCode < 0 || ayanamsaCode >= kAyanamsaCount) {
     input_ = BirthData{Day, Month, Year, Hour, Minute, Latitude, Longitude, Zone, taStdAyan};
     inputFull_ = Full;
-    return;  // no such ayanamsa: the horoscope stays uncalculated
+    // No such ayanamsa: the horoscope stays uncalculated.
+    FailureReason = "ayanamsa: unknown ayanamsa code (" + std::to_string(ayanamsaCode) + ")";
+    return;
   }
   Calculate(BirthData{Day, Month, Year, Hour, Minute, Latitude, Longitude, Zone,
                       static_cast<TAyanType>(ayanamsaCode)},

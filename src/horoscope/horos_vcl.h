@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "horoscope/fixed_text.h"
@@ -44,6 +45,10 @@ class THorosVCL {
   bool InputFull() const { return inputFull_; }
 
   bool Calculated = false;
+  // Why Calculated stayed false: the step, what failed and the value at
+  // fault, such as "houses: integer part out of range (1e+300)". Empty once
+  // calculated.
+  std::string FailureReason;
   // [row 1..12][cell 1..12], rows Sun..Pluto in body-index order.
   std::array<std::array<Text, 13>, 13> PlanetDetails;
   // [column 1..15][row 1..11].

@@ -35,8 +35,8 @@ constexpr std::array<MoonTerm, 37> kMoonTerms = {{
 
 }  // namespace
 
-void CalcMoonAndNodes(WorkingState& w, THorosVCL& h) {
-  const double T = w.JulianCenturies;
+MoonAndNodes MoonAndNodesAt(const BodyMoment& moment) {
+  const double T = moment.JulianCenturies;
   const double k = DegToRad;
 
   const double Ls = 360 * Frac(99.99826 * T + 0.71455);
@@ -65,9 +65,8 @@ void CalcMoonAndNodes(WorkingState& w, THorosVCL& h) {
   double ketu = N + 180;
   if (ketu >= 360) ketu -= 360;
 
-  StoreLongitude(w, h, kMoon, SiderealFromFrame(w, RequireFinite(moon)));
-  StoreLongitude(w, h, kRahu, SiderealFromFrame(w, RequireFinite(N)));
-  StoreLongitude(w, h, kKetu, SiderealFromFrame(w, ketu));
+  return {SiderealFromFrame(moment, RequireFinite(moon)), SiderealFromFrame(moment, RequireFinite(N)),
+          SiderealFromFrame(moment, ketu)};
 }
 
 }  // namespace orvano::horoscope

@@ -1,6 +1,6 @@
 // Geocentric sidereal longitudes of the Sun and the planets Mercury to Pluto
 // from mean orbital elements linear in T, Kepler's equation, and the Sun's
-// geocentric vector of the same pass. Jupiter and Saturn get periodic
+// geocentric vector of the same moment. Jupiter and Saturn get periodic
 // perturbations; Uranus, Neptune and Pluto small empirical corrections.
 #include <cmath>
 
@@ -63,13 +63,13 @@ void ApplyPerturbation(Elements& el, const std::array<double, 4>& d, double tabl
   el.a = tableA + d[3];
 }
 
-Elements CorrectedElements(const WorkingState& w, Body body) {
-  const double T = w.JulianCenturies;
-  const double A = w.AyanamsaDegrees;
+Elements CorrectedElements(const BodyMoment& moment, Body body) {
+  const double T = moment.JulianCenturies;
+  const double A = moment.AyanamsaDegrees;
   Elements el = TableElements(body, T);
   switch (body) {
-    case kJupiter: ApplyPerturbation(el, w.JupiterCorrection, 5.2026); break;
-    case kSaturn: ApplyPerturbation(el, w.SaturnCorrection, 9.5547); break;
+    case kJupiter: ApplyPerturbation(el, moment.Perturbations.Jupiter, 5.2026); break;
+    case kSaturn: ApplyPerturbation(el, moment.Perturbations.Saturn, 9.5547); break;
     case kUranus: el.L = el.L - 0.166 * std::sin((el.L + 50 + A) * DegToRad); break;
     case kNeptune:
       el.L = el.L + 0.166 * std::sin(T - 1) + (0.1 - 0.1 * std::sin((el.L / 2 - 90 + A) * DegToRad));
@@ -92,7 +92,7 @@ double EccentricAnomaly(double Mr, double e) {
     if (!std::isfinite(E)) break;
     if (std::fabs(step) <= 0.01) return E;
   }
-  throw ArithmeticFailure("Kepler's equation does not converge");
+  FailOnValue("Kepler's equation does not converge at mean anomaly", Mr);
 }
 
 // Longitude of the direction (Xg, Yg) in degrees, [0, 360). Where Xg is zero
@@ -111,12 +111,11 @@ double DirectionDegrees(double Xg, double Yg) {
   return lambda;
 }
 
-}  // namespace
-
-// Geocentric longitude in the frame of the body with the given elements.
-// The Sun's own call stores its heliocentric-equivalent vector for the planets.
-double KeplerPosition(WorkingState& w, int body, double L, double P, double N, double e, double i, double a) {
+// Position on the orbit of the given elements, in ecliptic rectangular
+// coordinates (AU): heliocentric for a planet, geocentric for the Sun.
+OrbitVector KeplerPosition(const Elements& el) {
   const double k = DegToRad;
+  const double L = el.L, P = el.P, N = el.N, e = el.e, i = el.i, a = el.a;
   double M = L - P;
   if (M < 0) M += 360;
   const double Mr = M * k;
@@ -131,23 +130,23 @@ double KeplerPosition(WorkingState& w, int body, double L, double P, double N, d
   const double l = nu + P * k;
   const double u = l - N * k;
   const double c = 1 - std::cos(i * k);
-  const double X = (std::cos(l) + std::sin(N * k) * std::sin(u) * c) * r;
-  const double Y = (std::sin(l) - std::cos(N * k) * std::sin(u) * c) * r;
-  if (body == kSun) {
-    w.SunVectorX = X;
-    w.SunVectorY = Y;
-  }
-  return DirectionDegrees(RequireFinite(w.SunVectorX + X), RequireFinite(w.SunVectorY + Y));
+  return {(std::cos(l) + std::sin(N * k) * std::sin(u) * c) * r,
+          (std::sin(l) - std::cos(N * k) * std::sin(u) * c) * r};
 }
 
-void CalcPlanet(WorkingState& w, THorosVCL& h, Body body) {
-  const Elements el = CorrectedElements(w, body);
-  const double lambda = KeplerPosition(w, body, el.L, el.P, el.N, el.e, el.i, el.a);
-  StoreLongitude(w, h, body, SiderealFromFrame(w, lambda));
+}  // namespace
+
+OrbitVector OrbitPosition(const BodyMoment& moment, Body body) {
+  return KeplerPosition(CorrectedElements(moment, body));
 }
 
-void CalcPerturbations(WorkingState& w) {
-  const double T = w.JulianCenturies;
+// The Sun's geocentric vector plus the body's heliocentric one. For the Sun
+// itself, passed as both, the sum is its own vector doubled: same direction.
+double GeocentricFrameLongitude(OrbitVector sun, OrbitVector body) {
+  return DirectionDegrees(RequireFinite(sun.X + body.X), RequireFinite(sun.Y + body.Y));
+}
+
+PerturbationTerms PerturbationsAt(double T) {
   const double v = T / 5 + 0.1;
   const double P = kTwoPiApprox * Frac(8.43029 * T + 0.65965);
   const double Q = kTwoPiApprox * Frac(3.39476 * T + 0.73866);
@@ -167,7 +166,8 @@ void CalcPerturbations(WorkingState& w) {
   const double sin3Q = std::sin(3 * Q), cos3Q = std::cos(3 * Q);
   const double sin3W = std::sin(3 * W);
 
-  auto& jup = w.JupiterCorrection;
+  PerturbationTerms terms;
+  auto& jup = terms.Jupiter;
   jup[0] = (0.331 - 0.010 * v) * sinV - 0.064 * v * cosV + 0.014 * sinZ + 0.018 * sin2Z -
            0.034 * cosZ * sinQ - 0.036 * sinZ * cosQ;
   jup[1] = 0.007 * sinV - 0.020 * cosV + (0.007 * sinZ + 0.034 * cosZ + 0.006 * cos2Z) * sinQ +
@@ -182,7 +182,7 @@ void CalcPerturbations(WorkingState& w) {
                    (299 * sinZ + 181 * cos2Z) * sinQ +
                    (204 * sin2Z + 111 * sin3Z - 337 * cosZ - 111 * cos2Z) * cosQ);
 
-  auto& sat = w.SaturnCorrection;
+  auto& sat = terms.Saturn;
   sat[0] = (0.018 * v - 0.814 - 0.017 * (v * v)) * sinV + (0.161 * v - 0.010) * cosV - 0.149 * sinZ -
            0.041 * sin2Z - 0.015 * sin3Z +
            (-0.006 - 0.017 * sin2Z + 0.081 * cosZ + 0.015 * cos2Z) * sinQ +
@@ -208,6 +208,7 @@ void CalcPerturbations(WorkingState& w) {
                    (-267 * sin2Z - 778 * cosZ + 495 * cos2Z + 250 * cos3Z) * sin2Q +
                    (-856 * sinZ + 441 * sin2Z + 296 * cos2Z + 211 * cos3Z) * cos2Q +
                    (-427 * sinZ + 398 * sin3Z) * sin3Q + (344 * cosZ - 427 * cos3Z) * cos3Q);
+  return terms;
 }
 
 }  // namespace orvano::horoscope

@@ -3,6 +3,7 @@
 // result fields.
 #pragma once
 
+#include "horoscope/body_longitudes.h"
 #include "horoscope/horos_vcl.h"
 #include "horoscope/working_state.h"
 
@@ -15,19 +16,26 @@ void SetTimeBase(WorkingState& w, long long Day, long long Month, long long Year
 double StandardAyanamsa(double T);
 double AyanamsaOf(int code, double T, int year);
 
-// Sun and planets (planets.cpp).
-void CalcPerturbations(WorkingState& w);
-void CalcPlanet(WorkingState& w, THorosVCL& h, Body body);
-double KeplerPosition(WorkingState& w, int body, double L, double P, double N, double e, double i,
-                      double a);
+// Sun and planets (planets.cpp). An orbit vector is ecliptic rectangular, in AU.
+struct OrbitVector {
+  double X = 0.0;
+  double Y = 0.0;
+};
+// Heliocentric for a planet; for the Sun its geocentric vector.
+OrbitVector OrbitPosition(const BodyMoment& moment, Body body);
+// Longitude in the frame, [0, 360), of the body seen from the Earth.
+double GeocentricFrameLongitude(OrbitVector sun, OrbitVector body);
 
-// Moon, Rahu and Ketu (moon.cpp).
-void CalcMoonAndNodes(WorkingState& w, THorosVCL& h);
+// Moon, Rahu and Ketu (moon.cpp), sidereal.
+struct MoonAndNodes {
+  double Moon = 0.0;
+  double Rahu = 0.0;
+  double Ketu = 0.0;
+};
+MoonAndNodes MoonAndNodesAt(const BodyMoment& moment);
 
-// Stores a body's sidereal longitude v (degrees) for the current pass.
-void StoreLongitude(WorkingState& w, THorosVCL& h, int body, double v);
 // Frame longitude x moved into the chosen ayanamsa and into [0, 360).
-double SiderealFromFrame(const WorkingState& w, double x);
+double SiderealFromFrame(const BodyMoment& moment, double x);
 
 void CalcPanchanga(const WorkingState& w, THorosVCL& h);    // panchanga.cpp
 void CalcDetails(const WorkingState& w, THorosVCL& h);      // details.cpp

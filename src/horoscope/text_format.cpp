@@ -72,7 +72,7 @@ FixedText FormatFixed(double value, int width, int precision) {
   // to_chars with a precision writes exactly what printf's "%.*f" writes.
   char buffer[FixedText::kCapacity];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-  if (error != std::errc()) throw ArithmeticFailure("number too large to format");
+  if (error != std::errc()) FailOnValue("number too large to format", value);
   const std::size_t length = static_cast<std::size_t>(end - buffer);
   FixedText text;
   const std::size_t field = static_cast<std::size_t>(std::max(width, 0));

@@ -41,7 +41,7 @@ double AyanamsaOf(int code, double T, int year) {
     case taLahiri: return (static_cast<double>(year) - 291) * 50.2388475 / 3600;
     case taKP: return (static_cast<double>(year) - 1938) * 50.29 / 3600 + 23;
     case taNone: return 0.0;
-    default: throw ArithmeticFailure("unknown ayanamsa code");
+    default: FailOnValue("unknown ayanamsa code", code);
   }
 }
 

@@ -17,12 +17,7 @@ struct WorkingState {
   double PlaceLongitude = 0.0;
   double DayFraction = 0.0;      // days from noon UT of the birth date to the birth moment
   double JulianCenturies = 0.0;  // T, centuries of 36525 days from 1899-12-31 12:00 UT
-  bool HourLaterPass = false;
   double AyanamsaDegrees = 0.0;
-  double SunVectorX = 0.0;
-  double SunVectorY = 0.0;
-  std::array<double, 4> JupiterCorrection{};  // dL, dP, de, da
-  std::array<double, 4> SaturnCorrection{};
   std::array<double, 13> BirthLongitude{};      // bodies 1..12
   std::array<double, 13> HourLaterLongitude{};  // bodies 1..12
   double ObliquityDegrees = 0.0;

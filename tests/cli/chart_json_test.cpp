@@ -129,13 +129,15 @@ TEST_F(ChartJson, WithoutFullTheDasaRowsAreEmpty) {
   EXPECT_EQ(json["AshtakTable"][0][0], "");
 }
 
-TEST_F(ChartJson, AFailedCalculationGivesOnlyTheFlagAndTheInput) {
+TEST_F(ChartJson, AFailedCalculationGivesOnlyTheFlagTheInputAndTheReason) {
   // A zone of 1e300 hours leaves no representable birth moment.
   const ordered_json json = Write({1, 1, 2000, 0, 0, 0.0, 0.0, 1e300, horoscope::taStdAyan}, true);
   ASSERT_FALSE(horoscope_.Calculated);
   EXPECT_EQ(json.dump(),
             R"({"Calculated":false,"Input":{"Day":1,"Month":1,"Year":2000,"Hour":0,"Minute":0,)"
-            R"("Latitude":0.0,"Longitude":0.0,"Zone":1e+300,"Ayanamsa":0,"Full":true}})");
+            R"("Latitude":0.0,"Longitude":0.0,"Zone":1e+300,"Ayanamsa":0,"Full":true},)"
+            R"("Failure":")" + horoscope_.FailureReason + R"("})");
+  EXPECT_FALSE(horoscope_.FailureReason.empty());
 }
 
 }  // namespace
