@@ -14,6 +14,7 @@ packages=(
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
   poppler-utils librsvg2-bin
+  debootstrap desktop-file-utils appstream
 )
 
 missing=()

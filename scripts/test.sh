@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvano twice (plain, and with AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs every test in both builds; then
+# and UndefinedBehaviorSanitizer) and runs every test in both builds, installs
+# the Debian package into a fresh minimal Debian 12 and runs it there; then
 # builds the fuzz targets with clang and runs each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+bash scripts/package-test.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORVANO_SANITIZE=ON -DORVANO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"
