@@ -22,11 +22,22 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr const char* kCommandList = "chart, batch, match, transit or sensitivity";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
   err << "orvano-cli: " << message << '\n';
   return kBadInput;
+}
+
+// A command's request built from its parsed options, then run; bad input
+// stops before anything is calculated.
+template <typename Build, typename Run, typename Args>
+int RunParsed(Build build, Run run, const Args& args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto request = build(args, error);
+  if (!request) return ReportBadInput(err, error);
+  return run(*request, out, err);
 }
 
 int RunBatchCommand(const std::string& threadsText, std::istream& in, std::ostream& out,
@@ -89,34 +100,16 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   }
   if (!app.remaining().empty())
     return ReportBadInput(err, "'" + app.remaining().front() +
-                                   "' is not a command or option; the commands are chart and batch");
+                                   "' is not a command or option; the commands are " + std::string(kCommandList));
 
-  if (chart->parsed()) {
-    std::string error;
-    const auto request = BuildChartRequest(chartArgs, error);
-    if (!request) return ReportBadInput(err, error);
-    return RunChartCommand(*request, out, err);
-  }
-  if (match->parsed()) {
-    std::string error;
-    const auto request = BuildMatchRequest(matchArgs, error);
-    if (!request) return ReportBadInput(err, error);
-    return RunMatchCommand(*request, out, err);
-  }
-  if (transit->parsed()) {
-    std::string error;
-    const auto request = BuildTransitRequest(transitArgs, error);
-    if (!request) return ReportBadInput(err, error);
-    return RunTransitCommand(*request, out, err);
-  }
-  if (sensitivity->parsed()) {
-    std::string error;
-    const auto request = BuildSensitivityRequest(sensitivityArgs, error);
-    if (!request) return ReportBadInput(err, error);
-    return RunSensitivityCommand(*request, out, err);
-  }
+  if (chart->parsed()) return RunParsed(BuildChartRequest, RunChartCommand, chartArgs, out, err);
+  if (match->parsed()) return RunParsed(BuildMatchRequest, RunMatchCommand, matchArgs, out, err);
+  if (transit->parsed())
+    return RunParsed(BuildTransitRequest, RunTransitCommand, transitArgs, out, err);
+  if (sensitivity->parsed())
+    return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
-  return ReportBadInput(err, "a command is needed: chart or batch (see --help)");
+  return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }
 
 }  // namespace orvano::cli
