@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
   poppler-utils librsvg2-bin
+  libswe-dev
 )
 
 missing=()
