@@ -6,17 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/angles.h"
+
 namespace orvano::analysis {
 namespace {
 
 constexpr std::array<std::string_view, kHouseSystemCount> kNames = {
     "Porphyry", "Placidus", "Koch", "Equal", "Whole Sign", "Sripati", "Campanus"};
-
-double Reduce360(double x) {
-  double r = std::fmod(x, 360.0);
-  if (r < 0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
-}
 
 // Cusp 1 at `first`, the others 30° apart.
 Cusps EqualFrom(double first) {

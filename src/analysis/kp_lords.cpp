@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/angles.h"
 #include "analysis/dignity.h"
 #include "horoscope/types.h"
 
@@ -39,9 +40,7 @@ Share ShareOf(int first, double fraction) {
 
 KpLords KpLordsOf(double longitude) {
   if (!std::isfinite(longitude)) return {};
-  longitude = std::fmod(longitude, 360.0);
-  if (longitude < 0) longitude += 360.0;
-  if (longitude >= 360.0) longitude = 0.0;
+  longitude = Reduce360(longitude);
   KpLords lords;
   lords.sign = static_cast<int>(longitude / 30) % 12 + 1;
   lords.signLord = SignLordOf(lords.sign);

@@ -5,17 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/angles.h"
+
 namespace orvano::analysis {
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180;
 constexpr double kDeg = 180 / std::numbers::pi;
-
-double Reduce360(double x) {
-  double r = std::fmod(x, 360.0);
-  if (r < 0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
-}
 
 // Whether |latitude| reaches the polar circle of this obliquity, where parts
 // of the ecliptic stay above or below the horizon.

@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "cli/analysis_request.h"
 #include "horoscope/horos_vcl.h"
 
 namespace orvano::cli {
 
 // Appends one JSON object (no line break). An uncalculated horoscope gives
-// only "Calculated": false and the input.
-void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
+// only "Calculated": false and the input. The analysis keys follow the
+// classic ones when asked for.
+void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out,
+                     const AnalysisRequest& analysis = {});
 
 }  // namespace orvano::cli

@@ -84,6 +84,7 @@ void AddChartOptions(CLI::App& command, ChartArgs& args) {
   command.add_flag("--no-full", args.noFull, "leave out the Ashtakavarga and the dasa periods");
   command.add_flag("--json", args.json, "write one JSON object instead of text");
   AddImageOptions(command, args.image);
+  AddAnalysisOptions(command, args.analysis);
 }
 
 std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error) {
@@ -93,7 +94,8 @@ std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string
       !ReadZone(args, birth, error) || !ReadNumber("--lat", args.latitude, birth.Latitude, error) ||
       !ReadNumber("--lon", args.longitude, birth.Longitude, error) ||
       !ReadAyanamsa(args.ayanamsa, birth, error) ||
-      !ReadImageRequest(args.image, request.image, error))
+      !ReadImageRequest(args.image, request.image, error) ||
+      !ReadAnalysisRequest(args.analysis, request.input.analysis, error))
     return std::nullopt;
   request.input.full = !args.noFull;
   request.json = args.json;
