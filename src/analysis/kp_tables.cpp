@@ -36,6 +36,13 @@ std::array<KpLords, kBodyCount> KpBodiesOf(const THorosVCL& horoscope) {
   return table;
 }
 
+std::vector<int> BodySet::Bodies() const {
+  std::vector<int> bodies;
+  for (int body = 0; body < kBodyCount; ++body)
+    if (Contains(body)) bodies.push_back(body);
+  return bodies;
+}
+
 std::array<Significators, 12> SignificatorsOf(const THorosVCL& horoscope, const HouseCusps& houses) {
   std::array<int, kBodyCount> houseOf{};
   std::array<int, kBodyCount> starLordOf{};
@@ -44,14 +51,10 @@ std::array<Significators, 12> SignificatorsOf(const THorosVCL& horoscope, const 
     houseOf[static_cast<std::size_t>(body)] = HouseOf(houses, longitude);
     starLordOf[static_cast<std::size_t>(body)] = KpLordsOf(longitude).starLord;
   }
-  const auto inStarOf = [&](const std::vector<int>& lords) {
-    std::vector<int> planets;
+  const auto inStarOf = [&](BodySet lords) {
+    BodySet planets;
     for (const int body : kStarLords)
-      for (const int lord : lords)
-        if (starLordOf[static_cast<std::size_t>(body)] == lord) {
-          planets.push_back(body);
-          break;
-        }
+      if (lords.Contains(starLordOf[static_cast<std::size_t>(body)])) planets.Add(body);
     return planets;
   };
 
@@ -59,9 +62,9 @@ std::array<Significators, 12> SignificatorsOf(const THorosVCL& horoscope, const 
   for (int house = 1; house <= 12; ++house) {
     Significators& levels = table[static_cast<std::size_t>(house - 1)];
     for (const int body : kStarLords)
-      if (houseOf[static_cast<std::size_t>(body)] == house) levels[1].push_back(body);
+      if (houseOf[static_cast<std::size_t>(body)] == house) levels[1].Add(body);
     levels[0] = inStarOf(levels[1]);
-    levels[3] = {SignLordOf(KpLordsOf(houses.cusps[static_cast<std::size_t>(house - 1)]).sign)};
+    levels[3].Add(SignLordOf(KpLordsOf(houses.cusps[static_cast<std::size_t>(house - 1)]).sign));
     levels[2] = inStarOf(levels[3]);
   }
   return table;

@@ -25,8 +25,19 @@ std::array<KpLords, horoscope::kBodyCount> KpBodiesOf(const horoscope::THorosVCL
 // The significators of one house, strongest level first: 1 the planets in the
 // star of an occupant, 2 the occupants, 3 the planets in the star of the
 // house's lord, 4 that lord (the lord of the cusp's sign). Planets are the
-// nine that rule stars (Sun..Ketu), each list in body-index order.
-using Significators = std::array<std::vector<int>, 4>;
+// nine that rule stars (Sun..Ketu).
+class BodySet {
+ public:
+  void Add(int body) { bits_ = static_cast<std::uint16_t>(bits_ | (1u << body)); }
+  bool Contains(int body) const { return (bits_ >> body & 1u) != 0; }
+  // The members in body-index order.
+  std::vector<int> Bodies() const;
+
+ private:
+  std::uint16_t bits_ = 0;  // bit b for body index b
+};
+
+using Significators = std::array<BodySet, 4>;
 
 std::array<Significators, 12> SignificatorsOf(const horoscope::THorosVCL& horoscope, const HouseCusps& houses);
 

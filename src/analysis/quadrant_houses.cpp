@@ -47,17 +47,21 @@ Cusps WithAnglesAndOpposites(double ramc, double latitude, double obliquity, dou
 }
 
 // Placidus cusp whose right ascension is ramc + offset + share × its own
-// ascensional difference, found by iteration.
+// ascensional difference, found by iteration to a billionth of a degree.
 std::optional<double> PlacidusCusp(double ramc, double latitude, double obliquity, double offset,
                                    double share) {
+  const double tanLatitude = std::tan(latitude * kRad);
+  const double sinObliquity = std::sin(obliquity * kRad);
   double longitude = LongitudeOfRightAscension(ramc + offset, obliquity);
   for (int i = 0; i < 100; ++i) {
-    const auto ad = AscensionalDifference(DeclinationOf(longitude, obliquity), latitude);
-    if (!ad) return std::nullopt;
-    const double next = LongitudeOfRightAscension(ramc + offset + share * *ad, obliquity);
+    // tan δ of the ecliptic point, from sin δ = sin ε sin λ.
+    const double sinDeclination = sinObliquity * std::sin(longitude * kRad);
+    const double x = tanLatitude * sinDeclination / std::sqrt(1 - sinDeclination * sinDeclination);
+    if (!(std::fabs(x) <= 1)) return std::nullopt;  // the point never rises or never sets
+    const double next = LongitudeOfRightAscension(ramc + offset + share * std::asin(x) * kDeg, obliquity);
     const double change = std::fabs(std::remainder(next - longitude, 360.0));
     longitude = next;
-    if (change < 1e-11) return longitude;
+    if (change < 1e-9) return longitude;
   }
   return std::nullopt;
 }

@@ -83,9 +83,9 @@ void WriteLords(JsonWriter& json, double longitude, const KpLords& lords) {
   json.EndObject();
 }
 
-void WriteBodyList(JsonWriter& json, const std::vector<int>& bodies) {
+void WriteBodyList(JsonWriter& json, const BodySet& bodies) {
   json.BeginArray();
-  for (const int body : bodies) json.Utf8String(LordName(body));
+  for (const int body : bodies.Bodies()) json.Utf8String(LordName(body));
   json.EndArray();
 }
 

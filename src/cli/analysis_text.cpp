@@ -97,9 +97,9 @@ void AppendHouses(const horoscope::THorosVCL& h, const HouseCusps& houses, std::
   bodies.AppendTo(out);
 }
 
-std::string BodyListText(const std::vector<int>& bodies) {
+std::string BodyListText(const BodySet& bodies) {
   std::string text;
-  for (const int body : bodies) {
+  for (const int body : bodies.Bodies()) {
     if (!text.empty()) text += ", ";
     text += LordName(body);
   }

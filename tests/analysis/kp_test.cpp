@@ -56,7 +56,7 @@ TEST_F(J2000Kp, SignificatorsOfThreeHouses) {
   const auto table = SignificatorsOf(h_, HouseCuspsOf(h_, HouseSystem::Porphyry));
   const struct {
     int house;
-    Significators expected;
+    std::array<std::vector<int>, 4> expected;
   } cases[] = {
       // Lagna Aries (Mars); Jupiter and Saturn in it, in the stars of Venus and the Moon.
       {1, {{{kMars, kMoon}, {kJupiter, kSaturn}, {kKetu}, {kMars}}}},
@@ -67,7 +67,7 @@ TEST_F(J2000Kp, SignificatorsOfThreeHouses) {
   };
   for (const auto& c : cases)
     for (std::size_t level = 0; level < 4; ++level)
-      EXPECT_EQ(table[static_cast<std::size_t>(c.house - 1)][level], c.expected[level])
+      EXPECT_EQ(table[static_cast<std::size_t>(c.house - 1)][level].Bodies(), c.expected[level])
           << "house " << c.house << " level " << level + 1;
 }
 
