@@ -29,58 +29,53 @@ std::vector<THorosVCL> VariedCharts(int count) {
   return charts;
 }
 
-void VargaTableWithVimsopaka(benchmark::State& state) {
+// Runs work on one chart after the other of a varied set.
+template <typename Work>
+void OverCharts(benchmark::State& state, Work work) {
   const auto charts = VariedCharts(256);
   std::size_t next = 0;
   for (auto _ : state) {
-    const analysis::VargaTable table = analysis::VargaTableOf(charts[next]);
-    benchmark::DoNotOptimize(analysis::VimsopakaOf(table));
+    work(charts[next]);
     next = (next + 1) % charts.size();
   }
+}
+
+void KpTablesOf(const THorosVCL& h, const analysis::HouseCusps& houses) {
+  benchmark::DoNotOptimize(analysis::KpCuspsOf(houses));
+  benchmark::DoNotOptimize(analysis::KpBodiesOf(h));
+  benchmark::DoNotOptimize(analysis::SignificatorsOf(h, houses));
+  benchmark::DoNotOptimize(analysis::RulingPlanetsOf(h));
+}
+
+void VargaTableWithVimsopaka(benchmark::State& state) {
+  OverCharts(state, [](const THorosVCL& h) {
+    benchmark::DoNotOptimize(analysis::VimsopakaOf(analysis::VargaTableOf(h)));
+  });
 }
 BENCHMARK(VargaTableWithVimsopaka);
 
 void AllHouseSystems(benchmark::State& state) {
-  const auto charts = VariedCharts(256);
-  std::size_t next = 0;
-  for (auto _ : state) {
+  OverCharts(state, [](const THorosVCL& h) {
     for (int s = 0; s < analysis::kHouseSystemCount; ++s)
-      benchmark::DoNotOptimize(analysis::HouseCuspsOf(charts[next], static_cast<analysis::HouseSystem>(s)));
-    next = (next + 1) % charts.size();
-  }
+      benchmark::DoNotOptimize(analysis::HouseCuspsOf(h, static_cast<analysis::HouseSystem>(s)));
+  });
 }
 BENCHMARK(AllHouseSystems);
 
 void KpTables(benchmark::State& state) {
-  const auto charts = VariedCharts(256);
-  std::size_t next = 0;
-  for (auto _ : state) {
-    const THorosVCL& h = charts[next];
-    const analysis::HouseCusps houses = analysis::HouseCuspsOf(h, analysis::HouseSystem::Placidus);
-    benchmark::DoNotOptimize(analysis::KpCuspsOf(houses));
-    benchmark::DoNotOptimize(analysis::KpBodiesOf(h));
-    benchmark::DoNotOptimize(analysis::SignificatorsOf(h, houses));
-    benchmark::DoNotOptimize(analysis::RulingPlanetsOf(h));
-    next = (next + 1) % charts.size();
-  }
+  OverCharts(state, [](const THorosVCL& h) {
+    KpTablesOf(h, analysis::HouseCuspsOf(h, analysis::HouseSystem::Placidus));
+  });
 }
 BENCHMARK(KpTables);
 
 void FullChartEverythingOn(benchmark::State& state) {
-  const auto charts = VariedCharts(256);
-  std::size_t next = 0;
-  for (auto _ : state) {
+  OverCharts(state, [](const THorosVCL& chart) {
     THorosVCL h;
-    h.Calculate(charts[next].Input(), true);
-    const analysis::VargaTable table = analysis::VargaTableOf(h);
-    benchmark::DoNotOptimize(analysis::VimsopakaOf(table));
-    const analysis::HouseCusps houses = analysis::HouseCuspsOf(h, analysis::HouseSystem::Placidus);
-    benchmark::DoNotOptimize(analysis::KpCuspsOf(houses));
-    benchmark::DoNotOptimize(analysis::KpBodiesOf(h));
-    benchmark::DoNotOptimize(analysis::SignificatorsOf(h, houses));
-    benchmark::DoNotOptimize(analysis::RulingPlanetsOf(h));
-    next = (next + 1) % charts.size();
-  }
+    h.Calculate(chart.Input(), true);
+    benchmark::DoNotOptimize(analysis::VimsopakaOf(analysis::VargaTableOf(h)));
+    KpTablesOf(h, analysis::HouseCuspsOf(h, analysis::HouseSystem::Placidus));
+  });
 }
 BENCHMARK(FullChartEverythingOn);
 
