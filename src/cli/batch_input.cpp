@@ -39,6 +39,8 @@ constexpr std::array<RealField, 3> kRealFields = {{
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr std::string_view kAyanamsaKey = "Ayanamsa";
 constexpr std::string_view kFullKey = "Full";
+constexpr std::string_view kHousesKey = "Houses";
+constexpr std::string_view kExtrasKey = "Extras";
 
 bool ReadWhole(const json& value, std::string_view key, WholeRange range, long long& whole,
                std::string& error) {
@@ -100,12 +102,30 @@ bool ReadFull(const json& object, bool& full, std::string& error) {
   return true;
 }
 
+// "Houses" picks a house system and "Extras": true asks for the analysis
+// tables; either adds them to the line's result.
+bool ReadAnalysis(const json& object, AnalysisRequest& analysis, std::string& error) {
+  if (const json* extras = Member(object, kExtrasKey)) {
+    if (!extras->is_boolean()) return FailNaming(error, kExtrasKey, "must be true or false");
+    analysis.wanted = extras->get<bool>();
+  }
+  if (const json* houses = Member(object, kHousesKey)) {
+    const auto system = houses->is_string() ? analysis::HouseSystemFromText(houses->get_ref<const std::string&>())
+                                            : std::nullopt;
+    if (!system)
+      return FailNaming(error, kHousesKey, "must be one of " + std::string(analysis::kHouseSystemChoices));
+    analysis.houses = *system;
+    analysis.wanted = true;
+  }
+  return true;
+}
+
 bool IsKnownKey(std::string_view key) {
   for (const WholeField& field : kWholeFields)
     if (key == field.key) return true;
   for (const RealField& field : kRealFields)
     if (key == field.key) return true;
-  return key == kAyanamsaKey || key == kFullKey;
+  return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey;
 }
 
 // A misspelt optional key would silently take its default, so every key must
@@ -135,7 +155,8 @@ std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& erro
   }
   ChartInput input;
   if (!ReadRequired(object, input.birth, error) || !ReadAyanamsa(object, input.birth, error) ||
-      !ReadFull(object, input.full, error) || !CheckKeys(object, error))
+      !ReadFull(object, input.full, error) || !ReadAnalysis(object, input.analysis, error) ||
+      !CheckKeys(object, error))
     return std::nullopt;
   return input;
 }

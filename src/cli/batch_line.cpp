@@ -29,7 +29,7 @@ LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
   try {
     horoscope::THorosVCL horoscope;
     horoscope.Calculate(input->birth, input->full);
-    AppendChartJson(horoscope, out);
+    AppendChartJson(horoscope, out, input->analysis);
     out += '\n';
     return horoscope.Calculated ? LineOutcome::Calculated : LineOutcome::NotCalculated;
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/analysis_text.h"
 #include "cli/chart_json.h"
 #include "cli/chart_text.h"
 #include "cli/image_export.h"
@@ -36,11 +37,13 @@ int RunChartCommand(const ChartRequest& request, std::ostream& out, std::ostream
   }
 
   std::string text;
+  const AnalysisRequest& analysis = request.input.analysis;
   if (request.json) {
-    AppendChartJson(horoscope, text);
+    AppendChartJson(horoscope, text, analysis);
     text += '\n';
   } else {
     AppendChartText(horoscope, text);
+    if (analysis.wanted) AppendAnalysisText(horoscope, analysis, text);
   }
   out << text;
   return out.flush() ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/analysis_request.h"
 #include "horoscope/types.h"
 
 namespace orvano::cli {
@@ -13,6 +14,7 @@ namespace orvano::cli {
 struct ChartInput {
   horoscope::BirthData birth;
   bool full = true;
+  AnalysisRequest analysis;
 };
 
 // An inclusive range of whole numbers.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/analysis_json.h"
 #include "cli/json_writer.h"
 
 namespace orvano::cli {
@@ -162,7 +163,7 @@ void WritePublishedProperties(JsonWriter& json, const THorosVCL& h) {
 
 void WriteChartInput(JsonWriter& json, const THorosVCL& horoscope) { WriteInput(json, horoscope); }
 
-void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
+void AppendChartJson(const THorosVCL& horoscope, std::string& out, const AnalysisRequest& analysis) {
   JsonWriter json(out);
   json.BeginObject();
   json.Key("Calculated");
@@ -173,6 +174,7 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
     WritePositions(json, horoscope);
     WriteTables(json, horoscope);
     WritePublishedProperties(json, horoscope);
+    if (analysis.wanted) WriteAnalysisJson(json, horoscope, analysis);
   } else {
     json.Key("Failure");
     json.Utf8String(horoscope.FailureReason);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cli/analysis_request.h"
 #include "horoscope/horos_vcl.h"
 
 namespace orvano::cli {
@@ -10,8 +11,10 @@ namespace orvano::cli {
 class JsonWriter;
 
 // Appends one JSON object (no line break). An uncalculated horoscope gives
-// only "Calculated": false, the input and the reason ("Failure").
-void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out);
+// only "Calculated": false, the input and the reason ("Failure"). The
+// analysis keys follow the classic ones when asked for.
+void AppendChartJson(const horoscope::THorosVCL& horoscope, std::string& out,
+                     const AnalysisRequest& analysis = {});
 
 // The "Input" member: the birth data as used and Full.
 void WriteChartInput(JsonWriter& json, const horoscope::THorosVCL& horoscope);

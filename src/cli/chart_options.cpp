@@ -88,6 +88,7 @@ void AddChartOptions(CLI::App& command, ChartArgs& args) {
   command.add_flag("--no-full", args.noFull, "leave out the Ashtakavarga and the dasa periods");
   command.add_flag("--json", args.json, "write one JSON object instead of text");
   AddImageOptions(command, args.image);
+  AddAnalysisOptions(command, args.analysis);
 }
 
 std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std::string& error) {
@@ -103,7 +104,9 @@ std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std:
 std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error) {
   ChartRequest request;
   const auto birth = ReadBirthOptions(args, error);
-  if (!birth || !ReadImageRequest(args.image, request.image, error)) return std::nullopt;
+  if (!birth || !ReadImageRequest(args.image, request.image, error) ||
+      !ReadAnalysisRequest(args.analysis, request.input.analysis, error))
+    return std::nullopt;
   request.input.birth = *birth;
   request.input.full = !args.noFull;
   request.json = args.json;

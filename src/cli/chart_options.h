@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/analysis_options.h"
 #include "cli/chart_input.h"
 #include "cli/image_export.h"
 #include "cli/image_options.h"
@@ -26,6 +27,7 @@ struct ChartArgs {
   bool noFull = false;
   bool json = false;
   ImageArgs image;
+  AnalysisArgs analysis;
 };
 
 struct ChartRequest {

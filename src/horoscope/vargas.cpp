@@ -3,38 +3,25 @@
 #include <array>
 
 #include "horoscope/arithmetic.h"
+#include "horoscope/division_rules.h"
 #include "horoscope/name_tables.h"
 #include "horoscope/steps.h"
 
 namespace orvano::horoscope {
 namespace {
 
-int Wrap(int x) { return x - 12 * (x / 12); }
+// The rule of each slot 1..7: D1, D3, D7, D9, D10, D12, D16.
+constexpr std::array<int, 7> kSlotRule = {DivisionIndex(1),  DivisionIndex(3),  DivisionIndex(7),
+                                          DivisionIndex(9),  DivisionIndex(10), DivisionIndex(12),
+                                          DivisionIndex(16)};
 
 }  // namespace
 
 // Writes slots 1..7 of the body's row for longitude λ (degrees, [0, 360)).
 void VargaOfBody(THorosVCL& h, int body, double longitude) {
-  const double signs = longitude / 30;
-  const int s = TruncInt(signs);
-  const double q = Frac(signs);
-
-  const double g = q * 30;
-  const int d3Offset = (g >= 0 && g < 10) ? 1 : (g >= 10 && g < 20) ? 5 : 9;
-  const int d10Offset = s % 2 == 0 ? 1 : 9;
-
-  const std::array<int, 7> vargas = {
-      Wrap(s + 1),
-      Wrap(s + d3Offset),
-      Wrap(TruncInt(longitude * 7 / 30) + 1),
-      Wrap(TruncInt(longitude * 9 / 30) + 1),
-      Wrap(TruncInt(q * 10) + s + d10Offset),
-      Wrap(TruncInt(q * 12) + s + 1),
-      Wrap(TruncInt(longitude * 16 / 30) + 1),
-  };
   auto& row = At(h.VargaSigns, body);
-  for (std::size_t slot = 0; slot < vargas.size(); ++slot)
-    row[slot + 1] = vargas[slot] == 0 ? 12 : vargas[slot];
+  for (std::size_t slot = 0; slot < kSlotRule.size(); ++slot)
+    row[slot + 1] = DivisionSign(At(kDivisionRules, kSlotRule[slot]), longitude);
 }
 
 void CalcVargas(const WorkingState& w, THorosVCL& h) {

@@ -1,0 +1,29 @@
+#include "cli/analysis_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/chart_input.h"
+
+namespace orvano::cli {
+
+void AddAnalysisOptions(CLI::App& command, AnalysisArgs& args) {
+  command.add_option("--houses", args.houses,
+                     "house system of the analysis tables: " + std::string(analysis::kHouseSystemChoices) +
+                         " (implies --extras)")
+      ->type_name("SYSTEM");
+  command.add_flag("--extras", args.extras,
+                   "add the sixteen divisions, Vimsopaka, house cusps and KP tables (houses: porphyry)");
+}
+
+bool ReadAnalysisRequest(const AnalysisArgs& args, AnalysisRequest& request, std::string& error) {
+  request.wanted = args.extras || args.houses.has_value();
+  if (!args.houses) return true;
+  const auto system = analysis::HouseSystemFromText(*args.houses);
+  if (!system)
+    return FailNaming(error, "--houses",
+                      "'" + *args.houses + "' is not one of " + std::string(analysis::kHouseSystemChoices));
+  request.houses = *system;
+  return true;
+}
+
+}  // namespace orvano::cli
