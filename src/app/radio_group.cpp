@@ -40,6 +40,17 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
   connect(buttons_, &QButtonGroup::idClicked, this, [this] { emit Clicked(); });
+  connect(buttons_, &QButtonGroup::idToggled, this, [this] { KeepTabStopOnChoice(); });
+  KeepTabStopOnChoice();
+}
+
+// Tab enters the group at the chosen item, so Space there changes nothing;
+// the arrow keys move the choice among the items.
+void RadioGroup::KeepTabStopOnChoice() {
+  QAbstractButton* stop = buttons_->checkedButton();
+  if (stop == nullptr) stop = buttons_->button(0);
+  for (QAbstractButton* button : buttons_->buttons())
+    button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
