@@ -30,11 +30,15 @@ class AddressAtlasTest : public FormTest {
     form->EditMin->setText(QString::fromLatin1(minute));
   }
 
-  // Types over the whole text of a box, as a person does after selecting it.
+  // Types over the whole text of a box, as a person does after selecting it,
+  // one key at a time (a letter like "ü" from a keyboard that has it).
   static void TypeOver(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, text);
+    for (const QChar letter : text) {
+      const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+      QTest::sendKeyEvent(QTest::Click, box, key, QString(letter), Qt::NoModifier);
+    }
   }
 
   // Types an address and picks the first place offered.

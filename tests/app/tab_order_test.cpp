@@ -2,6 +2,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "chart/rashi_widget.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
