@@ -72,13 +72,19 @@ TEST_F(DarkDesktopTest, WindowIsDarkAndChartsKeepTheirColours) {
 }
 
 // Unticked radio buttons stay visible: their ring has at least 3:1 against
-// what surrounds it, in every group.
-TEST_F(DarkDesktopTest, UntickedRadioButtonsStandOut) {
+// what surrounds it, in every group (on the Data page and the right panel).
+void ExpectUntickedRingsStandOut(TFormOrvano& form) {
   for (RadioGroup* group :
-       {form->rgAyanamsa, form->RadioGroupStyle, form->RadioGroupAspects, form->RadioGroupChart}) {
+       {form.rgAyanamsa, form.RadioGroupStyle, form.RadioGroupAspects, form.RadioGroupChart}) {
     QRadioButton& unticked = *group->Item(group->ItemIndex() == 0 ? 1 : 0);
-    EXPECT_GE(RingContrast(*form, unticked), 3.0) << group->title().toStdString();
+    EXPECT_GE(RingContrast(form, unticked), 3.0) << group->title().toStdString();
   }
+}
+
+TEST_F(DarkDesktopTest, UntickedRadioButtonsStandOut) { ExpectUntickedRingsStandOut(*form); }
+
+TEST_F(FormTest, UntickedRadioButtonsStandOutOnALightDesktop) {
+  ExpectUntickedRingsStandOut(*form);
 }
 
 }  // namespace
