@@ -126,8 +126,10 @@ void AddressAtlas::ApplyZone() {
   boxes_.zone->setText(writtenZone_);
   boxes_.correction->setText(writtenCorrection_);
   writing_ = false;
+  // Around a clock change the line says what happened; the zone and its
+  // offsets, shown in the boxes, are named in the tooltip for lack of room.
   const QString note = zone.ClockChangeNote();
-  boxes_.zoneLine->setText(note.isEmpty() ? zone.Describe() : zoneId_ + QStringLiteral(": ") + note);
+  boxes_.zoneLine->setText(note.isEmpty() ? zone.Describe() : note);
   boxes_.zoneLine->setToolTip(note.isEmpty() ? QString() : zone.Describe());
 }
 

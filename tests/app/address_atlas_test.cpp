@@ -192,8 +192,8 @@ TEST_F(AddressAtlasTest, ClockChangeIsNamedAndItsOffsetsFilled) {
     const char *month, *day;
     const char* line;
   } cases[] = {
-      {"3", "31", "Europe/London: this local time does not exist: clocks went forward at 01:00"},
-      {"10", "27", "Europe/London: this local time occurs twice: the first is used"},
+      {"3", "31", "this local time does not exist: clocks went forward at 01:00"},
+      {"10", "27", "this local time occurs twice: the first is used"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
