@@ -64,6 +64,9 @@ AddressAtlas::AddressAtlas(const AtlasBoxes& boxes,
   typingPause_->setInterval(kTypingPauseMs);
   connect(typingPause_, &QTimer::timeout, this, &AddressAtlas::SearchTypedAddress);
   connect(boxes_.address, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
+  // A place typed by hand is no longer the chosen place: its zone no longer applies.
+  for (QLineEdit* box : {boxes_.address, boxes_.lat, boxes_.lng})
+    connect(box, &QLineEdit::textEdited, this, &AddressAtlas::PlaceTypedOver);
   connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& index) { PlaceActivated(index.row()); });
   for (QLineEdit* box : {boxes_.year, boxes_.month, boxes_.day, boxes_.hour, boxes_.minute})
@@ -99,6 +102,10 @@ void AddressAtlas::DateOrTimeChanged() {
   if (!zoneId_.isEmpty()) ApplyZone();
 }
 
+void AddressAtlas::PlaceTypedOver() {
+  if (!zoneId_.isEmpty()) StopFollowing();
+}
+
 void AddressAtlas::ZoneBoxChanged() {
   if (zoneId_.isEmpty() || writing_) return;
   if (boxes_.zone->text() != writtenZone_ || boxes_.correction->text() != writtenCorrection_)
@@ -119,12 +126,17 @@ void AddressAtlas::ApplyZone() {
   boxes_.zone->setText(writtenZone_);
   boxes_.correction->setText(writtenCorrection_);
   writing_ = false;
-  boxes_.zoneLine->setText(zone.Describe());
+  // Around a clock change the line says what happened; the zone and its
+  // offsets, shown in the boxes, are named in the tooltip for lack of room.
+  const QString note = zone.ClockChangeNote();
+  boxes_.zoneLine->setText(note.isEmpty() ? zone.Describe() : note);
+  boxes_.zoneLine->setToolTip(note.isEmpty() ? QString() : zone.Describe());
 }
 
 void AddressAtlas::StopFollowing() {
   zoneId_.clear();
-  boxes_.zoneLine->clear();
+  boxes_.zoneLine->setText(tr("No zone followed: check the zone boxes"));
+  boxes_.zoneLine->setToolTip(QString());
 }
 
 }  // namespace orvano::app

@@ -3,8 +3,9 @@
 // longitude, and the zone and hour-correction boxes with the offsets in force
 // at the typed birth date and time. The zone follows later changes of the
 // date and time until the zone or correction box is changed otherwise (typed
-// by hand, a file opened, the web lookup). A line under the boxes names the
-// zone used and whether daylight saving applied.
+// by hand, a file opened, the web lookup) or the address, latitude or
+// longitude is typed over. A line under the boxes names the zone used and
+// whether daylight saving applied, or that no zone is followed.
 #pragma once
 
 #include <QObject>
@@ -68,6 +69,7 @@ class AddressAtlas final : public QObject {
   void SearchTypedAddress();
   void PlaceActivated(int row);
   void DateOrTimeChanged();
+  void PlaceTypedOver();
   void ZoneBoxChanged();
   void ApplyZone();
   void StopFollowing();

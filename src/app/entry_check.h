@@ -1,8 +1,10 @@
 // The checks GO makes on the numeric boxes of the "Data" page before it
 // calculates: a character test of all nine boxes, then the range tests in a
-// fixed order, each box converted just before its test. The first failure
+// fixed order, each box converted just before its test, and last the tests
+// that the date exists and the place lies on the globe. The first failure
 // decides the message. A box that passes the character test but does not
-// convert throws ConvertError, which is left to the general error handler.
+// convert throws ConvertError naming the box, which is left to the general
+// error handler.
 #pragma once
 
 #include <QString>
@@ -20,6 +22,8 @@ struct EntryValues {
   int Hour = 0;
   int Minute = 0;
   double Zone = 0.0;  // time zone plus hour correction
+  double Latitude = 0.0;
+  double Longitude = 0.0;
 };
 
 struct EntryCheck {
@@ -27,8 +31,6 @@ struct EntryCheck {
   EntryValues Values;
 };
 
-// Latitude and longitude are only character-tested here; GO converts them
-// after setting the ayanamsa.
 EntryCheck CheckEntry(const EntryTexts& texts);
 
 }  // namespace orvano::app

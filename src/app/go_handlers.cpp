@@ -7,7 +7,6 @@
 #include "app/entry_check.h"
 #include "app/main_title.h"
 #include "app/main_window.h"
-#include "app/numeric_text.h"
 #include "app/radio_group.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
@@ -28,8 +27,10 @@ horoscope::TAyanType AyanamsaOfItem(int item) {
 
 }  // namespace
 
+// Runs whenever the box's state changes: by a click, the keyboard or an
+// assistive tool's toggle action. Once accepted, the disclaimer stays
+// accepted: unticking keeps GO enabled.
 void TFormOrvano::cbAgreeClick() {
-  // Once accepted, the disclaimer stays accepted: unticking keeps GO enabled.
   if (cbAgree->isChecked()) BtnGo->setEnabled(true);
 }
 
@@ -50,8 +51,6 @@ void TFormOrvano::BtnGoClick() {
 
   chart::TRashi& main = Main();
   main.SetAyanamsa(AyanamsaOfItem(rgAyanamsa->ItemIndex()));
-  const double latitude = StrToFloat(EditLat->text());
-  const double longitude = StrToFloat(EditLng->text());
 
   // The checks above keep every value within the range of the chart's fields.
   const auto day = static_cast<std::uint16_t>(v.Day);
@@ -59,9 +58,9 @@ void TFormOrvano::BtnGoClick() {
   const auto year = static_cast<std::uint16_t>(v.Year);
   const auto hour = static_cast<std::uint16_t>(v.Hour);
   const auto minute = static_cast<std::uint16_t>(v.Minute);
-  main.CalcChart(day, month, year, hour, minute, latitude, longitude, v.Zone, true);
+  main.CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
   RashiMain->update();
-  Divisional().CalcChart(day, month, year, hour, minute, latitude, longitude, v.Zone, true);
+  Divisional().CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
   RashiDivisional->update();
 
   chart::TRashi& transit = Transit();

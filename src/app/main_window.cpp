@@ -95,7 +95,7 @@ void TFormOrvano::Bind(Sender* sender, Signal signal, void (TFormOrvano::*handle
 
 void TFormOrvano::ConnectHandlers() {
   Bind(BtnGo, &QPushButton::clicked, &TFormOrvano::BtnGoClick);
-  Bind(cbAgree, &QCheckBox::clicked, &TFormOrvano::cbAgreeClick);
+  Bind(cbAgree, &QCheckBox::toggled, &TFormOrvano::cbAgreeClick);
   Bind(BtnDisclaimer, &QPushButton::clicked, &TFormOrvano::BtnDisclaimerClick);
   Bind(RadioGroupChart, &RadioGroup::Clicked, &TFormOrvano::RadioGroupChartClick);
   Bind(RadioGroupStyle, &RadioGroup::Clicked, &TFormOrvano::RadioGroupStyleClick);

@@ -1,5 +1,6 @@
 // A captioned group of radio buttons laid out in columns, filled column by
-// column, with one selected item index.
+// column, with one selected item index. The Tab key stops at the selected
+// item only.
 #pragma once
 
 #include <QGroupBox>
@@ -27,6 +28,8 @@ class RadioGroup : public QGroupBox {
   void Clicked();
 
  private:
+  void KeepTabStopOnChoice();
+
   QButtonGroup* buttons_;
 };
 

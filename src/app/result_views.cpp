@@ -32,7 +32,13 @@ void TFormOrvano::FillMemo() {
   MemoMain->moveCursor(QTextCursor::Start);
 }
 
-void TFormOrvano::FillDetailsList() { FillList(ListViewMain, DetailsRows(*Main().Horoscope())); }
+// Sign names, directions and nakshatras differ in length from chart to
+// chart; each column is made as wide as its longest text or its heading.
+void TFormOrvano::FillDetailsList() {
+  FillList(ListViewMain, DetailsRows(*Main().Horoscope()));
+  for (int column = 0; column < ListViewMain->columnCount(); ++column)
+    ListViewMain->resizeColumnToContents(column);
+}
 
 void TFormOrvano::FillDasaList() {
   const horoscope::THorosVCL& h = *Main().Horoscope();

@@ -1,8 +1,10 @@
 #include <geonames.h>
 
+#include <QSet>
 #include <algorithm>
 
 #include "atlas/geonames_atlas.h"
+#include "atlas/place_name_match.h"
 
 namespace orvano::atlas {
 namespace {
@@ -19,11 +21,18 @@ AtlasPlace PlaceOf(GeonamesCity* city) {
   return place;
 }
 
-// 0 for an exact name, 1 for a name that starts with the text, 2 otherwise.
-int MatchRank(const AtlasPlace& place, const QString& typed) {
-  if (place.city.compare(typed, Qt::CaseInsensitive) == 0) return 0;
-  if (place.city.startsWith(typed, Qt::CaseInsensitive)) return 1;
-  return 2;
+// The indices of the cities the library finds for `query`, added to `found`
+// unless `seen` holds them already.
+void AddCitiesFound(const QString& query, QList<gint>& found, QSet<gint>& seen) {
+  const QByteArray utf8 = query.toUtf8();
+  guint count = 0;
+  gint* indices = geonames_query_cities_sync(utf8.constData(), GEONAMES_QUERY_DEFAULT, &count, nullptr, nullptr);
+  for (guint i = 0; i < count; ++i) {
+    if (seen.contains(indices[i])) continue;
+    seen.insert(indices[i]);
+    found << indices[i];
+  }
+  g_free(indices);
 }
 
 }  // namespace
@@ -32,25 +41,34 @@ QList<AtlasPlace> GeonamesAtlas::Find(const QString& typed, int maxResults) cons
   const QString text = typed.trimmed();
   if (text.isEmpty() || maxResults <= 0) return {};
 
-  const QByteArray query = text.toUtf8();
-  guint count = 0;
-  gint* indices = geonames_query_cities_sync(query.constData(), GEONAMES_QUERY_DEFAULT, &count, nullptr, nullptr);
-  QList<AtlasPlace> places;
-  places.reserve(static_cast<qsizetype>(count));
-  for (guint i = 0; i < count; ++i) {
-    GeonamesCity* city = geonames_get_city(indices[i]);
+  // The library matches the typed letters as they are: "Zürich" would miss
+  // "Zurich". The plain form finds accented and plain names alike; the text
+  // as typed still finds what has no plain form.
+  const NameMatcher matcher(text);
+  QList<gint> found;
+  QSet<gint> seen;
+  AddCitiesFound(matcher.PlainTyped(), found, seen);
+  if (matcher.PlainTyped() != text.toCaseFolded()) AddCitiesFound(text, found, seen);
+  struct Match {
+    AtlasPlace place;
+    NameMatch match;
+  };
+  QList<Match> matches;
+  matches.reserve(found.size());
+  for (const gint index : found) {
+    GeonamesCity* city = geonames_get_city(index);
     if (city == nullptr) continue;
-    places << PlaceOf(city);
+    const AtlasPlace place = PlaceOf(city);
+    matches << Match{place, matcher.Of(place.city)};
     geonames_city_free(city);
   }
-  g_free(indices);
 
-  std::stable_sort(places.begin(), places.end(), [&text](const AtlasPlace& a, const AtlasPlace& b) {
-    const int rankA = MatchRank(a, text), rankB = MatchRank(b, text);
-    if (rankA != rankB) return rankA < rankB;
-    return a.population > b.population;
+  std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+    if (a.match != b.match) return a.match < b.match;
+    return a.place.population > b.place.population;
   });
-  if (places.size() > maxResults) places.resize(maxResults);
+  QList<AtlasPlace> places;
+  for (qsizetype i = 0; i < matches.size() && i < maxResults; ++i) places << matches[i].place;
   return places;
 }
 

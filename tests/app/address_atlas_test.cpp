@@ -30,6 +30,27 @@ class AddressAtlasTest : public FormTest {
     form->EditMin->setText(QString::fromLatin1(minute));
   }
 
+  // Types over the whole text of a box, as a person does after selecting it,
+  // one key at a time (a letter like "ü" from a keyboard that has it).
+  static void TypeOver(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    for (const QChar letter : text) {
+      const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+      QTest::sendKeyEvent(QTest::Click, box, key, QString(letter), Qt::NoModifier);
+    }
+  }
+
+  // Types an address and picks the first place offered.
+  void TypeAndPickFirst(const QString& address) {
+    TypeOver(form->EditAddress, address);
+    QCompleter& completer = Atlas().Completer();
+    ASSERT_TRUE(QTest::qWaitFor([&completer] { return completer.completionModel()->rowCount() > 0; }))
+        << address.toStdString();
+    emit completer.activated(completer.completionModel()->index(0, 0));
+    completer.popup()->hide();
+  }
+
   static atlas::AtlasPlace PlaceIn(const char* zone) {
     atlas::AtlasPlace place;
     place.city = QStringLiteral("Somewhere");
@@ -120,10 +141,71 @@ TEST_F(AddressAtlasTest, ZoneFollowsTheDateUntilTheZoneBoxesChangeOtherwise) {
 
   form->EditCorr->setText(QStringLiteral("0.5"));  // typed by hand
   EXPECT_TRUE(Atlas().FollowedZone().isEmpty());
-  EXPECT_TRUE(Features().ZoneLine().text().isEmpty());
+  EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("No zone followed: check the zone boxes"));
   form->EditMonth->setText(QStringLiteral("1"));
   EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.5"));
   EXPECT_EQ(form->EditTZ->text(), QStringLiteral("0.0"));
+}
+
+// After a place was picked, typing another address, latitude or longitude
+// by hand means another place: the picked place's zone no longer follows the
+// date. Kolkata kept war time (+1 h) in 1942, which must not reach the boxes.
+TEST_F(AddressAtlasTest, TypingOverThePlaceEndsFollowingItsZone) {
+  const struct {
+    QLineEdit* TFormOrvano::*box;
+    const char* typed;
+  } cases[] = {{&TFormOrvano::EditAddress, "Smallville, Kansas"},
+               {&TFormOrvano::EditLat, "39.0"},
+               {&TFormOrvano::EditLng, "-98.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TypeDate("2000", "1", "1", "12", "0");
+    TypeAndPickFirst(QStringLiteral("Chennai"));
+    ASSERT_EQ(Atlas().FollowedZone(), QStringLiteral("Asia/Kolkata"));
+
+    TypeOver(form.get()->*c.box, QString::fromLatin1(c.typed));
+    TypeOver(form->EditYear, QStringLiteral("1942"));
+    TypeOver(form->EditMonth, QStringLiteral("10"));
+
+    EXPECT_TRUE(Atlas().FollowedZone().isEmpty());
+    EXPECT_EQ(form->EditTZ->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("No zone followed: check the zone boxes"));
+  }
+}
+
+// Names typed with their accents are found and fill the boxes.
+TEST_F(AddressAtlasTest, AccentedNameTypedIsFoundAndFillsTheBoxes) {
+  TypeDate("2020", "1", "15", "12", "0");
+  TypeAndPickFirst(QString::fromUtf8("Zürich"));
+  EXPECT_TRUE(form->EditAddress->text().startsWith(QStringLiteral("Zurich, "))) << form->EditAddress->text().toStdString();
+  EXPECT_TRUE(form->EditLat->text().startsWith(QStringLiteral("47.3")));
+  EXPECT_TRUE(form->EditLng->text().startsWith(QStringLiteral("8.5")));
+  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(Atlas().FollowedZone(), QStringLiteral("Europe/Zurich"));
+}
+
+// A local time that the clocks skip or show twice fills the offsets chosen
+// for it and says what happened.
+TEST_F(AddressAtlasTest, ClockChangeIsNamedAndItsOffsetsFilled) {
+  const struct {
+    const char *month, *day;
+    const char* line;
+  } cases[] = {
+      {"3", "31", "this local time does not exist: clocks went forward at 01:00"},
+      {"10", "27", "this local time occurs twice: the first is used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TypeDate("2024", "1", "15", "12", "0");
+    Atlas().ChoosePlace(PlaceIn("Europe/London"));
+    ASSERT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
+    TypeDate("2024", c.month, c.day, "1", "30");
+    EXPECT_EQ(form->EditTZ->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(form->EditCorr->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(Features().ZoneLine().text(), QString::fromLatin1(c.line));
+    EXPECT_EQ(Features().ZoneLine().toolTip(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
+  }
 }
 
 TEST_F(AddressAtlasTest, UnknownZoneLeavesTheBoxesAndSaysSo) {

@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "app/result_texts.h"
 #include "app/turl.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
@@ -101,27 +100,6 @@ TEST_F(FormTest, GoRedrawsTheCelticPage) {
   PressGo();
   EXPECT_TRUE(form->MemoTree->toPlainText().startsWith("Tree Sign - Birch\n"));
   EXPECT_NE(form->ImageCeltic->pixmap().toImage(), before);
-}
-
-// 30 February passes GO's checks; the charts and views show the calculation,
-// then the tree lookup refuses the date: the general error handler reports
-// it, the tree lines stay and the page stays on "Data".
-TEST_F(FormTest, DateThatDoesNotExistIsCalculatedThenReported) {
-  EnterLahiriExample();
-  form->EditMonth->setText(QStringLiteral("2"));
-  form->EditDay->setText(QStringLiteral("30"));
-  const QString treeLines = form->MemoTree->toPlainText();
-  const auto startUp = form->Main().Horoscope();
-
-  PressGo();
-
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
-  EXPECT_NE(form->Main().Horoscope(), startUp);
-  EXPECT_EQ(form->Main().HDay(), 30);
-  EXPECT_EQ(form->MemoMain->toPlainText().split('\n'), MemoLines(*form->Main().Horoscope()));
-  EXPECT_EQ(form->MemoTree->toPlainText(), treeLines);
-  EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // GO's checks: the character test of nine boxes, then the range tests in
-// their order; each refusal shows its message and changes nothing but the
-// caption. Conversions that fail reach the general error handler.
+// their order, then that the date exists and the place lies on the globe;
+// each refusal shows its message and changes nothing but the caption.
+// Conversions that fail reach the general error handler, naming the box.
+#include <QAccessible>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "app/main_title.h"
@@ -16,10 +19,13 @@ const char* const kNotNumeric =
 const char* const kYear = "Please check the year value. Range is 1850-2100. ";
 const char* const kMonth = "Please check the month value. Range is 1-12. ";
 const char* const kDay = "Please check the day value. Range is 1-[28..31]. ";
-const char* const kHour = "Please check the hour value. Range is 1-24. ";
+const char* const kHour = "Please check the hour value. Range is 0-24. ";
 const char* const kMinute = "Please check the minute value. Range is 0-59. ";
 const char* const kZone = "Please check the TZ value. Range is -12.0 to 12.0 ";
 const char* const kCorrection = "Please check the correction value. Range is -2 to 2. ";
+const char* const kLatitude = "Please check the latitude value. Range is -90 to 90. ";
+const char* const kLongitude = "Please check the longitude value. Range is -180 to 180. ";
+const char* const kNo2001Feb30 = "Please check the date. 2001-02-30 does not exist. ";
 
 using Box = QLineEdit* TFormOrvano::*;
 
@@ -43,6 +49,8 @@ TEST_P(GoValidationTest, RefusesWithItsMessageOrCalculates) {
   const auto startUp = form->Main().Horoscope();
   const auto startUpDivisional = form->Divisional().Horoscope();
   const auto startUpTransit = form->Transit().Horoscope();
+  const QString memo = form->MemoMain->toPlainText();
+  const QString treeLines = form->MemoTree->toPlainText();
 
   PressGo();
 
@@ -59,6 +67,8 @@ TEST_P(GoValidationTest, RefusesWithItsMessageOrCalculates) {
   EXPECT_EQ(form->Main().Horoscope(), startUp);
   EXPECT_EQ(form->Divisional().Horoscope(), startUpDivisional);
   EXPECT_EQ(form->Transit().Horoscope(), startUpTransit);
+  EXPECT_EQ(form->MemoMain->toPlainText(), memo);
+  EXPECT_EQ(form->MemoTree->toPlainText(), treeLines);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
 }
 
@@ -113,10 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"corr_minus_2", {{kCorr, "-2"}}, nullptr},
         ValidationCase{"corr_2", {{kCorr, "2"}}, nullptr},
         ValidationCase{"corr_2_5", {{kCorr, "2.5"}}, kCorrection},
-        // Latitude and longitude have no range test; far-off values still calculate.
-        ValidationCase{"lat_pole", {{kLat, "90"}}, nullptr},
-        ValidationCase{"lat_beyond_pole", {{kLat, "-1000"}}, nullptr},
-        ValidationCase{"lng_huge", {{kLng, "123456789012345678901234567890"}}, nullptr}),
+        // A date must exist; it is checked after the ranges, before anything is calculated.
+        ValidationCase{"feb_30", {{kYearBox, "2001"}, {kMonthBox, "2"}, {kDayBox, "30"}},
+                       kNo2001Feb30},
+        ValidationCase{"apr_31", {{kMonthBox, "4"}, {kDayBox, "31"}},
+                       "Please check the date. 1947-04-31 does not exist. "},
+        ValidationCase{"feb_29_common_year", {{kYearBox, "1900"}, {kMonthBox, "2"}, {kDayBox, "29"}},
+                       "Please check the date. 1900-02-29 does not exist. "},
+        ValidationCase{"feb_29_leap_year", {{kYearBox, "2000"}, {kMonthBox, "2"}, {kDayBox, "29"}},
+                       nullptr},
+        ValidationCase{"hour_before_date", {{kMonthBox, "4"}, {kDayBox, "31"}, {kHourBox, "25"}},
+                       kHour},
+        // Latitude and longitude must lie on the globe; tested after all the others.
+        ValidationCase{"lat_north_pole", {{kLat, "90"}}, nullptr},
+        ValidationCase{"lat_south_pole", {{kLat, "-90.0"}}, nullptr},
+        ValidationCase{"lat_406_8", {{kLat, "406.8"}}, kLatitude},
+        ValidationCase{"lat_beyond_pole", {{kLat, "-1000"}}, kLatitude},
+        ValidationCase{"lat_just_beyond_pole", {{kLat, "90.0001"}}, kLatitude},
+        ValidationCase{"lng_180", {{kLng, "180"}}, nullptr},
+        ValidationCase{"lng_minus_180", {{kLng, "-180"}}, nullptr},
+        ValidationCase{"lng_minus_739_5", {{kLng, "-739.5"}}, kLongitude},
+        ValidationCase{"lng_huge", {{kLng, "123456789012345678901234567890"}}, kLongitude},
+        ValidationCase{"lat_before_lng", {{kLat, "406.8"}, {kLng, "-739.5"}}, kLatitude},
+        ValidationCase{"corr_before_lat", {{kLat, "406.8"}, {kCorr, "2.5"}}, kCorrection},
+        ValidationCase{"date_before_lat",
+                       {{kLat, "406.8"}, {kYearBox, "2001"}, {kMonthBox, "2"}, {kDayBox, "30"}},
+                       kNo2001Feb30}),
     [](const testing::TestParamInfo<ValidationCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FormTest, EmptyNameGivesUnknownInTheCaptionEvenWhenGoStops) {
@@ -158,15 +190,27 @@ TEST_P(GoConversionTest, ReachesTheGeneralErrorHandler) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, GoConversionTest,
     testing::Values(
-        ConversionCase{"year_fraction", kYearBox, "1.5", "'1.5' is not a valid integer value"},
-        ConversionCase{"month_sign_only", kMonthBox, "-", "'-' is not a valid integer value"},
+        ConversionCase{"year_fraction", kYearBox, "1.5",
+                       "Please check the year value. '1.5' is not a valid integer value."},
+        ConversionCase{"month_sign_only", kMonthBox, "-",
+                       "Please check the month value. '-' is not a valid integer value."},
+        ConversionCase{"day_two_signs", kDayBox, "+-3",
+                       "Please check the day value. '+-3' is not a valid integer value."},
+        ConversionCase{"hour_fraction", kHourBox, "1.5",
+                       "Please check the hour value. '1.5' is not a valid integer value."},
+        ConversionCase{"minute_sign_last", kMinBox, "5-",
+                       "Please check the minute value. '5-' is not a valid integer value."},
         ConversionCase{"tz_two_points", kTZ, "4.0.1",
-                       "'4.0.1' is not a valid floating point value"},
-        ConversionCase{"corr_sign_only", kCorr, "-", "'-' is not a valid floating point value"},
+                       "Please check the TZ value. '4.0.1' is not a valid floating point value."},
+        ConversionCase{"corr_sign_only", kCorr, "-",
+                       "Please check the correction value. '-' is not a valid floating point "
+                       "value."},
         ConversionCase{"lat_two_points", kLat, "4.0.1",
-                       "'4.0.1' is not a valid floating point value"},
+                       "Please check the latitude value. '4.0.1' is not a valid floating point "
+                       "value."},
         ConversionCase{"lng_sign_in_middle", kLng, "1-2",
-                       "'1-2' is not a valid floating point value"}),
+                       "Please check the longitude value. '1-2' is not a valid floating point "
+                       "value."}),
     [](const testing::TestParamInfo<ConversionCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FormTest, RangeIsTestedBeforeALaterBoxFailsToConvert) {
@@ -182,6 +226,21 @@ TEST_F(FormTest, AgreeingEnablesGoForGood) {
   form->cbAgree->click();
   EXPECT_TRUE(form->BtnGo->isEnabled());
   form->cbAgree->click();
+  EXPECT_FALSE(form->cbAgree->isChecked());
+  EXPECT_TRUE(form->BtnGo->isEnabled());
+}
+
+// A screen reader ticks the box through its accessible toggle action, which
+// is no mouse click; GO follows the box's state however it changes.
+TEST_F(FormTest, AgreeingThroughTheAccessibleToggleActionEnablesGo) {
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(form->cbAgree)->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  ASSERT_TRUE(form->cbAgree->isChecked());
+  EXPECT_TRUE(form->BtnGo->isEnabled());
+  actions->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_FALSE(form->cbAgree->isChecked());
   EXPECT_TRUE(form->BtnGo->isEnabled());
 }

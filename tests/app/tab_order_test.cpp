@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QRadioButton>
+#include <QTest>
 
+#include "chart/rashi_widget.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -24,6 +27,34 @@ TEST_F(FormTest, TabKeyFollowsTheDataPageOrder) {
     w = w->nextInFocusChain();
   } while (w != f.EditName);
   EXPECT_EQ(chain, expected);
+}
+
+// Tab enters each radio group at its ticked item, whichever that is, so
+// Space there keeps the choice; the next Tab leaves the group.
+TEST_F(FormTest, TabEntersEachRadioGroupAtItsTickedItem) {
+  TFormOrvano& f = *form;
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.rgAyanamsa->SetItemIndex(2);
+  f.RadioGroupAspects->SetItemIndex(7);
+  const struct {
+    RadioGroup* group;
+    QWidget* before;  // the control Tab leaves to enter the group
+  } cases[] = {{f.rgAyanamsa, f.BtnSave},
+               {f.RadioGroupStyle, f.RashiFront},
+               {f.RadioGroupAspects, f.RadioGroupStyle->Item(1)},
+               {f.RadioGroupChart, f.RadioGroupAspects->Item(7)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group->title().toStdString());
+    const int chosen = c.group->ItemIndex();
+    c.before->setFocus(Qt::TabFocusReason);
+    // The right panel follows the page's controls; a few stops may lie between.
+    for (int presses = 0; presses < 4 && !c.group->isAncestorOf(QApplication::focusWidget()); ++presses)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.group->Item(chosen));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(c.group->ItemIndex(), chosen);
+  }
 }
 
 }  // namespace
