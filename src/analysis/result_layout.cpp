@@ -60,7 +60,8 @@ std::vector<ResultRow> DetailsRows(const THorosVCL& h) {
   std::vector<ResultRow> rows;
   for (std::size_t row = 1; row <= kDetailsRows; ++row) {
     ResultRow& cells = rows.emplace_back();
-    for (const std::size_t cell : kDetailsCellOrder) cells.push_back(h.PlanetDetails[row][cell].str());
+    for (const std::size_t cell : kDetailsCellOrder)
+      cells.push_back(h.PlanetDetails[row][cell].str());
   }
   return rows;
 }
@@ -69,7 +70,8 @@ std::vector<ResultRow> DasaRows(const THorosVCL& h) {
   std::vector<ResultRow> rows;
   const int count = std::clamp(h.BhimFinal, 0, horoscope::kDasaRowCapacity);
   for (std::size_t row = 1; row <= static_cast<std::size_t>(count); ++row) {
-    rows.push_back({h.DasaMahaLord[row].str(), h.DasaAntarLord[row].str(), h.DasaEndDate[row].str()});
+    rows.push_back(
+        {h.DasaMahaLord[row].str(), h.DasaAntarLord[row].str(), h.DasaEndDate[row].str()});
   }
   return rows;
 }
