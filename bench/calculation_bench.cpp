@@ -6,30 +6,13 @@
 #include <vector>
 
 #include "horoscope/horos_vcl.h"
+#include "varied_births.h"
 
 namespace {
 
+using orvano::bench::VariedBirths;
 using orvano::horoscope::BirthData;
 using orvano::horoscope::THorosVCL;
-using orvano::horoscope::TAyanType;
-
-std::vector<BirthData> VariedBirths(int count) {
-  std::vector<BirthData> births;
-  for (int i = 0; i < count; ++i) {
-    BirthData b;
-    b.Day = 1 + (i * 7) % 28;
-    b.Month = 1 + (i * 5) % 12;
-    b.Year = 1900 + (i * 37) % 200;
-    b.Hour = (i * 11) % 24;
-    b.Minute = (i * 13) % 60;
-    b.Latitude = -60.0 + (i * 17) % 120 + 0.25;
-    b.Longitude = -180.0 + (i * 29) % 360 + 0.5;
-    b.Zone = (i % 25) * 0.5 - 6.0;
-    b.Ayanamsa = static_cast<TAyanType>(i % 5);
-    births.push_back(b);
-  }
-  return births;
-}
 
 void FullCalculation(benchmark::State& state) {
   const std::vector<BirthData> births = VariedBirths(1024);

@@ -1,5 +1,7 @@
 #include "app/fixed_zone.h"
 
+#include "chart/local_clock.h"
+
 namespace orvano::app {
 namespace {
 
@@ -22,22 +24,10 @@ FixedZoneTime FixedZoneAt(UtcInstant utc) {
   // Both changes fall in March and November, so the UTC year decides.
   const year utcYear = year_month_day{floor<days>(utc)}.year();
   const bool daylight = IsDaylight(utc, utcYear);
-  const UtcInstant wall = utc + (daylight ? kDaylightOffset : kStandardOffset);
-
-  const sys_days date = floor<days>(wall);
-  const year_month_day ymd{date};
-  const hh_mm_ss<milliseconds> time{wall - date};
-
-  FixedZoneTime result;
-  result.Year = static_cast<int>(ymd.year());
-  result.Month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-  result.Day = static_cast<int>(static_cast<unsigned>(ymd.day()));
-  result.Hour = static_cast<int>(time.hours().count());
-  result.Minute = static_cast<int>(time.minutes().count());
-  result.Second = static_cast<int>(time.seconds().count());
-  result.Millisecond = static_cast<int>(time.subseconds().count());
-  result.Daylight = daylight;
-  return result;
+  const chart::LocalDateTime wall =
+      chart::WallClockAt(utc, daylight ? kDaylightOffset : kStandardOffset);
+  return {wall.year,   wall.month,  wall.day,         wall.hour,
+          wall.minute, wall.second, wall.millisecond, daylight};
 }
 
 FixedZoneTime FixedZoneNow(const Clock& clock) { return FixedZoneAt(clock.NowUtc()); }

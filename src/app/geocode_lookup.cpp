@@ -10,7 +10,8 @@ AddressLookup LookUpAddress(HttpFetcher& fetcher, const GeocoderSettings& settin
     return {ParseGeocodeReply(fetcher.FetchUrl(GeocodeRequestUrl(settings, address))), {}};
   } catch (const FetchTimeout& timeout) {
     const double seconds = static_cast<double>(timeout.Limit().count()) / 1000.0;
-    return {std::nullopt, QStringLiteral("Search gave up: no reply within %1 seconds.").arg(seconds)};
+    return {std::nullopt,
+            QStringLiteral("Search gave up: no reply within %1 seconds.").arg(seconds)};
   } catch (...) {
     // Otherwise silent: the user can still type the place.
     return {};

@@ -122,10 +122,9 @@ QByteArray QtHttpFetcher::FetchUrl(const QUrl& url) {
   if (!cutOff) takeData();
 
   if (timedOut) {
-    throw FetchTimeout(CannotOpenText(url, QStringLiteral("no reply within %1 seconds")
-                                               .arg(static_cast<double>(timeLimit_.count()) /
-                                                    1000.0)),
-                       timeLimit_);
+    const double seconds = static_cast<double>(timeLimit_.count()) / 1000.0;
+    const QString reason = QStringLiteral("no reply within %1 seconds").arg(seconds);
+    throw FetchTimeout(CannotOpenText(url, reason), timeLimit_);
   }
   if (cutOff) return body;
   if (reply->error() != QNetworkReply::NoError) CannotOpen(url, FailureReason(*reply));

@@ -1,5 +1,5 @@
-// The machine's local clock as the charts read it (the transit chart of the
-// present moment), taken from the window's clock so that tests set both.
+// The present moment as the charts read it (the transit chart of the present
+// moment), taken from the window's clock so that tests set both.
 #pragma once
 
 #include "app/clock.h"
@@ -12,6 +12,7 @@ class MachineLocalClock final : public chart::LocalClock {
   explicit MachineLocalClock(const Clock& clock) : clock_(clock) {}
   // The clock's instant in the machine's own time zone.
   chart::LocalDateTime Now() const override;
+  chart::UtcInstant NowUtc() const override { return clock_.NowUtc(); }
 
  private:
   const Clock& clock_;

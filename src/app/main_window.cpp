@@ -68,6 +68,8 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetDetails, QStringLiteral("Details"));
   PageControlMain->addTab(TabSheetCeltic, QStringLiteral("Celtic"));
   PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
+  TabSheetMatch = new QWidget;
+  PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
 
   PanelRight = new QFrame(this);
   PanelRight->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
@@ -77,6 +79,7 @@ void TFormOrvano::BuildWindow() {
   BuildDetailsPage();
   BuildCelticPage();
   BuildAboutPage();
+  Match = FillMatchPage(*TabSheetMatch);
   BuildRightPanel();
   SetDataPageTabOrder();
   NameControlsForAssistiveTools(*this);
@@ -101,6 +104,9 @@ void TFormOrvano::ConnectHandlers() {
   Bind(BtnSave, &QPushButton::clicked, &TFormOrvano::BtnSaveClick);
   Bind(BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnLoadClick);
   Bind(BtnHelp, &QPushButton::clicked, &TFormOrvano::BtnHelpClick);
+  Bind(Match.BtnMatch, &QPushButton::clicked, &TFormOrvano::BtnMatchClick);
+  Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
+  Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
 }
 
 }  // namespace orvano::app

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/about_page.h"
+#include "app/pages/match/match_page.h"
 #include "app/clock.h"
 #include "app/machine_local_clock.h"
 #include "app/message_box.h"
@@ -74,6 +75,9 @@ class TFormOrvano : public QWidget {
   void BtnSaveClick();
   void BtnLoadClick();
   void BtnHelpClick();
+  void BtnMatchClick();
+  void BtnMatchLoadClick();
+  void BtnMatchPrintClick();
 
   // Result views, read from RashiMain's horoscope.
   void FillMemo();
@@ -160,6 +164,10 @@ class TFormOrvano : public QWidget {
 
   // "About Orvano" page: the logo, the links, the help link and the disclaimer.
   AboutPage About;
+
+  // "Match" page: the Data page's chart as the bride, the groom typed there.
+  QWidget* TabSheetMatch = nullptr;
+  MatchPage Match;
 
   // Right panel.
   QFrame* PanelRight = nullptr;

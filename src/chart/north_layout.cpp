@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "chart/aspects.h"
+#include "chart/body_lines.h"
 #include "chart/chart_tables.h"
 #include "chart/layouts.h"
 #include "chart/north_houses.h"
@@ -134,9 +135,11 @@ void DrawNorth(TRashi& chart, Canvas& canvas, int W, int H) {
     for (int s = 1; s <= 12; ++s) {
       const std::string& text = bodyText[static_cast<std::size_t>(s)];
       const int h = HouseOfSign(s, L);
-      if (!text.empty())
-        WriteCentred(canvas, HouseCentre(h, W, H),
-                     kHouseOffsets[static_cast<std::size_t>(h)].bodies, text);
+      if (text.empty()) continue;
+      const Point base = HouseCentre(h, W, H);
+      const Point offset = kHouseOffsets[static_cast<std::size_t>(h)].bodies;
+      const Point top{base.x + offset.x, base.y + offset.y - canvas.TextHeight(text) / 2};
+      WriteBodyLine(canvas, text, top, LineAnchor::TopCentre, InsideFrame(W, H));
     }
   }
   if (chart.ShowAspects()) DrawAspectLines(chart, canvas, L, W, H);

@@ -50,7 +50,8 @@ void TRashi::CalcChart(std::uint16_t Day, std::uint16_t Month, std::uint16_t Yea
 }
 
 void TRashi::CalcNow() {
-  const LocalDateTime now = clock_->Now();
+  constexpr std::chrono::minutes kDefaultZoneOffset{static_cast<int>(kDefaultZone * 60)};
+  const LocalDateTime now = WallClockAt(clock_->NowUtc(), kDefaultZoneOffset);
   hYear_ = static_cast<std::uint16_t>(now.year);
   hMonth_ = static_cast<std::uint16_t>(now.month);
   hDay_ = static_cast<std::uint16_t>(now.day);

@@ -72,7 +72,8 @@ class TRashi {
   // Stores the birth data and calculates a new horoscope (HSec untouched).
   void CalcChart(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year, std::uint16_t Hour,
                  std::uint16_t Minute, double Latitude, double Longitude, double Zone, bool Full);
-  // The chart of the present local clock time at the default place, zone -5.
+  // The chart of the present moment at the default place: the present
+  // instant on the clock of zone -5, whatever the machine's own zone.
   void CalcNow();
   // A new horoscope from the stored birth data (not Full), transit rule applied.
   void Recalculate();

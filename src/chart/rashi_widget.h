@@ -1,8 +1,11 @@
 // RashiWidget: the Qt control that hosts one chart. It forwards paint and
 // mouse-move messages to its TRashi and turns the chart's repaint requests
-// into Qt updates. It takes the keyboard focus (so that the menu key and
-// screen readers reach it), shows the focus by a frame, and tells assistive
-// tools when what it shows has changed.
+// into Qt updates. While the chart holds the pointer capture, it follows the
+// pointer over the whole application, as a captured control would, so that
+// the chart itself decides where the pointer has left it. It takes the
+// keyboard focus (so that the menu key, Shift+F10 and screen readers reach
+// it), shows the focus by a frame, and tells assistive tools when what it
+// shows has changed.
 #pragma once
 
 #include <QWidget>
@@ -25,13 +28,18 @@ class RashiWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ReportPointer(QPoint at, bool canCapture);
+  void DrawFocusFrame(QPainter& painter);
   void NotifyDescriptionChange();
 
   TRashi rashi_;
+  // The application's events are watched while the chart holds the capture.
+  bool followsPointer_ = false;
   // The description that assistive tools were last told of.
   QString toldDescription_;
 };

@@ -18,7 +18,8 @@ struct SignPlace {
 using SignPlaces = std::array<SignPlace, 13>;
 
 // Labels in the number font; bodies in the planet font turned pure blue,
-// its size first set to bodyPoints unless that is 0 (size kept).
+// its size first set to bodyPoints unless that is 0 (size kept), each body
+// line kept whole inside the chart's frame.
 void WriteSigns(const TRashi& chart, Canvas& canvas, const SignTexts& signText,
                 const SignPlaces& places, int bodyPoints);
 

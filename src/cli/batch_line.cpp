@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "cli/batch_input.h"
+#include "cli/batch_match.h"
 #include "cli/chart_json.h"
 #include "cli/json_writer.h"
 #include "horoscope/horos_vcl.h"
@@ -20,6 +21,7 @@ LineOutcome AppendBatchError(std::string_view message, std::string& out) {
 }
 
 LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
+  if (const auto matchOutcome = AppendMatchLineResult(line, out)) return *matchOutcome;
   std::string error;
   const auto input = ReadBatchLine(line, error);
   if (!input) return AppendBatchError(error, out);

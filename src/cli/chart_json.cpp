@@ -160,6 +160,8 @@ void WritePublishedProperties(JsonWriter& json, const THorosVCL& h) {
 
 }  // namespace
 
+void WriteChartInput(JsonWriter& json, const THorosVCL& horoscope) { WriteInput(json, horoscope); }
+
 void AppendChartJson(const THorosVCL& horoscope, std::string& out) {
   JsonWriter json(out);
   json.BeginObject();

@@ -60,7 +60,7 @@ bool ReadAyanamsa(const std::string& text, horoscope::BirthData& birth, std::str
 
 }  // namespace
 
-void AddChartOptions(CLI::App& command, ChartArgs& args) {
+void AddBirthOptions(CLI::App& command, ChartArgs& args) {
   command.add_option("--date", args.date, "date of birth; year -100000..100000")
       ->type_name("YYYY-MM-DD")
       ->required();
@@ -81,20 +81,30 @@ void AddChartOptions(CLI::App& command, ChartArgs& args) {
   command.add_option("--ayanamsa", args.ayanamsa,
                      "standard, raman, lahiri, kp, none or code 0..4 (default standard)")
       ->type_name("NAME|CODE");
+}
+
+void AddChartOptions(CLI::App& command, ChartArgs& args) {
+  AddBirthOptions(command, args);
   command.add_flag("--no-full", args.noFull, "leave out the Ashtakavarga and the dasa periods");
   command.add_flag("--json", args.json, "write one JSON object instead of text");
   AddImageOptions(command, args.image);
 }
 
-std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error) {
-  ChartRequest request;
-  horoscope::BirthData& birth = request.input.birth;
+std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std::string& error) {
+  horoscope::BirthData birth;
   if (!ReadDate(args.date, birth, error) || !ReadTime(args.time, birth, error) ||
       !ReadZone(args, birth, error) || !ReadNumber("--lat", args.latitude, birth.Latitude, error) ||
       !ReadNumber("--lon", args.longitude, birth.Longitude, error) ||
-      !ReadAyanamsa(args.ayanamsa, birth, error) ||
-      !ReadImageRequest(args.image, request.image, error))
+      !ReadAyanamsa(args.ayanamsa, birth, error))
     return std::nullopt;
+  return birth;
+}
+
+std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error) {
+  ChartRequest request;
+  const auto birth = ReadBirthOptions(args, error);
+  if (!birth || !ReadImageRequest(args.image, request.image, error)) return std::nullopt;
+  request.input.birth = *birth;
   request.input.full = !args.noFull;
   request.json = args.json;
   return request;

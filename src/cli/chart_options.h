@@ -36,6 +36,12 @@ struct ChartRequest {
 
 void AddChartOptions(CLI::App& command, ChartArgs& args);
 
+// The birth options alone (date, time, zone, correction, place, ayanamsa), for
+// commands that calculate charts of their own from one birth.
+void AddBirthOptions(CLI::App& command, ChartArgs& args);
+// Nothing on bad input, with error as for BuildChartRequest.
+std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std::string& error);
+
 // Nothing on bad input; error then holds one line naming the option and the
 // reason, such as "--date: month 13 is outside 1..12".
 std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error);

@@ -12,7 +12,11 @@
 #include "cli/batch_runner.h"
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
+#include "cli/match_command.h"
+#include "cli/match_options.h"
 #include "cli/option_reading.h"
+#include "cli/sensitivity_command.h"
+#include "cli/transit_command.h"
 
 namespace orvano::cli {
 namespace {
@@ -51,6 +55,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   CLI::App* chart = app.add_subcommand("chart", "Calculate one chart and print it as text or JSON.");
   AddChartOptions(*chart, chartArgs);
 
+  MatchArgs matchArgs;
+  CLI::App* match = app.add_subcommand(
+      "match", "Match two charts: A the bride, B the groom; the eight kutas, the ten poruthams and "
+               "the Mars check.");
+  AddMatchOptions(*match, matchArgs);
+
   std::string threadsText;
   CLI::App* batch = app.add_subcommand(
       "batch", "Read one JSON chart object per line on standard input and write one JSON result "
@@ -58,6 +68,16 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   batch->add_option("--threads", threadsText,
                     "worker threads, 1.." + std::to_string(kMaxBatchThreads) + " (default: one per hardware thread)")
       ->type_name("N");
+
+  TransitArgs transitArgs;
+  CLI::App* transit = app.add_subcommand(
+      "transit", "Read the transit of one moment against a natal chart: houses, bindus, sade sati, running dasa.");
+  AddTransitOptions(*transit, transitArgs);
+
+  SensitivityArgs sensitivityArgs;
+  CLI::App* sensitivity = app.add_subcommand(
+      "sensitivity", "List the times, to the second, at which the chart's factors change around the birth time.");
+  AddSensitivityOptions(*sensitivity, sensitivityArgs);
 
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
@@ -76,6 +96,24 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const auto request = BuildChartRequest(chartArgs, error);
     if (!request) return ReportBadInput(err, error);
     return RunChartCommand(*request, out, err);
+  }
+  if (match->parsed()) {
+    std::string error;
+    const auto request = BuildMatchRequest(matchArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunMatchCommand(*request, out, err);
+  }
+  if (transit->parsed()) {
+    std::string error;
+    const auto request = BuildTransitRequest(transitArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunTransitCommand(*request, out, err);
+  }
+  if (sensitivity->parsed()) {
+    std::string error;
+    const auto request = BuildSensitivityRequest(sensitivityArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunSensitivityCommand(*request, out, err);
   }
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: chart or batch (see --help)");

@@ -8,27 +8,22 @@
 #include "horoscope/arithmetic.h"
 #include "horoscope/steps.h"
 #include "horoscope/text_format.h"
+#include "horoscope/vimsottari.h"
 
 namespace orvano::horoscope {
 namespace {
 
-constexpr std::array<int, 9> kYears = {7, 20, 6, 10, 7, 18, 16, 19, 17};
-constexpr std::array<std::string_view, 9> kLordName = {"Ketu    ", "Venus   ", "Sun     ",
-                                                       "Moon    ", "Mars    ", "Rahu    ",
-                                                       "Jupiter ", "Saturn  ", "Mercury "};
-
-int NextLord(int lord) { return lord == 8 ? 0 : lord + 1; }
-
 // Length in years of pratyantar k of antar n of maha dasa m: Y(m)·Y(n)·Y(k) / 14400.
-struct PratyantarYears {
+struct PratyantarTable {
   std::array<std::array<std::array<double, 9>, 9>, 9> years{};
-  constexpr PratyantarYears() {
+  constexpr PratyantarTable() {
     for (std::size_t m = 0; m < 9; ++m)
       for (std::size_t n = 0; n < 9; ++n)
-        for (std::size_t k = 0; k < 9; ++k) years[m][n][k] = kYears[m] * kYears[n] * kYears[k] / 14400.0;
+        for (std::size_t k = 0; k < 9; ++k)
+          years[m][n][k] = kVimsottariYears[m] * kVimsottariYears[n] * kVimsottariYears[k] / 14400.0;
   }
 };
-constexpr PratyantarYears kPratyantar;
+constexpr PratyantarTable kPratyantar;
 
 struct RunningDate {
   int day, month, year;
@@ -76,42 +71,55 @@ Text BalanceText(double remainingYears) {
 
 }  // namespace
 
+double PratyantarYears(int maha, int antar, int pratyantar) {
+  return At(At(At(kPratyantar.years, maha), antar), pratyantar);
+}
+
+double DasaRealYear(double day, double month, double year) { return year + month / 12 + day / 360; }
+
+VimsottariStart VimsottariStartOf(double moonLongitude, double day, double month, double year) {
+  VimsottariStart s;
+  const double x = 9 * Frac(moonLongitude / 120);
+  s.birthLord = TruncInt(x);
+  s.elapsed = Frac(x);
+  const double birthYears = At(kVimsottariYears, s.birthLord);
+  s.birth = DasaRealYear(day, month, year);
+  s.limit = s.birth + 75;
+  s.start = s.birth - s.elapsed * birthYears;
+  return s;
+}
+
+FixedText DasaDateText(double realYear) { return EndDateText(DateOfRealYear(realYear)); }
+
 void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double month, double year) {
-  const double M = w.BirthLongitude[kMoon];
-  const double x = 9 * Frac(M / 120);
-  const int birthLord = TruncInt(x);
-  const double elapsed = Frac(x);
-  const double birthYears = At(kYears, birthLord);
+  const VimsottariStart start = VimsottariStartOf(w.BirthLongitude[kMoon], day, month, year);
+  h.BalDasa = BalanceText((1 - start.elapsed) * kVimsottariYears[static_cast<std::size_t>(start.birthLord)]);
 
-  h.BalDasa = BalanceText((1 - elapsed) * birthYears);
-
-  const double birth = year + month / 12 + day / 360;
-  const double limit = birth + 75;
-  double C = birth - elapsed * birthYears;
+  double C = start.start;
   RunningDate date{TruncInt(day), TruncInt(month), TruncInt(year)};
 
   int row = 1;
-  int maha = birthLord;
+  int maha = start.birthLord;
   for (;;) {
     int antar = maha;
-    for (int a = 0; a < 9; ++a, antar = NextLord(antar)) {
+    for (int a = 0; a < 9; ++a, antar = NextVimsottariLord(antar)) {
       int pratyantar = antar;
-      for (int p = 0; p < 9; ++p, pratyantar = NextLord(pratyantar)) {
+      for (int p = 0; p < 9; ++p, pratyantar = NextVimsottariLord(pratyantar)) {
         C += kPratyantar.years[maha][antar][pratyantar];
       }
       // The running date follows C once C has reached the birth; C only grows,
       // so the date after the last pratyantar is that of the final C.
-      if (C >= birth) date = DateOfRealYear(C);
+      if (C >= start.birth) date = DateOfRealYear(C);
       if (row < 300) {
-        h.DasaMahaLord[row] = kLordName[maha].substr(0, 2);
-        h.DasaAntarLord[row] = kLordName[antar].substr(0, 2);
+        h.DasaMahaLord[row] = kVimsottariName[maha].substr(0, 2);
+        h.DasaAntarLord[row] = kVimsottariName[antar].substr(0, 2);
         h.DasaEndDate[row] = EndDateText(date);
         ++row;
       }
     }
     // Each maha dasa moves C on by its lord's years, so this ends within ten rounds.
-    if (C > limit || row >= 300) break;
-    maha = NextLord(maha);
+    if (C > start.limit || row >= 300) break;
+    maha = NextVimsottariLord(maha);
   }
   h.BhimFinal = row - 1;
 }

@@ -39,7 +39,7 @@ void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
   for (auto& row : h.PlanetDetails) row.fill(" ");
   for (auto& row : h.VargaSigns) row.fill(-1);
 
-  SetTimeBase(w, b.Day, b.Month, b.Year, b.Hour, b.Minute, b.Zone);
+  SetTimeBase(w, b.Day, b.Month, b.Year, b.Hour, b.Minute, b.Zone, b.Second);
   RequireFinite(w.JulianCenturies);
   h.AshtakRow = 1;
   CalcPerturbations(w);

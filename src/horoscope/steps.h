@@ -11,7 +11,7 @@ namespace orvano::horoscope {
 // Time base and ayanamsa (time_base.cpp).
 long long DayCount(long long Day, long long Month, long long Year);
 void SetTimeBase(WorkingState& w, long long Day, long long Month, long long Year, int Hour,
-                 int Minute, double Zone);
+                 int Minute, double Zone, int Second = 0);
 double StandardAyanamsa(double T);
 double AyanamsaOf(int code, double T, int year);
 

@@ -20,11 +20,13 @@ long long DayCount(long long Day, long long Month, long long Year) {
 }
 
 // DayFraction: days from noon UT of the birth date to the birth moment;
-// T: Julian centuries from 1899-12-31 12:00 UT.
+// T: Julian centuries from 1899-12-31 12:00 UT. With Second 0 the minutes
+// are exactly Minute / 60, as they always were.
 void SetTimeBase(WorkingState& w, long long Day, long long Month, long long Year, int Hour,
-                 int Minute, double Zone) {
+                 int Minute, double Zone, int Second) {
   const double zoneOffset = -12.0 - Zone;
-  w.DayFraction = (static_cast<double>(Hour) + zoneOffset + Minute / 60.0) / 24.0;
+  const double minutes = Minute + Second / 60.0;
+  w.DayFraction = (static_cast<double>(Hour) + zoneOffset + minutes / 60.0) / 24.0;
   const auto days = static_cast<double>(DayCount(Day, Month, Year) - 694025);
   w.JulianCenturies = (days + w.DayFraction) / 36525.0;
 }

@@ -21,6 +21,9 @@ struct BirthData {
   double Longitude = 0.0;  // degrees, east positive
   double Zone = 0.0;       // hours ahead of universal time, correction included
   TAyanType Ayanamsa = taStdAyan;
+  // Seconds of the clock time, 0..59, for callers that need a moment finer
+  // than the minute; the classic entries leave it 0.
+  int Second = 0;
 };
 
 // Body index: one fixed order for every table of bodies.

@@ -33,6 +33,8 @@ class TextRecorder final : public QPaintDevice {
       case PdmPhysicalDpiY: return 96;
       case PdmDepth: return 32;
       case PdmNumColors: return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
       default: return QPaintDevice::metric(m);
     }
   }
@@ -44,6 +46,7 @@ class TextRecorder final : public QPaintDevice {
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
     Type type() const override { return User; }
     QStringList texts;

@@ -2,6 +2,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <ctime>
+#include <tuple>
 
 #include "app/form_create.h"
 #include "app/main_title.h"
@@ -77,19 +79,60 @@ TEST_F(FormTest, FrontAndDivisionalShareTheMainHoroscope) {
   }
 }
 
-TEST_F(FormTest, TransitChartShowsTheMachineClockWithItsOwnLagna) {
+TEST_F(FormTest, TransitChartShowsNowWithItsOwnLagna) {
   const chart::TRashi& transit = form->Transit();
   ASSERT_TRUE(transit.Horoscope());
   EXPECT_NE(transit.Horoscope(), form->Main().Horoscope());
   EXPECT_TRUE(transit.Horoscope()->Calculated);
   EXPECT_FALSE(transit.DoTransits());
   EXPECT_EQ(transit.TransitLagna(), form->Main().ZLagna());
-  const QDateTime local = QDateTime::fromMSecsSinceEpoch(
-      StartUpInstant().time_since_epoch().count(), Qt::UTC).toLocalTime();
-  EXPECT_EQ(transit.HYear(), local.date().year());
-  EXPECT_EQ(transit.HDay(), local.date().day());
-  EXPECT_EQ(transit.HHour(), local.time().hour());
   EXPECT_DOUBLE_EQ(transit.HZone(), -5.0);
+}
+
+// A machine whose own clock runs 5:30 ahead of universal time.
+class KolkataMachineTest : public FormTest {
+ protected:
+  void SetUp() override {
+    machineZone_ = qgetenv("TZ");
+    machineHasZone_ = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    FormTest::SetUp();
+  }
+  void TearDown() override {
+    if (machineHasZone_)
+      qputenv("TZ", machineZone_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  QByteArray machineZone_;
+  bool machineHasZone_ = false;
+};
+
+// The transit chart states zone -5.0, so it shows the present instant on
+// that zone's clock, not on the machine's.
+TEST_F(KolkataMachineTest, TransitChartShowsThePresentInstantOfItsZone) {
+  const chart::TRashi& transit = form->Transit();  // 13:05 UTC
+  EXPECT_EQ(transit.HDay(), 15);
+  EXPECT_EQ(transit.HHour(), 8);
+  EXPECT_EQ(transit.HMin(), 5);
+  EXPECT_DOUBLE_EQ(transit.HZone(), -5.0);
+}
+
+// Outside daylight time the start-up chart and the transit chart are
+// calculated for the same moment.
+TEST_F(KolkataMachineTest, InWinterTransitAndStartUpChartShowOneMoment) {
+  clock.now = sys_days{2013y / January / 2} + hours{23} + minutes{40};
+  form = std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links});
+  const chart::TRashi& main = form->Main();
+  const chart::TRashi& transit = form->Transit();
+  EXPECT_EQ(std::make_tuple(transit.HYear(), transit.HMonth(), transit.HDay(), transit.HHour(),
+                     transit.HMin()),
+            std::make_tuple(main.HYear(), main.HMonth(), main.HDay(), main.HHour(), main.HMin()));
+  EXPECT_EQ(transit.ZLagna(), main.ZLagna());
 }
 
 TEST_F(FormTest, FillsEveryViewFromTheStartUpHoroscope) {

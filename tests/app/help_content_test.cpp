@@ -1,6 +1,8 @@
 // The help page that ships with the program describes the window as it is:
 // its shortcuts, its chart menus, its conveniences, and its own links hold.
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QUrl>

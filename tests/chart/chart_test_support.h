@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "chart/recording_canvas.h"
@@ -12,17 +13,24 @@
 
 namespace orvano::chart::testing {
 
+// 2012-07-16 09:41:07.250 on the machine's clock, a clock 5:30 ahead of
+// universal time: 04:11:07.250 UTC.
+constexpr LocalDateTime kFixedNow{2012, 7, 16, 9, 41, 7, 250};
+inline UtcInstant FixedNowUtc() {
+  using namespace std::chrono;
+  return sys_days{2012y / July / 16} + hours{4} + minutes{11} + seconds{7} + milliseconds{250};
+}
+
 class FixedClock final : public LocalClock {
  public:
-  explicit FixedClock(LocalDateTime now) : now_(now) {}
+  explicit FixedClock(LocalDateTime now, UtcInstant utc = FixedNowUtc()) : now_(now), utc_(utc) {}
   LocalDateTime Now() const override { return now_; }
+  UtcInstant NowUtc() const override { return utc_; }
 
  private:
   LocalDateTime now_;
+  UtcInstant utc_;
 };
-
-// 2012-07-16 09:41:07.250 on the machine's clock.
-constexpr LocalDateTime kFixedNow{2012, 7, 16, 9, 41, 7, 250};
 
 // A calculated horoscope whose VargaSigns column `slot` holds the given sign
 // of each body, body-index order (0 Lagna, 1 Sun, 2 Mercury ...).

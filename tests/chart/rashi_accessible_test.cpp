@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTest>
 #include <QWindow>
+#include <vector>
 
 #include "chart/chart_description.h"
 #include "chart/rashi_widget.h"
@@ -71,6 +73,29 @@ TEST_F(RashiAccessibleTest, FocusIsTakenFromTheKeyboardAndShown) {
   EXPECT_NE(widget.grab().toImage(), withoutFrame) << "a focus frame is drawn";
 }
 
+// The frame is all that the focus adds: inside it the chart keeps its own
+// background, white here.
+TEST_F(RashiAccessibleTest, FocusFrameLeavesTheBackgroundAlone) {
+  widget.Rashi().SetColorLo(kWhite);
+  ShowFocused();
+  const QImage unfocused = widget.grab().toImage();
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &tab);
+  ASSERT_TRUE(widget.hasFocus());
+  const QImage focused = widget.grab().toImage();
+  ASSERT_EQ(focused.size(), unfocused.size());
+  const QRect inside = widget.rect().adjusted(8, 8, -8, -8);
+  int changedInside = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (focused.pixel(x, y) != unfocused.pixel(x, y)) ++changedInside;
+  EXPECT_EQ(changedInside, 0);
+  EXPECT_EQ(focused.pixel(widget.width() / 3, 6), unfocused.pixel(widget.width() / 3, 6))
+      << "outside the frame too";
+  EXPECT_NE(focused.pixel(widget.width() / 3, 4), unfocused.pixel(widget.width() / 3, 4))
+      << "the frame itself";
+}
+
 // The desktop turns the keyboard's menu key into a context-menu request to
 // the window, which hands it to the control that has the focus: the chart
 // asks for its menu just as on the right mouse button.
@@ -83,6 +108,22 @@ TEST_F(RashiAccessibleTest, MenuKeyReachesTheChart) {
   QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
   QApplication::sendEvent(widget.windowHandle(), &menuKey);
   EXPECT_EQ(requests, 1);
+}
+
+// Shift+F10 does what the menu key does, for keyboards that have none; the
+// menu opens at the middle of the chart. F10 alone asks for nothing.
+TEST_F(RashiAccessibleTest, ShiftF10OpensTheMenuAtTheMiddle) {
+  widget.setContextMenuPolicy(Qt::CustomContextMenu);
+  std::vector<QPoint> requests;
+  QObject::connect(&widget, &QWidget::customContextMenuRequested,
+                   [&requests](const QPoint& at) { requests.push_back(at); });
+  ShowFocused();
+  ASSERT_TRUE(widget.hasFocus());
+  QTest::keyClick(&widget, Qt::Key_F10);
+  QTest::keyClick(&widget, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(requests.empty());
+  QTest::keyClick(&widget, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(requests, std::vector<QPoint>{widget.rect().center()});
 }
 
 }  // namespace

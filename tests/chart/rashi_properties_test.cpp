@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "chart/date_value.h"
 #include "chart_test_support.h"
@@ -210,21 +211,46 @@ TEST_F(ChartTest, CalcChartStoresBirthDataAndCalculates) {
   EXPECT_FALSE(chart.Horoscope()->InputFull()) << "Recalculate is never Full";
 }
 
-TEST_F(ChartTest, CalcNowTakesTheLocalClockAtTheDefaultPlace) {
+// The chart of now states zone -5.0, so it takes the present instant on
+// that zone's clock, whatever the machine's own zone (here 5:30 ahead).
+TEST_F(ChartTest, CalcNowTakesThePresentInstantOnTheClockOfZoneMinusFive) {
   chart.CalcNow();
   EXPECT_EQ(chart.HYear(), 2012);
   EXPECT_EQ(chart.HMonth(), 7);
-  EXPECT_EQ(chart.HDay(), 16);
-  EXPECT_EQ(chart.HHour(), 9);
-  EXPECT_EQ(chart.HMin(), 41);
+  EXPECT_EQ(chart.HDay(), 15);
+  EXPECT_EQ(chart.HHour(), 23);
+  EXPECT_EQ(chart.HMin(), 11);
   EXPECT_EQ(chart.HSec(), 7);
   EXPECT_DOUBLE_EQ(chart.HLatitude(), 40.69847);
   EXPECT_DOUBLE_EQ(chart.HLongitude(), -73.95144);
   EXPECT_DOUBLE_EQ(chart.HZone(), -5.0);
   const auto& input = chart.Horoscope()->Input();
-  EXPECT_EQ(input.Hour, 9);
+  EXPECT_EQ(input.Hour, 23);
   EXPECT_DOUBLE_EQ(input.Zone, -5.0);
-  EXPECT_DOUBLE_EQ(chart.HDate(), 41106.0) << "today at 00:00";
+  EXPECT_DOUBLE_EQ(chart.HDate(), 41105.0) << "that day at 00:00";
+}
+
+TEST(WallClockAt, ShiftsTheInstantByTheZone) {
+  using namespace std::chrono;
+  const struct {
+    UtcInstant utc;
+    minutes offset;
+    LocalDateTime wall;
+  } cases[] = {
+      {FixedNowUtc(), minutes{-300}, {2012, 7, 15, 23, 11, 7, 250}},
+      {sys_days{2000y / March / 1} + hours{2}, minutes{-300}, {2000, 2, 29, 21, 0, 0, 0}},
+      {sys_days{1999y / December / 31} + hours{20}, minutes{330}, {2000, 1, 1, 1, 30, 0, 0}},
+      {sys_days{1969y / December / 31} + hours{23} + milliseconds{999}, minutes{0},
+       {1969, 12, 31, 23, 0, 0, 999}},
+  };
+  for (const auto& c : cases) {
+    const LocalDateTime wall = WallClockAt(c.utc, c.offset);
+    EXPECT_EQ(std::tie(wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second,
+                       wall.millisecond),
+              std::tie(c.wall.year, c.wall.month, c.wall.day, c.wall.hour, c.wall.minute,
+                       c.wall.second, c.wall.millisecond))
+        << c.wall.year << "-" << c.wall.month << "-" << c.wall.day;
+  }
 }
 
 TEST_F(ChartTest, HDateWithoutStoredDateIsThePresentMoment) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTest>
 
 #include "chart/rashi_widget.h"
 #include "chart_test_support.h"
@@ -45,6 +46,45 @@ TEST_F(RashiWidgetTest, PointerEntersAndLeaves) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&widget, &leave);
   EXPECT_FALSE(widget.Rashi().MouseOver());
+}
+
+// A chart inside a larger window: the pointer can pass its edges and still
+// be over the window, as on the Charts page.
+class ChartInWindowTest : public ::testing::Test {
+ protected:
+  ChartInWindowTest() {
+    chart->setGeometry(kOrigin.x(), kOrigin.y(), 353, 249);
+    window.resize(420, 320);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+  }
+
+  // Moves the pointer, in the chart's own coordinates, as the desktop does.
+  void PointerTo(int x, int y) { QTest::mouseMove(window.windowHandle(), kOrigin + QPoint(x, y)); }
+
+  static constexpr QPoint kOrigin{20, 30};
+  QApplication& application = QtTestApplication();  // before any widget
+  QWidget window;
+  RashiWidget* chart = new RashiWidget(std::make_shared<FixedClock>(kFixedNow), &window);
+};
+
+TEST_F(ChartInWindowTest, HighlightStaysUpToTheBoundsAndGoesBeyond) {
+  const struct {
+    const char* name;
+    int x, y;
+    bool stays;
+  } cases[] = {{"x = Width", 353, 100, true},  {"x = Width + 1", 354, 100, false},
+               {"y = Height", 100, 249, true}, {"y = Height + 1", 100, 250, false},
+               {"x = -1", -1, 100, false},     {"y = -1", 100, -1, false}};
+  for (const auto& c : cases) {
+    PointerTo(100, 100);
+    ASSERT_TRUE(chart->Rashi().MouseOver()) << c.name;
+    PointerTo(c.x, c.y);
+    EXPECT_EQ(chart->Rashi().MouseOver(), c.stays) << c.name;
+    PointerTo(380, 270);
+    EXPECT_FALSE(chart->Rashi().MouseOver()) << "further out, after " << c.name;
+  }
 }
 
 TEST_F(RashiWidgetTest, NoHighlightWhileDisabled) {

@@ -137,14 +137,18 @@ TEST_F(LayoutTest, EastLabelsAndBodies) {
   EXPECT_EQ(canvas.Texts().back().font.height, 15) << "the East style keeps the size";
 }
 
-TEST_F(LayoutTest, BodiesOfOneSignShareOneLineInFixedOrder) {
+// Too many for one line at the right edge: the lines that the bodies are
+// broken into start at the sign's place and keep the fixed order.
+TEST_F(LayoutTest, BodiesOfOneSignKeepTheirFixedOrder) {
   chart.SetHoroscope(HandMadeHoroscope({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
   chart.SetShowNumbers(false);
   chart.PaintChart(canvas);
   const auto texts = canvas.Texts();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, "La Su Mo Ju Me Sa Ve Ma Ra Ke Ur Ne Pl ");
+  ASSERT_GT(texts.size(), 1u);
   EXPECT_EQ(texts[0].at, (Point{264, 70}));
+  std::string bodies;
+  for (const auto& t : texts) bodies += t.text;
+  EXPECT_EQ(bodies, "La Su Mo Ju Me Sa Ve Ma Ra Ke Ur Ne Pl ");
 }
 
 TEST_F(LayoutTest, HighlightFillsTheWholeBackground) {

@@ -36,6 +36,17 @@ TEST(TimeBase, ZoneMovesTheMomentEarlier) {
   EXPECT_NEAR(utc.JulianCenturies - india.JulianCenturies, 5.5 / 876600, 1e-15);
 }
 
+TEST(TimeBase, SecondsLieBetweenTheMinutes) {
+  WorkingState minute, halfMinute, nextMinute;
+  SetTimeBase(minute, 15, 8, 1947, 6, 30, 5.5);
+  SetTimeBase(halfMinute, 15, 8, 1947, 6, 30, 5.5, 30);
+  SetTimeBase(nextMinute, 15, 8, 1947, 6, 31, 5.5);
+  EXPECT_NEAR(halfMinute.DayFraction - minute.DayFraction, 30.0 / 86400, 1e-15);
+  EXPECT_NEAR(nextMinute.DayFraction - halfMinute.DayFraction, 30.0 / 86400, 1e-15);
+  SetTimeBase(nextMinute, 15, 8, 1947, 6, 30, 5.5, 0);
+  EXPECT_EQ(nextMinute.JulianCenturies, minute.JulianCenturies);
+}
+
 TEST(Ayanamsa, ValuesAtTheEpoch) {
   EXPECT_NEAR(AyanamsaOf(taStdAyan, 1.0, 2000), 23.856498, 1e-12);
   EXPECT_NEAR(AyanamsaOf(taRaman, 1.0, 2000), 22.412163, 1e-12);

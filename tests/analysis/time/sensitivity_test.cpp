@@ -1,0 +1,157 @@
+// The sensitivity map against brute force: every change it finds is checked
+// second by second on both sides, and in a random stretch of each window every
+// second is calculated, so that a change the map missed would show. Random
+// charts reach latitudes where the Lagna runs fastest.
+#include "analysis/sensitivity.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "horoscope/horos_vcl.h"
+#include "time/random_charts.h"
+
+namespace orvano::analysis {
+namespace {
+
+using horoscope::BirthData;
+
+// The factor values offset seconds from the stated time, straight from the engine.
+class BruteForce {
+ public:
+  explicit BruteForce(const BirthData& birth) : birth_(birth), stated_(Normalized(ClockOf(birth))) {}
+
+  std::vector<int> At(long long offset) {
+    horoscope::THorosVCL h;
+    h.Calculate(WithClock(birth_, Shifted(stated_, offset)), false);
+    std::vector<int> values;
+    EXPECT_TRUE(SensitivityValues(h, values)) << offset;
+    return values;
+  }
+
+ private:
+  BirthData birth_;
+  ClockTime stated_;
+};
+
+std::string Describe(const BirthData& b) {
+  return ::testing::PrintToString(std::vector<double>{double(b.Year), double(b.Month), double(b.Day), double(b.Hour),
+                                                      double(b.Minute), b.Latitude, b.Longitude, b.Zone,
+                                                      double(b.Ayanamsa)});
+}
+
+struct Seen {
+  FactorChange change;
+  std::size_t factor;
+  bool operator==(const Seen& o) const {
+    return factor == o.factor && change.offset == o.change.offset && change.before == o.change.before &&
+           change.after == o.change.after;
+  }
+};
+
+void PrintTo(const Seen& s, std::ostream* os) {
+  *os << SensitivityFactors()[s.factor].name << " at " << s.change.offset << ": " << s.change.before << " -> "
+      << s.change.after;
+}
+
+constexpr long long kWindow = 30 * 60;
+constexpr long long kStretch = 120;
+
+TEST(Sensitivity, AgreesWithASecondBySecondScan) {
+  testing::RandomCharts random(2017, 65.0);
+  std::uniform_int_distribution<long long> stretchStart(-kWindow, kWindow - kStretch);
+  int changesChecked = 0, changesInStretches = 0;
+  for (int chart = 0; chart < 200; ++chart) {
+    const BirthData birth = random.Next();
+    SCOPED_TRACE(Describe(birth));
+    const auto map = MapSensitivity(birth, kWindow);
+    ASSERT_TRUE(map);
+    BruteForce engine(birth);
+    const std::vector<int> atBirth = engine.At(0);
+
+    std::vector<Seen> mapped;
+    for (std::size_t f = 0; f < map->factors.size(); ++f) {
+      const FactorTimeline& factor = map->factors[f];
+      EXPECT_EQ(factor.atBirth, atBirth[f]);
+      int current = factor.atBirth;  // walking back from the birth, then forward
+      for (auto change = factor.changes.rbegin(); change != factor.changes.rend(); ++change)
+        if (change->offset <= 0) {
+          EXPECT_EQ(change->after, current) << SensitivityFactors()[f].name;
+          current = change->before;
+        }
+      for (std::size_t i = 0; i < factor.changes.size(); ++i) {
+        const FactorChange& change = factor.changes[i];
+        if (i > 0) {
+          EXPECT_LT(factor.changes[i - 1].offset, change.offset);
+        }
+        EXPECT_EQ(engine.At(change.offset - 1)[f], change.before) << SensitivityFactors()[f].name;
+        EXPECT_EQ(engine.At(change.offset)[f], change.after) << SensitivityFactors()[f].name;
+        ++changesChecked;
+        mapped.push_back({change, f});
+      }
+    }
+
+    // Every second of a random stretch: exactly the changes the map holds there.
+    const long long from = stretchStart(random.Engine());
+    std::vector<Seen> scanned;
+    std::vector<int> previous = engine.At(from);
+    for (long long t = from + 1; t <= from + kStretch; ++t) {
+      const std::vector<int> now = engine.At(t);
+      for (std::size_t f = 0; f < now.size(); ++f)
+        if (now[f] != previous[f]) scanned.push_back({{t, previous[f], now[f]}, f});
+      previous = now;
+    }
+    std::vector<Seen> mappedInStretch;
+    for (const Seen& s : mapped)
+      if (s.change.offset > from && s.change.offset <= from + kStretch) mappedInStretch.push_back(s);
+    const auto byTime = [](const Seen& a, const Seen& b) {
+      return std::tie(a.change.offset, a.factor) < std::tie(b.change.offset, b.factor);
+    };
+    std::sort(scanned.begin(), scanned.end(), byTime);
+    std::sort(mappedInStretch.begin(), mappedInStretch.end(), byTime);
+    EXPECT_EQ(mappedInStretch, scanned) << "stretch " << from << ".." << from + kStretch;
+    changesInStretches += static_cast<int>(scanned.size());
+  }
+  // The comparison is not empty: the maps found many changes, some inside the scanned stretches.
+  EXPECT_GT(changesChecked, 2000);
+  EXPECT_GT(changesInStretches, 50);
+}
+
+TEST(Sensitivity, FragileWhenAChangeIsWithinFiveMinutes) {
+  const BirthData birth{15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, horoscope::taLahiri};
+  const auto wide = MapSensitivity(birth, 2 * 3600);
+  ASSERT_TRUE(wide);
+  const std::size_t lagna = 0;  // "Lagna D1"
+  ASSERT_EQ(SensitivityFactors()[lagna].name, "Lagna D1");
+  ASSERT_FALSE(wide->factors[lagna].changes.empty());
+  const long long change = wide->factors[lagna].changes.front().offset;
+
+  // The same birth stated at the whole minutes 4 and 6 minutes before that change.
+  for (const long long minutesBefore : {4, 6}) {
+    const ClockTime stated = Shifted(wide->stated, change - (change % 60) - minutesBefore * 60);
+    const auto map = MapSensitivity(WithClock(birth, stated), 2 * 3600);
+    ASSERT_TRUE(map);
+    const FactorTimeline& factor = map->factors[lagna];
+    ASSERT_NE(factor.Nearest(), nullptr);
+    const long long nearest = factor.Nearest()->offset;
+    EXPECT_EQ(factor.fragile, std::llabs(nearest) <= 300) << nearest;
+    EXPECT_EQ(factor.fragile, minutesBefore == 4) << nearest;
+  }
+  EXPECT_FALSE(wide->factors.back().fragile);  // the antar does not change in minutes here
+}
+
+TEST(Sensitivity, WindowFromOneSecondToADay) {
+  const BirthData birth{1, 1, 2000, 12, 0, 0, 0, 0, horoscope::taNone};
+  EXPECT_FALSE(MapSensitivity(birth, 0));
+  EXPECT_FALSE(MapSensitivity(birth, 24 * 3600 + 1));
+  EXPECT_TRUE(MapSensitivity(birth, 1));
+  const auto day = MapSensitivity(birth, 24 * 3600);
+  ASSERT_TRUE(day);
+  // Over two days the Lagna goes round twice: at least 24 sign changes.
+  EXPECT_GE(day->factors[0].changes.size(), 24u);
+  EXPECT_EQ(day->factors[0].changes.front().offset > -24 * 3600, true);
+}
+
+}  // namespace
+}  // namespace orvano::analysis
