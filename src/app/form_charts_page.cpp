@@ -5,8 +5,10 @@
 #include <QStandardItemModel>
 #include <QTreeWidget>
 
+#include "analysis/result_layout.h"
 #include "app/form_widgets.h"
 #include "app/main_window.h"
+#include "app/result_texts.h"
 #include "chart/canvas.h"
 
 namespace orvano::app {
@@ -38,19 +40,13 @@ void TFormOrvano::BuildChartsPage() {
   RashiDivisional = MakeChart(page, 4, 272, 353, 238, chart::Rgb(0xFF, 0xC0, 0xC0));
   Label11 = MakeLabel(page, QStringLiteral("Divisional Chart"), 288, 512);
 
-  ListViewDasa = MakeReportList(page, {{QStringLiteral("Maha Dasa"), 80},
-                                       {QStringLiteral("Antar"), 80},
-                                       {QStringLiteral("Date"), 150}});
+  ListViewDasa = MakeReportList(page, Headings(analysis::kDasaHeadings), {80, 80, 150});
   ListViewDasa->setGeometry(376, 272, 353, 105);
   LabelBalDasa = MakeLabel(page, QStringLiteral("LabelBalDasa"), 376, 379);
 
   const int w = kAshtakSignColumnWidth;
-  ListViewAshtak = MakeReportList(
-      page, {{QStringLiteral("Grahas"), kDefaultColumnWidth}, {QStringLiteral("Ari"), w},
-             {QStringLiteral("Tau"), w}, {QStringLiteral("Gem"), w}, {QStringLiteral("Can"), w},
-             {QStringLiteral("Leo"), w}, {QStringLiteral("Vir"), w}, {QStringLiteral("Lib"), w},
-             {QStringLiteral("Sco"), w}, {QStringLiteral("Sag"), w}, {QStringLiteral("Cap"), w},
-             {QStringLiteral("Aqu"), w}, {QStringLiteral("Pis"), w}, {QStringLiteral("Tot"), w}});
+  ListViewAshtak = MakeReportList(page, Headings(analysis::kAshtakHeadings),
+                                  {kDefaultColumnWidth, w, w, w, w, w, w, w, w, w, w, w, w, w});
   ListViewAshtak->setGeometry(376, 400, 353, 102);
   Label12 = MakeLabel(page, QStringLiteral("Ashtak Varga Chart"), 376, 512);
 }

@@ -8,7 +8,9 @@
 
 #include "app/celtic_wheel.h"
 #include "app/form_widgets.h"
+#include "analysis/result_layout.h"
 #include "app/main_window.h"
+#include "app/result_texts.h"
 #include "app/turl.h"
 
 namespace orvano::app {
@@ -29,13 +31,8 @@ void TFormOrvano::BuildDetailsPage() {
 
   MemoMain = MakeMemo(SplitterOne, true);
   const int c = kDefaultColumnWidth;
-  ListViewMain = MakeReportList(
-      SplitterOne, {{QStringLiteral("Graha"), c}, {QStringLiteral("Longitude"), 60},
-                    {QStringLiteral("Sign"), c}, {QStringLiteral("House"), c},
-                    {QStringLiteral("Sign"), c}, {QStringLiteral("Dignity"), c},
-                    {QStringLiteral("Nakshatra"), 65}, {QStringLiteral("Pada"), c},
-                    {QStringLiteral("Dir"), c}, {QStringLiteral("Sign Lord"), 60},
-                    {QStringLiteral("Nak Lord"), 60}, {QStringLiteral("Sub Lord"), 60}});
+  ListViewMain = MakeReportList(SplitterOne, Headings(analysis::kDetailsHeadings),
+                                {c, 60, c, c, c, c, 65, c, c, 60, 60, 60});
   SplitterOne->addWidget(MemoMain);
   SplitterOne->addWidget(ListViewMain);
   SplitterOne->setStretchFactor(0, 1);

@@ -48,19 +48,17 @@ QPlainTextEdit* MakeMemo(QWidget* parent, bool verticalScrollBar) {
   return memo;
 }
 
-QTreeWidget* MakeReportList(QWidget* parent,
-                            std::initializer_list<std::pair<QString, int>> columns) {
+QTreeWidget* MakeReportList(QWidget* parent, const QStringList& headings,
+                            std::initializer_list<int> widths) {
   auto* list = new QTreeWidget(parent);
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);
   list->header()->setStretchLastSection(false);
   list->header()->setSectionsMovable(false);
-  QStringList headings;
-  for (const auto& column : columns) headings << column.first;
   list->setHeaderLabels(headings);
-  int index = 0;
-  for (const auto& column : columns) list->setColumnWidth(index++, column.second);
+  int column = 0;
+  for (const int width : widths) list->setColumnWidth(column++, width);
   return list;
 }
 

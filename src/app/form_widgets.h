@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -32,9 +31,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 QPlainTextEdit* MakeMemo(QWidget* parent, bool verticalScrollBar);
 
 // A list in report view: one row per item, a caption cell and sub-items.
-// Each column is a heading and a width (kDefaultColumnWidth where none is set).
-QTreeWidget* MakeReportList(QWidget* parent,
-                            std::initializer_list<std::pair<QString, int>> columns);
+// The columns take the headings and, in the same order, the widths.
+QTreeWidget* MakeReportList(QWidget* parent, const QStringList& headings,
+                            std::initializer_list<int> widths);
 
 // A picture: the SVG resource drawn at the label's size.
 QLabel* MakePicture(QWidget* parent, const QString& svgResource, int left, int top, int width,

@@ -5,35 +5,12 @@
 #include <optional>
 #include <utility>
 
-#include "app/ansi_text.h"
+#include "chart/windows1252_qt.h"
 
 namespace orvano::app {
 namespace {
 
 constexpr qsizetype kLineCount = static_cast<qsizetype>(kOrvLineOrder.size());
-
-// The Windows-1252 byte of a character, if the code page has one. Only
-// 0x80..0x9F differ from Latin-1; FromAnsi knows them.
-std::optional<char> AnsiByte(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-  for (int byte = 0x80; byte <= 0x9F; ++byte) {
-    const char b = static_cast<char>(byte);
-    if (FromAnsi(std::string_view(&b, 1)).front() == c) return b;
-  }
-  return std::nullopt;
-}
-
-std::optional<QByteArray> ToAnsi(const QString& text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
-  for (const QChar c : text) {
-    const std::optional<char> b = AnsiByte(c);
-    if (!b) return std::nullopt;
-    bytes.append(*b);
-  }
-  return bytes;
-}
 
 QString OneLine(QString text) {
   text.replace(u'\r', u' ');
@@ -84,7 +61,7 @@ QByteArray EncodeOrvFile(const OrvBoxTexts& boxes) {
   const QString all = JoinedLines(boxes);
   // Windows-1252 text whose bytes would read back as UTF-8 ("Ã«" is the
   // UTF-8 of "ë"; "ï»¿" is the byte-order mark) is written as UTF-8 too.
-  std::optional<QByteArray> ansi = ToAnsi(all);
+  std::optional<QByteArray> ansi = chart::ToWindows1252(all);
   if (ansi && !Utf8TextOf(*ansi)) return *ansi;
   return kUtf8ByteOrderMark.toByteArray() + all.toUtf8();
 }
@@ -93,7 +70,8 @@ OrvBoxTexts DecodeOrvFile(QByteArrayView contents) {
   std::optional<QString> utf8 = Utf8TextOf(contents);
   const QString text =
       utf8 ? *std::move(utf8)
-           : FromAnsi(std::string_view(contents.data(), static_cast<std::size_t>(contents.size())));
+           : chart::FromWindows1252(
+                 std::string_view(contents.data(), static_cast<std::size_t>(contents.size())));
   OrvBoxTexts boxes;
   qsizetype line = 0;
   qsizetype start = 0;

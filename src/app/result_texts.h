@@ -1,10 +1,12 @@
-// The texts of the result views, arranged from one calculated horoscope.
-// The horoscope delivers every value ready-formatted; these only order them.
+// The texts of the result views as the window shows them: the shared result
+// layout of one calculated horoscope, turned into QString.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
+#include <string_view>
 
 #include "horoscope/horos_vcl.h"
 
@@ -23,11 +25,14 @@ QList<ListRow> DetailsRows(const horoscope::THorosVCL& h);
 // horoscope counts no rows.
 QList<ListRow> DasaRows(const horoscope::THorosVCL& h);
 
-// The eight rows of the Ashtakavarga table: the graha, the twelve signs from
-// Aries, and the total.
+// The eight rows of the Ashtakavarga table (the graha, the twelve signs from
+// Aries, and the total); none after a calculation without Full.
 QList<ListRow> AshtakRows(const horoscope::THorosVCL& h);
 
 // "Vimsottari - Start <dasa at birth>, Balance: <balance>".
 QString DasaSummary(const horoscope::THorosVCL& h);
+
+// The headings of a list's columns.
+QStringList Headings(std::span<const std::string_view> headings);
 
 }  // namespace orvano::app

@@ -5,7 +5,7 @@
 #include <QPen>
 #include <array>
 
-#include "horoscope/windows1252.h"
+#include "chart/windows1252_qt.h"
 
 namespace orvano::chart {
 namespace {
@@ -24,16 +24,6 @@ QColor SystemColor(int index, const QPalette& palette) {
 QRect OutlineRect(int x1, int y1, int x2, int y2) { return {x1, y1, x2 - x1 - 1, y2 - y1 - 1}; }
 
 }  // namespace
-
-QString FromWindows1252(std::string_view text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    result.append(QChar(horoscope::Windows1252ToUnicode(byte)));
-  }
-  return result;
-}
 
 QColor ToQColor(TColor color, const QPalette& palette) {
   if (IsSystemColor(color)) return SystemColor(SystemColorIndex(color), palette);

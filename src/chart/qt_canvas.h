@@ -16,8 +16,6 @@ class QPainter;
 
 namespace orvano::chart {
 
-// A single-byte Windows-1252 text as Unicode.
-QString FromWindows1252(std::string_view text);
 // A plain colour, or a system colour looked up in the palette.
 QColor ToQColor(TColor color, const QPalette& palette);
 // Face, pixel height (the character height), style and pitch.

@@ -6,6 +6,7 @@
 
 #include "chart/font_setup.h"
 #include "chart/qt_canvas.h"
+#include "chart/windows1252_qt.h"
 #include "chart_test_support.h"
 #include "qt_test_application.h"
 
