@@ -2,7 +2,8 @@
 #include "cli/orv_reader.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "cli/cp1252.h"
@@ -45,7 +46,9 @@ std::optional<OrvBoxes> ReadOrvFile(const std::string& path, std::string& error)
     error = "cannot open '" + path + "'";
     return std::nullopt;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  const std::string bytes = std::move(contents).str();
   if (file.bad()) {
     error = "cannot read '" + path + "'";
     return std::nullopt;

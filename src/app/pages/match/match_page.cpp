@@ -115,15 +115,16 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   match.LabelTotal = new QLabel(results);
   match.LabelTotal->setObjectName(QStringLiteral("Total"));
   match.LabelTotal->setAccessibleName(QStringLiteral("Total"));
-  match.LabelTotal->setFocusPolicy(Qt::StrongFocus);
+  // After the interaction flags, which reset a label's focus policy to click only.
   match.LabelTotal->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  match.LabelTotal->setFocusPolicy(Qt::StrongFocus);
   match.TablePoruthams = MakeTable(*results, QStringLiteral("Poruthams"),
                                    {QStringLiteral("Porutham"), QStringLiteral("Agrees")});
   match.LabelVerdict = new QLabel(results);
   match.LabelVerdict->setObjectName(QStringLiteral("Verdict"));
   match.LabelVerdict->setAccessibleName(QStringLiteral("Verdict"));
-  match.LabelVerdict->setFocusPolicy(Qt::StrongFocus);
   match.LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  match.LabelVerdict->setFocusPolicy(Qt::StrongFocus);
   match.TableMars = MakeTable(*results, QStringLiteral("Mars check"),
                               {QStringLiteral("Mars"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)")});
   auto* lower = new QGridLayout;
