@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "calculated_horoscope.h"
 #include "analysis/house_systems.h"
 
 extern "C" {
@@ -18,12 +19,7 @@ namespace {
 using horoscope::BirthData;
 using horoscope::THorosVCL;
 
-THorosVCL Calculated(const BirthData& birth) {
-  THorosVCL h;
-  h.Calculate(birth, false);
-  EXPECT_TRUE(h.Calculated);
-  return h;
-}
+THorosVCL Calculated(const BirthData& birth) { return CalculatedHoroscope(birth, false); }
 
 double Gap(double from, double to) { return std::fmod(std::fmod(to - from, 360.0) + 360.0, 360.0); }
 

@@ -4,6 +4,7 @@
 // chapter 7).
 #include <gtest/gtest.h>
 
+#include "calculated_horoscope.h"
 #include "analysis/varga_table.h"
 #include "analysis/vimsopaka.h"
 
@@ -13,12 +14,7 @@ namespace {
 using horoscope::BirthData;
 using horoscope::THorosVCL;
 
-THorosVCL Calculated(const BirthData& birth) {
-  THorosVCL h;
-  h.Calculate(birth, true);
-  EXPECT_TRUE(h.Calculated);
-  return h;
-}
+THorosVCL Calculated(const BirthData& birth) { return CalculatedHoroscope(birth, true); }
 
 const BirthData kJ2000{1, 1, 2000, 12, 0, 0.0, 0.0, 0.0, horoscope::taNone};
 const BirthData kIndependence{15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, horoscope::taLahiri};
