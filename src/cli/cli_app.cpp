@@ -12,6 +12,7 @@
 #include "cli/batch_runner.h"
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
+#include "cli/compare_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
@@ -60,6 +61,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       "match", "Match two charts: A the bride, B the groom; the eight kutas, the ten poruthams and "
                "the Mars check.");
   AddMatchOptions(*match, matchArgs);
+
+  CompareArgs compareArgs;
+  CLI::App* compare = app.add_subcommand(
+      "compare", "Calculate one birth twice (classic and precise ephemeris, or two ayanamsas) and show the "
+                 "longitudes side by side with every derived value that differs.");
+  AddCompareOptions(*compare, compareArgs);
 
   std::string threadsText;
   CLI::App* batch = app.add_subcommand(
@@ -114,6 +121,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     const auto request = BuildSensitivityRequest(sensitivityArgs, error);
     if (!request) return ReportBadInput(err, error);
     return RunSensitivityCommand(*request, out, err);
+  }
+  if (compare->parsed()) {
+    std::string error;
+    const auto request = BuildCompareRequest(compareArgs, error);
+    if (!request) return ReportBadInput(err, error);
+    return RunCompareCommand(*request, out, err);
   }
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: chart or batch (see --help)");
