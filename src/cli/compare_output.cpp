@@ -79,10 +79,10 @@ void AppendDifferingValues(const ChartComparison& comparison, std::string& out) 
     }
   }
   if (any) {
-    out += "\nDerived values that differ:\n";
+    out += "\nThe bodies' derived values that differ:\n";
     table.AppendTo(out);
   } else {
-    out += "\nNo derived value differs.\n";
+    out += "\nNo body's derived value (nakshatra, pada, division signs, house, motion, sub lord) differs.\n";
   }
 }
 

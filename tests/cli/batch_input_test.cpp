@@ -63,6 +63,18 @@ TEST(ReadBatchLine, NamesTheKeyAndTheReasonOfEveryFault) {
        "Ayanamsa: must be one of standard, raman, lahiri, kp, none or a code 0..4"},
       {LineWith("Full", "1"), "Full: must be true or false"},
       {LineWith("full", "false"), "full: unknown key"},
+      {LineWith("Ephemeris", "\"vsop\""), "Ephemeris: must be \"classic\" or \"precise\""},
+      {LineWith("Ephemeris", "1"), "Ephemeris: must be \"classic\" or \"precise\""},
+      {LineWith("Node", "\"true\""), "Node: the true node needs \"Ephemeris\": \"precise\""},
+      {LineWith("Ephemeris", "\"precise\", \"Node\": \"osculating\""), "Node: must be \"mean\" or \"true\""},
+      {LineWith("Ephemeris", "\"precise\", \"Ayanamsa\": \"standard\""),
+       "Ayanamsa: standard is a formula of the classic ephemeris only; with the precise ephemeris choose one of "
+       "raman, lahiri, kp, fagan-bradley, true-chitra, yukteshwar, none or a code 1..7"},
+      {LineWith("Ephemeris", "\"precise\", \"Ayanamsa\": 8"), "Ayanamsa: 8 is outside 0..7"},
+      {LineWith("Ephemeris", "\"precise\", \"Ayanamsa\": [2]"),
+       "Ayanamsa: must be one of raman, lahiri, kp, fagan-bradley, true-chitra, yukteshwar, none or a code 1..7"},
+      {LineWith("Ayanamsa", "\"yukteshwar\""),
+       "Ayanamsa: must be one of standard, raman, lahiri, kp, none or a code 0..4"},
   };
   for (const BadLine& c : cases) {
     std::string error;
@@ -103,6 +115,43 @@ TEST(ReadBatchLine, ReadsEveryFieldAndTheDefaults) {
     ASSERT_TRUE(input) << v.line << ": " << error;
     EXPECT_EQ(input->birth.Ayanamsa, v.ayanamsa) << v.line;
     EXPECT_EQ(input->full, v.full) << v.line;
+  }
+}
+
+// Ephemeris and Node are optional: without them, or with "classic", the line
+// is a classic chart with BirthData's own ayanamsa.
+TEST(ReadBatchLine, ReadsTheEphemerisNodeAndPreciseAyanamsa) {
+  using ephemeris::NodeKind;
+  using ephemeris::PreciseAyanamsa;
+  using horoscope::EphemerisKind;
+  struct Variant {
+    std::string line;
+    EphemerisKind ephemeris;
+    NodeKind node;
+    PreciseAyanamsa preciseAyanamsa;
+    horoscope::TAyanType classicAyanamsa;
+  };
+  const Variant variants[] = {
+      {LineWith("Ayanamsa", "3"), EphemerisKind::Classic, NodeKind::Mean, PreciseAyanamsa::Lahiri, horoscope::taKP},
+      {LineWith("Ephemeris", "\"classic\", \"Node\": \"mean\", \"Ayanamsa\": 3"), EphemerisKind::Classic,
+       NodeKind::Mean, PreciseAyanamsa::Lahiri, horoscope::taKP},
+      {LineWith("Ephemeris", "\"precise\""), EphemerisKind::Precise, NodeKind::Mean, PreciseAyanamsa::Lahiri,
+       horoscope::taStdAyan},
+      {LineWith("Ephemeris", "\"Precise\", \"Node\": \"TRUE\", \"Ayanamsa\": \"true-chitra\""),
+       EphemerisKind::Precise, NodeKind::True, PreciseAyanamsa::TrueChitra, horoscope::taStdAyan},
+      {LineWith("Ephemeris", "\"precise\", \"Ayanamsa\": 5"), EphemerisKind::Precise, NodeKind::Mean,
+       PreciseAyanamsa::FaganBradley, horoscope::taStdAyan},
+      {LineWith("Ephemeris", "\"precise\", \"Ayanamsa\": \"7\""), EphemerisKind::Precise, NodeKind::Mean,
+       PreciseAyanamsa::Yukteshwar, horoscope::taStdAyan},
+  };
+  for (const Variant& v : variants) {
+    std::string error;
+    const auto input = ReadBatchLine(v.line, error);
+    ASSERT_TRUE(input) << v.line << ": " << error;
+    EXPECT_EQ(input->settings.Ephemeris, v.ephemeris) << v.line;
+    EXPECT_EQ(input->settings.Node, v.node) << v.line;
+    EXPECT_EQ(input->settings.Ayanamsa, v.preciseAyanamsa) << v.line;
+    EXPECT_EQ(input->birth.Ayanamsa, v.classicAyanamsa) << v.line;
   }
 }
 
