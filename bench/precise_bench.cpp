@@ -1,13 +1,17 @@
 // One precise calculation (ComputePrecise: the twelve bodies at a moment and
 // an hour later, ayanamsa, obliquity, sidereal time) on varied requests:
 // dates 1850-2100, every ayanamsa, both nodes, places on every continent;
-// on one thread and on two at once (libnova's per-body locks shared).
+// on one thread and on two at once (libnova's per-body locks shared). And a
+// whole chart with the precise ephemeris, as the window and orvano-cli
+// calculate it (Full: Ashtakavarga and dasa included).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "ephemeris/precise_positions.h"
+#include "horoscope/horos_vcl.h"
+#include "varied_births.h"
 
 namespace {
 
@@ -42,6 +46,24 @@ void PreciseChart(benchmark::State& state) {
 }
 BENCHMARK(PreciseChart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PreciseChart)->Unit(benchmark::kMicrosecond)->Threads(2)->UseRealTime();
+
+void PreciseFullChart(benchmark::State& state) {
+  const std::vector<orvano::horoscope::BirthData> births = orvano::bench::VariedBirths(256);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    orvano::horoscope::CalculationSettings settings;
+    settings.Ephemeris = orvano::horoscope::EphemerisKind::Precise;
+    settings.Ayanamsa = static_cast<PreciseAyanamsa>(next % 7);
+    settings.Node = next % 2 == 0 ? NodeKind::Mean : NodeKind::True;
+    orvano::horoscope::THorosVCL horoscope;
+    horoscope.Calculate(births[next], true, settings);
+    benchmark::DoNotOptimize(horoscope.Calculated);
+    benchmark::ClobberMemory();
+    next = (next + 1) % births.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PreciseFullChart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -146,7 +146,9 @@ long long LargestDasaShiftDays(const THorosVCL& engine, const THorosVCL& oracle)
 TEST(PreciseCharts, AgreeWithTheOracleOverTwoThousandBirths) {
   const CalculationSettings settings{EphemerisKind::Precise, NodeKind::Mean, PreciseAyanamsa::Lahiri};
   std::array<Spread, kBodyCount> bodies;
-  Spread cusps, ayanamsa;
+  // From 2050 the oracle's sidereal time follows another model (up to 0.18 s
+  // apart by 2100), which moves the angles by a few arc seconds.
+  Spread cusps, ayanamsa, lagnaTo2050, cuspsTo2050;
   int differingCharts = 0;
   int chartsWithDasaShift = 0;  // a dasa date more than a day away
   long long largestDasaShift = 0;
@@ -162,9 +164,13 @@ TEST(PreciseCharts, AgreeWithTheOracleOverTwoThousandBirths) {
       if (body == kPluto && !engine.PlutoValid()) continue;
       bodies[body].Add(ArcSecondsBetween(engine.BodyLongitude[body], expected.Longitude[body]));
     }
+    const bool to2050 = birth.Year < 2050;
     bodies[0].Add(ArcSecondsBetween(engine.BodyLongitude[0], expected.AscendantDegrees));
-    for (int house = 1; house <= 12; ++house)
+    if (to2050) lagnaTo2050.Add(ArcSecondsBetween(engine.BodyLongitude[0], expected.AscendantDegrees));
+    for (int house = 1; house <= 12; ++house) {
       cusps.Add(ArcSecondsBetween(engine.Working().HouseCusp[house], expected.CuspDegrees[house]));
+      if (to2050) cuspsTo2050.Add(ArcSecondsBetween(engine.Working().HouseCusp[house], expected.CuspDegrees[house]));
+    }
     ayanamsa.Add(ArcSecondsBetween(engine.Working().AyanamsaDegrees, expected.AyanamsaDegrees));
 
     THorosVCL fromOracle;
@@ -187,6 +193,8 @@ TEST(PreciseCharts, AgreeWithTheOracleOverTwoThousandBirths) {
     std::printf("| %-8s | max %7.3f\" | 99th pct %7.3f\" |\n", names[body], bodies[body].Max(),
                 bodies[body].Percentile99());
   std::printf("| cusps    | max %7.3f\" | 99th pct %7.3f\" |\n", cusps.Max(), cusps.Percentile99());
+  std::printf("| Lagna to 2050 | max %7.3f\" | 99th pct %7.3f\" |\n", lagnaTo2050.Max(), lagnaTo2050.Percentile99());
+  std::printf("| cusps to 2050 | max %7.3f\" | 99th pct %7.3f\" |\n", cuspsTo2050.Max(), cuspsTo2050.Percentile99());
   std::printf("| ayanamsa | max %7.3f\" | 99th pct %7.3f\" |\n", ayanamsa.Max(), ayanamsa.Percentile99());
   std::printf("charts with a differing derived value: %d of %d\n", differingCharts, kCharts);
   std::printf("charts with a dasa date more than a day away: %d of %d (largest %lld days)\n", chartsWithDasaShift,
@@ -196,6 +204,10 @@ TEST(PreciseCharts, AgreeWithTheOracleOverTwoThousandBirths) {
     EXPECT_LE(bodies[body].Max(), body == kMoon ? 15.0 : 5.0) << names[body];
   EXPECT_LE(bodies[0].Max(), 10.0);
   EXPECT_LE(cusps.Max(), 10.0);
+  // Where both keep one sidereal time model, only the two Lahiri definitions
+  // (0.3") stand between the angles.
+  EXPECT_LE(lagnaTo2050.Max(), 1.0);
+  EXPECT_LE(cuspsTo2050.Max(), 1.0);
   EXPECT_LE(ayanamsa.Max(), 1.0);
   // The Moon's theory is the limit of what follows: within its 15" (8" in 99 %)
   // the Moon crosses a 16th-division boundary (6750" apart) in about 0.1 % of
