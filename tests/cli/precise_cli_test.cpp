@@ -105,7 +105,7 @@ TEST(PreciseBatch, LinesChooseTheirEphemeris) {
   EXPECT_EQ(lines[3].at("error"), "Node: the true node needs \"Ephemeris\": \"precise\"");
 }
 
-TEST(Compare, ListsClassicAgainstPreciseWithTheirDifferences) {
+TEST(CompareCommand, ListsClassicAgainstPreciseWithTheirDifferences) {
   const auto run = RunCliWith(Command("compare", {}));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("A: classic ephemeris, ayanamsa lahiri (code 2), mean node\n"
@@ -126,7 +126,7 @@ TEST(Compare, ListsClassicAgainstPreciseWithTheirDifferences) {
   EXPECT_GT(comparison.at("DifferingValues").get<int>(), 0);
 }
 
-TEST(Compare, TwoAyanamsasDifferByTheirOffsetOnly) {
+TEST(CompareCommand, TwoAyanamsasDifferByTheirOffsetOnly) {
   const auto run = RunCliWith(
       Command("compare", {"--ephemeris", "precise", "--versus-ayanamsa", "true-chitra", "--json"}));
   ASSERT_EQ(run.status, 0) << run.err;
@@ -136,7 +136,7 @@ TEST(Compare, TwoAyanamsasDifferByTheirOffsetOnly) {
     EXPECT_NEAR(body.at("DifferenceArcSeconds").get<double>(), offset, 0.01) << body.at("Body");
 }
 
-TEST(Compare, AFailedSideIsNamed) {
+TEST(CompareCommand, AFailedSideIsNamed) {
   const auto run =
       RunCliWith({"compare", "--date", "0900-01-01", "--time", "00:00", "--zone", "0", "--lat", "0", "--lon", "0"});
   EXPECT_EQ(run.status, 1);
