@@ -32,6 +32,9 @@ CalculationArgs VersusCalculation(const CompareArgs& args) {
 void AddCompareOptions(CLI::App& command, CompareArgs& args) {
   args.birth.ayanamsa = "lahiri";
   AddBirthOptions(command, args.birth);
+  command.get_option("--ayanamsa")
+      ->description("side A's ayanamsa (and B's unless --versus-ayanamsa): a name or code of side A's "
+                    "ephemeris (default lahiri)");
   AddEphemerisOptions(command, args.birth.calculation);
   command.add_option(std::string(kVersusNames.ephemeris), args.versusEphemeris, "side B's ephemeris")
       ->type_name("classic|precise");
