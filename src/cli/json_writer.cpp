@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "cli/cp1252.h"
@@ -22,88 +21,74 @@ char* JsonWriter::Room() {
 }
 
 void JsonWriter::Put(std::string_view text) {
-  if (text.size() > kMaxPiece) {
-    Flush();
-    out_.append(text);
-    return;
+  while (!text.empty()) {
+    const std::string_view piece = text.substr(0, kMaxPiece);
+    char* at = Room();
+    std::memcpy(at, piece.data(), piece.size());
+    end_ = at + piece.size();
+    text.remove_prefix(piece.size());
   }
-  char* at = Room();
-  std::memcpy(at, text.data(), text.size());
-  end_ = at + text.size();
 }
 
-void JsonWriter::PutChar(char c) {
+char* JsonWriter::BeginValue() {
   char* at = Room();
-  *at = c;
-  end_ = at + 1;
-}
-
-void JsonWriter::BeforeValue() {
   if (afterKey_) {
     afterKey_ = false;
-    return;
+  } else {
+    if (!firstInContainer_) *at++ = ',';
+    firstInContainer_ = false;
   }
-  if (!firstInContainer_) PutChar(',');
-  firstInContainer_ = false;
+  return at;
 }
 
-void JsonWriter::AfterValue() {
+void JsonWriter::EndValue(char* end) {
+  end_ = end;
   if (depth_ == 0) Flush();
 }
 
-void JsonWriter::BeginObject() {
-  BeforeValue();
-  PutChar('{');
+void JsonWriter::Open(char bracket) {
+  char* at = BeginValue();
+  *at++ = bracket;
+  end_ = at;
   ++depth_;
   firstInContainer_ = true;
 }
 
-void JsonWriter::EndObject() {
-  PutChar('}');
+void JsonWriter::Close(char bracket) {
+  char* at = Room();
+  *at++ = bracket;
   --depth_;
   firstInContainer_ = false;
-  AfterValue();
+  EndValue(at);
 }
 
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  PutChar('[');
-  ++depth_;
-  firstInContainer_ = true;
-}
-
-void JsonWriter::EndArray() {
-  PutChar(']');
-  --depth_;
-  firstInContainer_ = false;
-  AfterValue();
-}
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view name) {
-  BeforeValue();
-  Put("\"");
+  char* at = BeginValue();
+  *at++ = '"';
+  end_ = at;
   Put(name);
   Put("\":");
   afterKey_ = true;
 }
 
-void JsonWriter::Null() {
-  BeforeValue();
-  Put("null");
-  AfterValue();
-}
+void JsonWriter::Null() { Literal("null"); }
 
-void JsonWriter::Bool(bool value) {
-  BeforeValue();
-  Put(value ? "true" : "false");
-  AfterValue();
+void JsonWriter::Bool(bool value) { Literal(value ? "true" : "false"); }
+
+void JsonWriter::Literal(std::string_view text) {
+  char* at = BeginValue();
+  std::memcpy(at, text.data(), text.size());
+  EndValue(at + text.size());
 }
 
 void JsonWriter::Integer(long long value) {
-  BeforeValue();
-  char* at = Room();
-  end_ = std::to_chars(at, at + kMaxPiece, value).ptr;
-  AfterValue();
+  char* at = BeginValue();
+  EndValue(std::to_chars(at, at + kNumberRoom, value).ptr);
 }
 
 void JsonWriter::Number(double value) {
@@ -111,24 +96,22 @@ void JsonWriter::Number(double value) {
     Null();
     return;
   }
-  BeforeValue();
-  char* const at = Room();
+  char* const at = BeginValue();
   char* end = nullptr;
   // House and sign numbers are whole: their shortest form is their digits
   // (below 100,000 no exponent form is shorter), written without the
   // general conversion. Negative zero keeps its sign through the latter.
   if (std::abs(value) < 1e5 && value == std::trunc(value) && !(value == 0.0 && std::signbit(value))) {
-    end = std::to_chars(at, at + kMaxPiece, static_cast<long>(value)).ptr;
+    end = std::to_chars(at, at + kNumberRoom, static_cast<long>(value)).ptr;
   } else {
-    end = std::to_chars(at, at + kMaxPiece, value).ptr;
+    end = std::to_chars(at, at + kNumberRoom, value).ptr;
   }
   // A whole value keeps a fraction so that readers see a real, not an integer.
   if (std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
     *end++ = '.';
     *end++ = '0';
   }
-  end_ = end;
-  AfterValue();
+  EndValue(end);
 }
 
 namespace {
@@ -155,28 +138,6 @@ constexpr ByteSet kEscapedOrConvertedBytes = [] {
 constexpr std::ptrdiff_t kMaxEscapeLength = 6;
 static_assert(kMaxEscapeLength >= kMaxUtf8PerCp1252Byte);
 
-// Texts are copied eight bytes at a time where none of the eight needs
-// escaping or converting: the test below looks at all eight at once, with the
-// bit tricks for "has a zero byte" and "has a byte less than n" (Sean
-// Eron Anderson, Bit Twiddling Hacks, "Determine if a word has a zero byte").
-constexpr std::size_t kBlock = 8;
-
-constexpr std::uint64_t EveryByte(unsigned char byte) { return 0x0101010101010101ull * byte; }
-
-constexpr bool HasZeroByte(std::uint64_t word) {
-  return ((word - EveryByte(0x01)) & ~word & EveryByte(0x80)) != 0;
-}
-
-// Whether any of the block's eight bytes is one the special sets above hold.
-bool AnySpecial(std::string_view block, bool fromCp1252) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, block.data(), kBlock);
-  const bool control = ((word - EveryByte(0x20)) & ~word & EveryByte(0x80)) != 0;
-  const bool high = (word & EveryByte(0x80)) != 0;
-  return control || HasZeroByte(word ^ EveryByte('"')) || HasZeroByte(word ^ EveryByte('\\')) ||
-         (fromCp1252 && high);
-}
-
 // Writes the JSON escape of a quote, backslash or control character at out
 // and returns the end.
 char* WriteEscaped(char* out, unsigned char byte) {
@@ -202,43 +163,35 @@ char* WriteEscaped(char* out, unsigned char byte) {
 }  // namespace
 
 void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
-  static_assert(kMaxPiece >= kBlock * kMaxEscapeLength);
   const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
-  PutChar('"');
-  while (!text.empty()) {
-    const std::string_view block = text.substr(0, kBlock);
-    text.remove_prefix(block.size());
-    char* end = Room();
-    if (block.size() == kBlock && !AnySpecial(block, fromCp1252)) {
-      std::memcpy(end, block.data(), kBlock);
-      end += kBlock;
-    } else {
-      for (const char c : block) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (!special[byte]) {
-          *end++ = c;
-        } else if (byte >= 0x80) {
-          end = WriteCp1252AsUtf8(end, byte);
-        } else {
-          end = WriteEscaped(end, byte);
-        }
+  // The text goes in pieces that fit the room made for them however many
+  // of their bytes grow: an engine text is a single piece.
+  constexpr std::size_t kPieceBytes = (kMaxPiece - 3) / kMaxEscapeLength;  // 3: comma and quotes
+  char* end = BeginValue();
+  *end++ = '"';
+  for (;;) {
+    const std::string_view piece = text.substr(0, kPieceBytes);
+    for (const char c : piece) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (!special[byte]) {
+        *end++ = c;
+      } else if (byte >= 0x80) {
+        end = WriteCp1252AsUtf8(end, byte);
+      } else {
+        end = WriteEscaped(end, byte);
       }
     }
+    text.remove_prefix(piece.size());
+    if (text.empty()) break;
     end_ = end;
+    end = Room();
   }
-  PutChar('"');
+  *end++ = '"';
+  EndValue(end);
 }
 
-void JsonWriter::Cp1252String(std::string_view text) {
-  BeforeValue();
-  PutQuoted(text, true);
-  AfterValue();
-}
+void JsonWriter::Cp1252String(std::string_view text) { PutQuoted(text, true); }
 
-void JsonWriter::Utf8String(std::string_view text) {
-  BeforeValue();
-  PutQuoted(text, false);
-  AfterValue();
-}
+void JsonWriter::Utf8String(std::string_view text) { PutQuoted(text, false); }
 
 }  // namespace orvano::cli

@@ -40,16 +40,23 @@ class JsonWriter {
   void Utf8String(std::string_view text);
 
  private:
-  // The longest piece written at once: a number, a quoted text's escape.
-  static constexpr std::size_t kMaxPiece = 64;
+  // The room made before each piece of text: a number, a short text with
+  // every byte escaped (an engine text holds at most 23), a piece of a
+  // longer one.
+  static constexpr std::size_t kMaxPiece = 160;
+  static constexpr std::size_t kNumberRoom = 40;
 
-  void BeforeValue();
-  // After a value: at the top level the text goes out.
-  void AfterValue();
-  // Makes room for at least kMaxPiece bytes and returns where to write.
+  // Makes room for kMaxPiece bytes and returns where they go.
   char* Room();
+  // Room for a value, after the comma that separates it from the one before.
+  char* BeginValue();
+  // The value ends at `end`; a complete top-level value goes out.
+  void EndValue(char* end);
+  void Open(char bracket);
+  void Close(char bracket);
+  void Literal(std::string_view text);
+  // Any text as it stands, in pieces.
   void Put(std::string_view text);
-  void PutChar(char c);
   void Flush();
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
