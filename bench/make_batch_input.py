@@ -2,13 +2,17 @@
 """Writes batch input for orvano-cli: one chart object per line, varied dates,
 times, places, zones and ayanamsas, from a fixed seed so runs compare.
 
-    make_batch_input.py LINES [--bad-every K] [--extreme-every K] > input.ndjson
+    make_batch_input.py LINES [--bad-every K] [--extreme-every K]
+                        [--match-every K] [--extras-every K] > input.ndjson
 
 With --bad-every K every K-th line is a faulty one (wrong types, missing or
 unknown keys, values out of range, broken JSON), and now and then an empty
 line is added, which the batch skips. With --extreme-every K every K-th line
 is valid but extreme (years near +-100000, poles, zones of 1e300 hours), so
-that some calculations fail and give their reason.
+that some calculations fail and give their reason. With --match-every K
+every K-th line matches two charts ({"A": {...}, "B": {...}}, now and then
+with an extreme or faulty side); with --extras-every K every K-th chart line
+asks for the analysis tables ("Extras", or "Houses" with a house system).
 """
 import argparse
 import json
@@ -66,11 +70,38 @@ def extreme_line(rng):
     return json.dumps(chart)
 
 
+HOUSE_SYSTEMS = ["placidus", "koch", "equal", "whole-sign", "sripati", "campanus", "porphyry"]
+
+
+def with_extras(line, rng):
+    chart = json.loads(line)
+    if rng.random() < 0.5:
+        chart["Extras"] = True
+    else:
+        chart["Houses"] = rng.choice(HOUSE_SYSTEMS)
+    return json.dumps(chart)
+
+
+def match_line(rng):
+    sides = []
+    for _ in range(2):
+        roll = rng.random()
+        if roll < 0.05:
+            sides.append(BAD_LINES[rng.randrange(3, len(BAD_LINES) - 1)])
+        elif roll < 0.1:
+            sides.append(extreme_line(rng))
+        else:
+            sides.append(good_line(rng))
+    return '{"A": %s, "B": %s}' % (sides[0], sides[1])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("lines", type=int)
     parser.add_argument("--bad-every", type=int, default=0)
     parser.add_argument("--extreme-every", type=int, default=0)
+    parser.add_argument("--match-every", type=int, default=0)
+    parser.add_argument("--extras-every", type=int, default=0)
     args = parser.parse_args()
     rng = random.Random(20240101)
     for i in range(1, args.lines + 1):
@@ -80,6 +111,10 @@ def main():
                 print()
         elif args.extreme_every and i % args.extreme_every == 0:
             print(extreme_line(rng))
+        elif args.match_every and i % args.match_every == 0:
+            print(match_line(rng))
+        elif args.extras_every and i % args.extras_every == 0:
+            print(with_extras(good_line(rng), rng))
         else:
             print(good_line(rng))
 
