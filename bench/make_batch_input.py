@@ -2,17 +2,17 @@
 """Writes batch input for orvano-cli: one chart object per line, varied dates,
 times, places, zones and ayanamsas, from a fixed seed so runs compare.
 
-    make_batch_input.py LINES [--bad-every K] [--extreme-every K]
-                        [--match-every K] [--extras-every K] > input.ndjson
+    make_batch_input.py LINES [--bad-every K] [--extreme-every K] [--more-bad]
+                        [--analysis-every K] [--precise-every K] [--match-every K]
+                        [--seed S] > input.ndjson
 
 With --bad-every K every K-th line is a faulty one (wrong types, missing or
 unknown keys, values out of range, broken JSON), and now and then an empty
 line is added, which the batch skips. With --extreme-every K every K-th line
 is valid but extreme (years near +-100000, poles, zones of 1e300 hours), so
-that some calculations fail and give their reason. With --match-every K
-every K-th line matches two charts ({"A": {...}, "B": {...}}, now and then
-with an extreme or faulty side); with --extras-every K every K-th chart line
-asks for the analysis tables ("Extras", or "Houses" with a house system).
+that some calculations fail and give their reason. With --match-every K every
+K-th line matches two charts ({"A": {...}, "B": {...}}, now and then with an
+extreme or faulty side).
 """
 import argparse
 import json
@@ -37,8 +37,49 @@ BAD_LINES = [
     '"\\u0000\xff"',
 ]
 
+BASE = '"Day": 1, "Month": 1, "Year": 2000, "Hour": 0, "Minute": 0, "Latitude": 0, "Longitude": 0, "Zone": 0'
+MORE_BAD_LINES = [
+    "{" + BASE + ', "Houses": "regiomontanus"}',
+    "{" + BASE + ', "Houses": 1}',
+    "{" + BASE + ', "Extras": "yes"}',
+    "{" + BASE + ', "Ephemeris": "vsop"}',
+    "{" + BASE + ', "Ephemeris": 1}',
+    "{" + BASE + ', "Node": "true"}',
+    "{" + BASE + ', "Ephemeris": "precise", "Node": "osculating"}',
+    "{" + BASE + ', "Ephemeris": "precise", "Ayanamsa": "standard"}',
+    "{" + BASE + ', "Ephemeris": "precise", "Ayanamsa": 8}',
+    "{" + BASE + ', "Ayanamsa": "fagan-bradley"}',
+    "{" + BASE + ', "Day": 2}',
+    "{" + BASE.replace('"Zone": 0', '"Zone": null') + "}",
+    "{" + BASE.replace('"Year": 2000', '"Year": 100001') + "}",
+    "{" + BASE.replace('"Minute": 0', '"Minute": -1') + "}",
+    "{" + BASE + "} trailing",
+    "\t{" + BASE + "}  ",
+    "{}",
+    "null",
+    "1e999",
+]
 
-def good_line(rng):
+PRECISE_AYANAMSAS = [1, 2, 3, 4, 5, 6, 7, "lahiri", "raman", "kp", "fagan-bradley", "true-chitra",
+                     "yukteshwar", "none"]
+
+
+def analysis_keys(rng, chart):
+    if rng.random() < 0.5:
+        chart["Extras"] = rng.random() < 0.8
+    else:
+        chart["Houses"] = rng.choice(["porphyry", "placidus", "koch", "equal", "whole-sign",
+                                      "sripati", "campanus", "Placidus"])
+
+
+def precise_keys(rng, chart):
+    chart["Ephemeris"] = rng.choice(["precise", "Precise"])
+    if rng.random() < 0.5:
+        chart["Node"] = rng.choice(["mean", "true"])
+    chart["Ayanamsa"] = rng.choice(PRECISE_AYANAMSAS)
+
+
+def good_line(rng, extra_keys=None):
     chart = {
         "Day": rng.randint(1, 31),
         "Month": rng.randint(1, 12),
@@ -52,6 +93,8 @@ def good_line(rng):
     }
     if rng.random() < 0.1:
         chart["Full"] = False
+    if extra_keys:
+        extra_keys(rng, chart)
     return json.dumps(chart)
 
 
@@ -67,18 +110,6 @@ def extreme_line(rng):
         "Zone": rng.choice([-14, 14, 1e15, -1e300, 1e300]),
         "Ayanamsa": rng.choice(AYANAMSAS),
     }
-    return json.dumps(chart)
-
-
-HOUSE_SYSTEMS = ["placidus", "koch", "equal", "whole-sign", "sripati", "campanus", "porphyry"]
-
-
-def with_extras(line, rng):
-    chart = json.loads(line)
-    if rng.random() < 0.5:
-        chart["Extras"] = True
-    else:
-        chart["Houses"] = rng.choice(HOUSE_SYSTEMS)
     return json.dumps(chart)
 
 
@@ -100,21 +131,27 @@ def main():
     parser.add_argument("lines", type=int)
     parser.add_argument("--bad-every", type=int, default=0)
     parser.add_argument("--extreme-every", type=int, default=0)
+    parser.add_argument("--more-bad", action="store_true")
+    parser.add_argument("--analysis-every", type=int, default=0)
+    parser.add_argument("--precise-every", type=int, default=0)
     parser.add_argument("--match-every", type=int, default=0)
-    parser.add_argument("--extras-every", type=int, default=0)
+    parser.add_argument("--seed", type=int, default=20240101)
     args = parser.parse_args()
-    rng = random.Random(20240101)
+    rng = random.Random(args.seed)
+    bad_lines = BAD_LINES + MORE_BAD_LINES if args.more_bad else BAD_LINES
     for i in range(1, args.lines + 1):
         if args.bad_every and i % args.bad_every == 0:
-            print(BAD_LINES[(i // args.bad_every) % len(BAD_LINES)])
+            print(bad_lines[(i // args.bad_every) % len(bad_lines)])
             if i % (7 * args.bad_every) == 0:
                 print()
         elif args.extreme_every and i % args.extreme_every == 0:
             print(extreme_line(rng))
+        elif args.precise_every and i % args.precise_every == 0:
+            print(good_line(rng, precise_keys))
+        elif args.analysis_every and i % args.analysis_every == 0:
+            print(good_line(rng, analysis_keys))
         elif args.match_every and i % args.match_every == 0:
             print(match_line(rng))
-        elif args.extras_every and i % args.extras_every == 0:
-            print(with_extras(good_line(rng), rng))
         else:
             print(good_line(rng))
 

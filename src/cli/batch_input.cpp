@@ -41,6 +41,8 @@ constexpr std::string_view kAyanamsaKey = "Ayanamsa";
 constexpr std::string_view kFullKey = "Full";
 constexpr std::string_view kHousesKey = "Houses";
 constexpr std::string_view kExtrasKey = "Extras";
+constexpr std::string_view kEphemerisKey = "Ephemeris";
+constexpr std::string_view kNodeKey = "Node";
 
 bool ReadWhole(const json& value, std::string_view key, WholeRange range, long long& whole,
                std::string& error) {
@@ -77,7 +79,27 @@ bool ReadRequired(const json& object, BirthData& birth, std::string& error) {
   return true;
 }
 
-bool ReadAyanamsa(const json& object, BirthData& birth, std::string& error) {
+// Ephemeris and Node, both optional: Classic with the mean node by default.
+bool ReadSettings(const json& object, horoscope::CalculationSettings& settings, std::string& error) {
+  const auto text = [](const json* value) {
+    return value->is_string() ? std::string_view(value->get_ref<const std::string&>()) : std::string_view();
+  };
+  if (const json* value = Member(object, kEphemerisKey)) {
+    const auto ephemeris = EphemerisFromText(text(value));
+    if (!ephemeris) return FailNaming(error, kEphemerisKey, "must be \"classic\" or \"precise\"");
+    settings.Ephemeris = *ephemeris;
+  }
+  if (const json* value = Member(object, kNodeKey)) {
+    const auto node = NodeFromText(text(value));
+    if (!node) return FailNaming(error, kNodeKey, "must be \"mean\" or \"true\"");
+    if (*node == ephemeris::NodeKind::True && settings.Ephemeris == horoscope::EphemerisKind::Classic)
+      return FailNaming(error, kNodeKey, "the true node needs \"Ephemeris\": \"precise\"");
+    settings.Node = *node;
+  }
+  return true;
+}
+
+bool ReadClassicAyanamsa(const json& object, BirthData& birth, std::string& error) {
   const json* value = Member(object, kAyanamsaKey);
   if (value == nullptr) return true;
   std::optional<horoscope::TAyanType> ayanamsa;
@@ -92,6 +114,33 @@ bool ReadAyanamsa(const json& object, BirthData& birth, std::string& error) {
     return FailNaming(error, kAyanamsaKey, "must be one of " + std::string(kAyanamsaChoices));
   birth.Ayanamsa = *ayanamsa;
   return true;
+}
+
+// The precise ephemeris's ayanamsa by name or code 1..7; Lahiri when absent.
+bool ReadPreciseAyanamsa(const json& object, horoscope::CalculationSettings& settings, std::string& error) {
+  const json* value = Member(object, kAyanamsaKey);
+  if (value == nullptr) return true;
+  std::optional<ephemeris::PreciseAyanamsa> ayanamsa;
+  if (value->is_string()) {
+    const std::string& text = value->get_ref<const std::string&>();
+    ayanamsa = PreciseAyanamsaFromText(text);
+    if (!ayanamsa) return FailNaming(error, kAyanamsaKey, PreciseAyanamsaRefusal(text));
+  } else if (value->is_number()) {
+    long long code = 0;
+    if (!ReadWhole(*value, kAyanamsaKey, {0, kPreciseAyanamsaCodeRange.max}, code, error)) return false;
+    ayanamsa = PreciseAyanamsaFromCode(code);
+    if (!ayanamsa) return FailNaming(error, kAyanamsaKey, PreciseAyanamsaRefusal(std::to_string(code)));
+  } else {
+    return FailNaming(error, kAyanamsaKey, "must be one of " + std::string(kPreciseAyanamsaChoices));
+  }
+  settings.Ayanamsa = *ayanamsa;
+  return true;
+}
+
+bool ReadAyanamsa(const json& object, ChartInput& input, std::string& error) {
+  if (input.settings.Ephemeris == horoscope::EphemerisKind::Precise)
+    return ReadPreciseAyanamsa(object, input.settings, error);
+  return ReadClassicAyanamsa(object, input.birth, error);
 }
 
 bool ReadFull(const json& object, bool& full, std::string& error) {
@@ -125,7 +174,8 @@ bool IsKnownKey(std::string_view key) {
     if (key == field.key) return true;
   for (const RealField& field : kRealFields)
     if (key == field.key) return true;
-  return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey;
+  return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey ||
+         key == kEphemerisKey || key == kNodeKey;
 }
 
 // A misspelt optional key would silently take its default, so every key must
@@ -154,9 +204,9 @@ std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& erro
     return std::nullopt;
   }
   ChartInput input;
-  if (!ReadRequired(object, input.birth, error) || !ReadAyanamsa(object, input.birth, error) ||
-      !ReadFull(object, input.full, error) || !ReadAnalysis(object, input.analysis, error) ||
-      !CheckKeys(object, error))
+  if (!ReadRequired(object, input.birth, error) || !ReadSettings(object, input.settings, error) ||
+      !ReadAyanamsa(object, input, error) || !ReadFull(object, input.full, error) ||
+      !ReadAnalysis(object, input.analysis, error) || !CheckKeys(object, error))
     return std::nullopt;
   return input;
 }

@@ -1,5 +1,6 @@
 // One line of batch input: a JSON object whose keys are the BirthData field
-// names, plus Full.
+// names, plus Full, and the optional Ephemeris ("classic" or "precise") and
+// Node ("mean" or "true").
 #pragma once
 
 #include <optional>

@@ -28,7 +28,7 @@ LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
   const std::size_t start = out.size();
   try {
     horoscope::THorosVCL horoscope;
-    horoscope.Calculate(input->birth, input->full);
+    horoscope.Calculate(input->birth, input->full, input->settings);
     AppendChartJson(horoscope, out, input->analysis);
     out += '\n';
     return horoscope.Calculated ? LineOutcome::Calculated : LineOutcome::NotCalculated;

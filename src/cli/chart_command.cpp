@@ -12,7 +12,7 @@ namespace orvano::cli {
 
 int RunChartCommand(const ChartRequest& request, std::ostream& out, std::ostream& err) {
   horoscope::THorosVCL horoscope;
-  horoscope.Calculate(request.input.birth, request.input.full);
+  horoscope.Calculate(request.input.birth, request.input.full, request.input.settings);
 
   if (!horoscope.Calculated) {
     if (request.json) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/analysis_request.h"
+#include "horoscope/calculation_settings.h"
 #include "horoscope/types.h"
 
 namespace orvano::cli {
@@ -15,6 +16,8 @@ struct ChartInput {
   horoscope::BirthData birth;
   bool full = true;
   AnalysisRequest analysis;
+  // Classic by default; with Precise the ayanamsa is settings.Ayanamsa.
+  horoscope::CalculationSettings settings;
 };
 
 // An inclusive range of whole numbers.
@@ -48,5 +51,31 @@ std::optional<horoscope::TAyanType> AyanamsaFromCode(long long code);
 // What AyanamsaFromText accepts, for error messages.
 inline constexpr std::string_view kAyanamsaChoices =
     "standard, raman, lahiri, kp, none or a code 0..4";
+
+// "classic" or "precise", and "mean" or "true", in any letter case.
+std::optional<horoscope::EphemerisKind> EphemerisFromText(std::string_view text);
+std::optional<ephemeris::NodeKind> NodeFromText(std::string_view text);
+const char* EphemerisName(horoscope::EphemerisKind ephemeris);
+const char* NodeName(ephemeris::NodeKind node);
+
+// The precise ephemeris's ayanamsas by name (PreciseAyanamsaName's names, any
+// letter case) or code: 1..4 the same ayanamsas as the classic codes (raman,
+// lahiri, kp, none), 5 fagan-bradley, 6 true-chitra, 7 yukteshwar. Classic's
+// "standard" (code 0) is a formula of the classic frame with no published
+// definition, so the precise ephemeris does not offer it.
+std::optional<ephemeris::PreciseAyanamsa> PreciseAyanamsaFromText(std::string_view text);
+std::optional<ephemeris::PreciseAyanamsa> PreciseAyanamsaFromCode(long long code);
+int PreciseAyanamsaCode(ephemeris::PreciseAyanamsa ayanamsa);
+inline constexpr WholeRange kPreciseAyanamsaCodeRange{1, 7};
+inline constexpr std::string_view kPreciseAyanamsaChoices =
+    "raman, lahiri, kp, fagan-bradley, true-chitra, yukteshwar, none or a code 1..7";
+// Why the precise ephemeris refuses an ayanamsa text (standard, or unknown).
+std::string PreciseAyanamsaRefusal(std::string_view text);
+
+// The ayanamsa of the chart as its code, for the Input object of the output:
+// the classic code, or with Precise the code above.
+int AyanamsaCodeOf(const horoscope::BirthData& birth, const horoscope::CalculationSettings& settings);
+// Its name as the options take it ("standard", "lahiri", "fagan-bradley" ...).
+std::string_view AyanamsaNameOf(const horoscope::BirthData& birth, const horoscope::CalculationSettings& settings);
 
 }  // namespace orvano::cli

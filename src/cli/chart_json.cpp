@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/analysis_json.h"
+#include "cli/chart_input.h"
 #include "cli/json_writer.h"
 
 namespace orvano::cli {
@@ -45,9 +46,16 @@ void WriteInput(JsonWriter& json, const THorosVCL& horoscope) {
   json.Key("Zone");
   json.Number(birth.Zone);
   json.Key("Ayanamsa");
-  json.Integer(birth.Ayanamsa);
+  json.Integer(AyanamsaCodeOf(birth, horoscope.Settings()));
   json.Key("Full");
   json.Bool(horoscope.InputFull());
+  // Classic charts keep the object as it always was.
+  if (horoscope.Settings().Ephemeris == horoscope::EphemerisKind::Precise) {
+    json.Key("Ephemeris");
+    json.Utf8String(EphemerisName(horoscope.Settings().Ephemeris));
+    json.Key("Node");
+    json.Utf8String(NodeName(horoscope.Settings().Node));
+  }
   json.EndObject();
 }
 
@@ -175,6 +183,10 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out, const Analysi
     WriteTables(json, horoscope);
     WritePublishedProperties(json, horoscope);
     if (analysis.wanted) WriteAnalysisJson(json, horoscope, analysis);
+    if (horoscope.Settings().Ephemeris == horoscope::EphemerisKind::Precise) {
+      json.Key("PlutoValid");
+      json.Bool(horoscope.PlutoValid());
+    }
   } else {
     json.Key("Failure");
     json.Utf8String(horoscope.FailureReason);

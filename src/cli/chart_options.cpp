@@ -50,12 +50,11 @@ bool ReadZone(const ChartArgs& args, horoscope::BirthData& birth, std::string& e
   return true;
 }
 
-bool ReadAyanamsa(const std::string& text, horoscope::BirthData& birth, std::string& error) {
-  const auto ayanamsa = AyanamsaFromText(text);
-  if (!ayanamsa)
-    return FailNaming(error, "--ayanamsa", "'" + text + "' is not one of " + std::string(kAyanamsaChoices));
-  birth.Ayanamsa = *ayanamsa;
-  return true;
+// Everything of the birth but the ayanamsa.
+bool ReadMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, std::string& error) {
+  return ReadDate(args.date, birth, error) && ReadTime(args.time, birth, error) && ReadZone(args, birth, error) &&
+         ReadNumber("--lat", args.latitude, birth.Latitude, error) &&
+         ReadNumber("--lon", args.longitude, birth.Longitude, error);
 }
 
 }  // namespace
@@ -80,11 +79,13 @@ void AddBirthOptions(CLI::App& command, ChartArgs& args) {
       ->required();
   command.add_option("--ayanamsa", args.ayanamsa,
                      "standard, raman, lahiri, kp, none or code 0..4 (default standard)")
-      ->type_name("NAME|CODE");
+      ->type_name("NAME|CODE")
+      ->each([&args](const std::string&) { args.ayanamsaGiven = true; });
 }
 
 void AddChartOptions(CLI::App& command, ChartArgs& args) {
   AddBirthOptions(command, args);
+  AddEphemerisOptions(command, args.calculation);
   command.add_flag("--no-full", args.noFull, "leave out the Ashtakavarga and the dasa periods");
   command.add_flag("--json", args.json, "write one JSON object instead of text");
   AddImageOptions(command, args.image);
@@ -93,22 +94,32 @@ void AddChartOptions(CLI::App& command, ChartArgs& args) {
 
 std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std::string& error) {
   horoscope::BirthData birth;
-  if (!ReadDate(args.date, birth, error) || !ReadTime(args.time, birth, error) ||
-      !ReadZone(args, birth, error) || !ReadNumber("--lat", args.latitude, birth.Latitude, error) ||
-      !ReadNumber("--lon", args.longitude, birth.Longitude, error) ||
-      !ReadAyanamsa(args.ayanamsa, birth, error))
+  if (!ReadMomentAndPlace(args, birth, error) || !ReadClassicAyanamsa("--ayanamsa", args.ayanamsa, birth, error))
     return std::nullopt;
   return birth;
 }
 
+std::optional<ChartInput> ReadChartInput(const ChartArgs& args, const CalculationArgs& calculation,
+                                         AyanamsaArg ayanamsa, std::string& error,
+                                         const CalculationOptionNames& names) {
+  ChartInput input;
+  if (!ReadMomentAndPlace(args, input.birth, error) ||
+      !ReadCalculationOptions(calculation, ayanamsa, input, error, names))
+    return std::nullopt;
+  input.full = !args.noFull;
+  return input;
+}
+
 std::optional<ChartRequest> BuildChartRequest(const ChartArgs& args, std::string& error) {
   ChartRequest request;
-  const auto birth = ReadBirthOptions(args, error);
-  if (!birth || !ReadImageRequest(args.image, request.image, error) ||
+  const auto input =
+      ReadChartInput(args, args.calculation, {args.ayanamsa, args.ayanamsaGiven}, error, CalculationOptionNames{});
+  if (!input || !ReadImageRequest(args.image, request.image, error) ||
       !ReadAnalysisRequest(args.analysis, request.input.analysis, error))
     return std::nullopt;
-  request.input.birth = *birth;
-  request.input.full = !args.noFull;
+  request.input.birth = input->birth;
+  request.input.full = input->full;
+  request.input.settings = input->settings;
   request.json = args.json;
   return request;
 }

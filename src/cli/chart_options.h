@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/analysis_options.h"
+#include "cli/calculation_options.h"
 #include "cli/chart_input.h"
 #include "cli/image_export.h"
 #include "cli/image_options.h"
@@ -24,6 +25,8 @@ struct ChartArgs {
   std::string latitude;
   std::string longitude;
   std::string ayanamsa = "standard";
+  bool ayanamsaGiven = false;
+  CalculationArgs calculation;  // --ephemeris and --node of the chart command
   bool noFull = false;
   bool json = false;
   ImageArgs image;
@@ -43,6 +46,12 @@ void AddChartOptions(CLI::App& command, ChartArgs& args);
 void AddBirthOptions(CLI::App& command, ChartArgs& args);
 // Nothing on bad input, with error as for BuildChartRequest.
 std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std::string& error);
+
+// The birth options with an ephemeris, node and ayanamsa choice (the chart's
+// own or a second one, with its option names for messages).
+std::optional<ChartInput> ReadChartInput(const ChartArgs& args, const CalculationArgs& calculation,
+                                         AyanamsaArg ayanamsa, std::string& error,
+                                         const CalculationOptionNames& names);
 
 // Nothing on bad input; error then holds one line naming the option and the
 // reason, such as "--date: month 13 is outside 1..12".

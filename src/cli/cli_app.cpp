@@ -12,6 +12,7 @@
 #include "cli/batch_runner.h"
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
+#include "cli/compare_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
@@ -22,7 +23,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit or sensitivity";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity or compare";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
@@ -72,6 +73,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                "the Mars check.");
   AddMatchOptions(*match, matchArgs);
 
+  CompareArgs compareArgs;
+  CLI::App* compare = app.add_subcommand(
+      "compare", "Calculate one birth twice (classic and precise ephemeris, or two ayanamsas) and show the "
+                 "longitudes side by side with every derived value that differs.");
+  AddCompareOptions(*compare, compareArgs);
+
   std::string threadsText;
   CLI::App* batch = app.add_subcommand(
       "batch", "Read one JSON chart object per line on standard input and write one JSON result "
@@ -108,6 +115,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildTransitRequest, RunTransitCommand, transitArgs, out, err);
   if (sensitivity->parsed())
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
+  if (compare->parsed())
+    return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

@@ -29,16 +29,9 @@ void StoreBirthLongitudes(WorkingState& w, THorosVCL& h, const BodyLongitudes& b
   for (int body = 1; body < kBodyCount; ++body) h.BodyLongitude[body] = birth.Longitude[body];
 }
 
-void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
-  CopyBirthData(w, b);
-  for (auto& row : h.PlanetDetails) row.fill(" ");
-  for (auto& row : h.VargaSigns) row.fill(-1);
-
-  NamedStep("time base", [&] {
-    SetTimeBase(w, b.Day, b.Month, b.Year, b.Hour, b.Minute, b.Zone, b.Second);
-    RequireFinite(w.JulianCenturies);
-  });
-  h.AshtakRow = 1;
+// The bodies at birth and one hour later, the ayanamsa, the obliquity and the
+// sidereal time from the classic formulas.
+void ClassicPositions(WorkingState& w, THorosVCL& h, const BirthData& b) {
   w.AyanamsaDegrees = NamedStep("ayanamsa", [&] {
     return RequireFinite(AyanamsaOf(b.Ayanamsa, w.JulianCenturies, b.Year));
   });
@@ -53,6 +46,23 @@ void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
   // The later steps read T as the hour added and taken off again leaves it,
   // which can differ from the birth T in the last bit.
   w.JulianCenturies = hourLater.JulianCenturies - kOneHourInCenturies;
+  SetClassicObliquityAndSiderealTime(w);
+}
+
+// positions(w, h) fills the bodies, ayanamsa, obliquity and sidereal time;
+// every other step reads them whatever their source.
+template <typename Positions>
+void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full, Positions positions) {
+  CopyBirthData(w, b);
+  for (auto& row : h.PlanetDetails) row.fill(" ");
+  for (auto& row : h.VargaSigns) row.fill(-1);
+
+  NamedStep("time base", [&] {
+    SetTimeBase(w, b.Day, b.Month, b.Year, b.Hour, b.Minute, b.Zone, b.Second);
+    RequireFinite(w.JulianCenturies);
+  });
+  h.AshtakRow = 1;
+  positions(w, h);
 
   NamedStep("panchanga", [&] { CalcPanchanga(w, h); });
   NamedStep("details", [&] { CalcDetails(w, h); });
@@ -69,18 +79,42 @@ void RunSteps(WorkingState& w, THorosVCL& h, const BirthData& b, bool Full) {
 
 }  // namespace
 
-void THorosVCL::Calculate(const BirthData& birth, bool Full) {
+template <typename Positions>
+void THorosVCL::CalculateWith(const BirthData& birth, bool Full, const CalculationSettings& settings,
+                              Positions positions) {
   input_ = birth;
   inputFull_ = Full;
+  settings_ = settings;
   working_ = WorkingState{};
   FailureReason.clear();
   try {
-    RunSteps(working_, *this, birth, Full);
+    RunSteps(working_, *this, birth, Full, positions);
     Calculated = true;
   } catch (const ArithmeticFailure& failure) {
     // The calculation ends here; readers see Calculated false and the reason.
     FailureReason = failure.what();
   }
+}
+
+void THorosVCL::Calculate(const BirthData& birth, bool Full, const CalculationSettings& settings) {
+  if (settings.Ephemeris == EphemerisKind::Classic) {
+    CalculateWith(birth, Full, settings,
+                  [&birth](WorkingState& w, THorosVCL& h) { ClassicPositions(w, h, birth); });
+    return;
+  }
+  CalculateWith(birth, Full, settings, [&](WorkingState& w, THorosVCL& h) {
+    const auto positions = NamedStep("precise positions", [&] { return PrecisePositionsFor(birth, settings); });
+    plutoValid_ = positions.PlutoValid;
+    UsePositions(w, h, positions);
+  });
+}
+
+void THorosVCL::CalculateFromPositions(const BirthData& birth, bool Full, const CalculationSettings& settings,
+                                       const ephemeris::PrecisePositions& positions) {
+  CalculateWith(birth, Full, settings, [&](WorkingState& w, THorosVCL& h) {
+    plutoValid_ = positions.PlutoValid;
+    NamedStep("supplied positions", [&] { UsePositions(w, h, positions); });
+  });
 }
 
 void THorosVCL::Calculate(std::string_view /*name*/, std::string_view /*place*/, int Day, int Month, int Year,
@@ -90,6 +124,7 @@ void THorosVCL::Calculate(std::string_view /*name*/, std::string_view /*place*/,
   if (ayanamsaCode < 0 || ayanamsaCode >= kAyanamsaCount) {
     input_ = BirthData{Day, Month, Year, Hour, Minute, Latitude, Longitude, Zone, taStdAyan};
     inputFull_ = Full;
+    settings_ = {};
     // No such ayanamsa: the horoscope stays uncalculated.
     FailureReason = "ayanamsa: unknown ayanamsa code (" + std::to_string(ayanamsaCode) + ")";
     return;

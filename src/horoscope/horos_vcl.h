@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "ephemeris/precise_positions.h"
+#include "horoscope/calculation_settings.h"
 #include "horoscope/fixed_text.h"
 #include "horoscope/types.h"
 #include "horoscope/working_state.h"
@@ -28,8 +30,17 @@ class THorosVCL {
   THorosVCL() = default;
 
   // Runs the whole calculation. With Full the Ashtakavarga table and the
-  // Vimsottari dasa are computed too. Success is seen in Calculated.
-  void Calculate(const BirthData& birth, bool Full);
+  // Vimsottari dasa are computed too. Success is seen in Calculated. The
+  // settings choose the classic formulas (the default) or the precise
+  // ephemeris for the positions; every later step is the same.
+  void Calculate(const BirthData& birth, bool Full, const CalculationSettings& settings = {});
+
+  // The same from positions that the caller supplies (another ephemeris):
+  // the bodies at birth and one hour later, the ayanamsa, the obliquity and
+  // the local sidereal time. The settings say what the positions stand for
+  // and are kept for readers.
+  void CalculateFromPositions(const BirthData& birth, bool Full, const CalculationSettings& settings,
+                              const ephemeris::PrecisePositions& positions);
 
   // The traditional argument list; name, place, correction and the two
   // trailing integers do not enter the calculation.
@@ -43,6 +54,10 @@ class THorosVCL {
   // The birth data of the last calculation, as used.
   const BirthData& Input() const { return input_; }
   bool InputFull() const { return inputFull_; }
+  const CalculationSettings& Settings() const { return settings_; }
+  // False when the precise ephemeris gave Pluto outside the span its theory
+  // is valid for; always true with Classic.
+  bool PlutoValid() const { return plutoValid_; }
 
   bool Calculated = false;
   // Why Calculated stayed false: the step, what failed and the value at
@@ -100,9 +115,14 @@ class THorosVCL {
   int AshtakRow = 0;  // next row of AshtakTable to fill
 
  private:
+  template <typename Positions>
+  void CalculateWith(const BirthData& birth, bool Full, const CalculationSettings& settings, Positions positions);
+
   WorkingState working_{};
   BirthData input_{};
   bool inputFull_ = true;
+  CalculationSettings settings_{};
+  bool plutoValid_ = true;
 };
 
 }  // namespace orvano::horoscope

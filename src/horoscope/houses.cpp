@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "horoscope/arithmetic.h"
+#include "horoscope/house_placement.h"
 #include "horoscope/name_tables.h"
 #include "horoscope/steps.h"
 #include "horoscope/text_format.h"
@@ -30,17 +31,12 @@ double LocalSiderealHours(const WorkingState& w) {
 
 void PlaceBodiesInHouses(const WorkingState& w, THorosVCL& h) {
   for (int r = 1; r <= 13; ++r) {
-    const double L = h.HouseBodyLongitude[r];
-    for (int house = 1; house <= 12; ++house) {
-      const double lo = w.HouseCusp[house];
-      const double hi = w.HouseCusp[house == 12 ? 1 : house + 1];
-      const bool inside = (lo <= L && L < hi) || (lo > hi && (L < hi || L >= lo));
-      if (!inside) continue;
-      const int sign = TruncInt(lo / 30 + 1);
-      h.BhavaSign[r] = sign;
-      h.BhavaSignText[r] = ShortString(FormatInt(sign), 20);
-      h.BhavaName[r] = ShortString(At(names::kBodyName, TruncInt(h.HouseBodyNumber[r])), 20);
-    }
+    const int house = HouseOfLongitude(w.HouseCusp, h.HouseBodyLongitude[r]);
+    if (house == 0) continue;  // the row keeps its earlier content
+    const int sign = TruncInt(w.HouseCusp[house] / 30 + 1);
+    h.BhavaSign[r] = sign;
+    h.BhavaSignText[r] = ShortString(FormatInt(sign), 20);
+    h.BhavaName[r] = ShortString(At(names::kBodyName, TruncInt(h.HouseBodyNumber[r])), 20);
   }
 }
 
@@ -57,6 +53,16 @@ Text CuspTextOf(double cusp) {
 }
 
 }  // namespace
+
+int HouseOfLongitude(const std::array<double, 13>& cusps, double L) {
+  int found = 0;
+  for (int house = 1; house <= 12; ++house) {
+    const double lo = cusps[house];
+    const double hi = cusps[house == 12 ? 1 : house + 1];
+    if ((lo <= L && L < hi) || (lo > hi && (L < hi || L >= lo))) found = house;
+  }
+  return found;
+}
 
 // Ascendant of latitude φ (degrees) and sidereal time H (hours): the sidereal
 // longitude rising in the east, in [0, 360). With φ = 0 and H − 6 it gives the
@@ -86,10 +92,14 @@ double AscendantOf(const WorkingState& w, double latitude, double siderealHours)
   return InRange360(A);
 }
 
-void CalcHouses(WorkingState& w, THorosVCL& h) {
+// Mean obliquity and local sidereal time of the classic formulas.
+void SetClassicObliquityAndSiderealTime(WorkingState& w) {
   w.ObliquityDegrees = 23.452294 - 0.0130125 * w.JulianCenturies;
   w.SiderealHours = LocalSiderealHours(w);
+}
 
+// Cusps from the obliquity and sidereal time already in the working state.
+void CalcHouses(WorkingState& w, THorosVCL& h) {
   const double asc = AscendantOf(w, w.PlaceLatitude, w.SiderealHours);
   const double mc = AscendantOf(w, 0, w.SiderealHours - 6);
   double d = ((180 + mc) - asc) / 3;

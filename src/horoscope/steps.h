@@ -13,6 +13,7 @@ namespace orvano::horoscope {
 long long DayCount(long long Day, long long Month, long long Year);
 void SetTimeBase(WorkingState& w, long long Day, long long Month, long long Year, int Hour,
                  int Minute, double Zone, int Second = 0);
+double JulianDayUT(const BirthData& b);
 double StandardAyanamsa(double T);
 double AyanamsaOf(int code, double T, int year);
 
@@ -37,9 +38,15 @@ MoonAndNodes MoonAndNodesAt(const BodyMoment& moment);
 // Frame longitude x moved into the chosen ayanamsa and into [0, 360).
 double SiderealFromFrame(const BodyMoment& moment, double x);
 
+// The precise ephemeris for the birth moment (precise_source.cpp), and
+// positions from it or from a caller put where the later steps read them.
+ephemeris::PrecisePositions PrecisePositionsFor(const BirthData& b, const CalculationSettings& settings);
+void UsePositions(WorkingState& w, THorosVCL& h, const ephemeris::PrecisePositions& positions);
+
 void CalcPanchanga(const WorkingState& w, THorosVCL& h);    // panchanga.cpp
 void CalcDetails(const WorkingState& w, THorosVCL& h);      // details.cpp
-void CalcHouses(WorkingState& w, THorosVCL& h);             // houses.cpp
+void SetClassicObliquityAndSiderealTime(WorkingState& w);  // houses.cpp
+void CalcHouses(WorkingState& w, THorosVCL& h);
 double AscendantOf(const WorkingState& w, double latitude, double siderealHours);
 void CalcVargas(const WorkingState& w, THorosVCL& h);       // vargas.cpp
 void VargaOfBody(THorosVCL& h, int body, double longitude);

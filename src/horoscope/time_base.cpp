@@ -19,16 +19,31 @@ long long DayCount(long long Day, long long Month, long long Year) {
   return Day + 365 * Year + C + B + 2 - A + A / 4;
 }
 
-// DayFraction: days from noon UT of the birth date to the birth moment;
-// T: Julian centuries from 1899-12-31 12:00 UT. With Second 0 the minutes
-// are exactly Minute / 60, as they always were.
-void SetTimeBase(WorkingState& w, long long Day, long long Month, long long Year, int Hour,
-                 int Minute, double Zone, int Second) {
+namespace {
+
+// Days from noon UT of the birth date to the birth moment. With Second 0 the
+// minutes are exactly Minute / 60, as they always were.
+double DayFractionOf(int Hour, int Minute, int Second, double Zone) {
   const double zoneOffset = -12.0 - Zone;
   const double minutes = Minute + Second / 60.0;
-  w.DayFraction = (static_cast<double>(Hour) + zoneOffset + minutes / 60.0) / 24.0;
+  return (static_cast<double>(Hour) + zoneOffset + minutes / 60.0) / 24.0;
+}
+
+}  // namespace
+
+// T: Julian centuries from 1899-12-31 12:00 UT.
+void SetTimeBase(WorkingState& w, long long Day, long long Month, long long Year, int Hour,
+                 int Minute, double Zone, int Second) {
+  w.DayFraction = DayFractionOf(Hour, Minute, Second, Zone);
   const auto days = static_cast<double>(DayCount(Day, Month, Year) - 694025);
   w.JulianCenturies = (days + w.DayFraction) / 36525.0;
+}
+
+// The same moment as T, as a Julian day (T = 0 is Julian day 2415020.0),
+// summed from the day count without T's rounding.
+double JulianDayUT(const BirthData& b) {
+  const auto days = static_cast<double>(DayCount(b.Day, b.Month, b.Year) - 694025);
+  return 2415020.0 + days + DayFractionOf(b.Hour, b.Minute, b.Second, b.Zone);
 }
 
 // The fixed frame of all orbital elements.

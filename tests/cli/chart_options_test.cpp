@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--date is required"},
         BadInput{ChartCommand({}, {"--bogus"}), "The following argument was not expected: --bogus"},
         BadInput{ChartCommand({}, {"--zone"}), "--zone: 1 required Z missing"},
-        BadInput{{"chrt"}, "'chrt' is not a command or option; the commands are chart, batch, match, transit or sensitivity"},
-        BadInput{{}, "a command is needed: chart, batch, match, transit or sensitivity (see --help)"},
+        BadInput{{"chrt"}, "'chrt' is not a command or option; the commands are chart, batch, match, transit, sensitivity or compare"},
+        BadInput{{}, "a command is needed: chart, batch, match, transit, sensitivity or compare (see --help)"},
         BadInput{{"batch", "--threads", "0"}, "--threads: thread count 0 is outside 1..64"},
         BadInput{{"batch", "--threads", "two"},
                  "--threads: thread count 'two' is not a whole number"}));
