@@ -1,14 +1,10 @@
-// The desktop conveniences: the atlas look-up that runs on every keystroke in
-// the address box, the zone offsets at a birth moment, and writing a chart
-// to PNG, SVG and PDF.
+// The desktop conveniences: writing a chart to PNG, SVG and PDF (the atlas
+// has its own benchmarks in atlas_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "atlas/geonames_atlas.h"
-#include "atlas/place_list_model.h"
-#include "atlas/zone_at_birth.h"
 #include "chart/chart_export.h"
 #include "chart/font_setup.h"
 #include "chart/rashi.h"
@@ -26,25 +22,6 @@ QApplication& OffscreenApplication() {
   static QApplication* const application = new QApplication(argc, argv);
   return *application;
 }
-
-// One keystroke in the address box: the list refilled for the text typed so
-// far ("D", "De", ... "Delhi").
-void BM_AtlasKeystroke(benchmark::State& state) {
-  const atlas::GeonamesAtlas finder;
-  atlas::PlaceListModel places(finder);
-  const QString typed = QStringLiteral("Delhi").left(state.range(0));
-  for (auto _ : state) {
-    places.SetTyped(typed);
-    benchmark::DoNotOptimize(places.rowCount());
-  }
-}
-BENCHMARK(BM_AtlasKeystroke)->DenseRange(1, 5)->ArgName("letters")->Unit(benchmark::kMillisecond);
-
-void BM_ZoneOffsetsAt(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(atlas::ZoneOffsetsAt(QStringLiteral("America/New_York"), {1955, 7, 4}, {9, 30}));
-}
-BENCHMARK(BM_ZoneOffsetsAt)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportChart(benchmark::State& state) {
   OffscreenApplication();

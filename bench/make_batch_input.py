@@ -3,13 +3,16 @@
 times, places, zones and ayanamsas, from a fixed seed so runs compare.
 
     make_batch_input.py LINES [--bad-every K] [--extreme-every K] [--more-bad]
-                        [--analysis-every K] [--precise-every K] [--seed S] > input.ndjson
+                        [--analysis-every K] [--precise-every K] [--match-every K]
+                        [--seed S] > input.ndjson
 
 With --bad-every K every K-th line is a faulty one (wrong types, missing or
 unknown keys, values out of range, broken JSON), and now and then an empty
 line is added, which the batch skips. With --extreme-every K every K-th line
 is valid but extreme (years near +-100000, poles, zones of 1e300 hours), so
-that some calculations fail and give their reason.
+that some calculations fail and give their reason. With --match-every K every
+K-th line matches two charts ({"A": {...}, "B": {...}}, now and then with an
+extreme or faulty side).
 """
 import argparse
 import json
@@ -110,6 +113,19 @@ def extreme_line(rng):
     return json.dumps(chart)
 
 
+def match_line(rng):
+    sides = []
+    for _ in range(2):
+        roll = rng.random()
+        if roll < 0.05:
+            sides.append(BAD_LINES[rng.randrange(3, len(BAD_LINES) - 1)])
+        elif roll < 0.1:
+            sides.append(extreme_line(rng))
+        else:
+            sides.append(good_line(rng))
+    return '{"A": %s, "B": %s}' % (sides[0], sides[1])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("lines", type=int)
@@ -118,6 +134,7 @@ def main():
     parser.add_argument("--more-bad", action="store_true")
     parser.add_argument("--analysis-every", type=int, default=0)
     parser.add_argument("--precise-every", type=int, default=0)
+    parser.add_argument("--match-every", type=int, default=0)
     parser.add_argument("--seed", type=int, default=20240101)
     args = parser.parse_args()
     rng = random.Random(args.seed)
@@ -133,6 +150,8 @@ def main():
             print(good_line(rng, precise_keys))
         elif args.analysis_every and i % args.analysis_every == 0:
             print(good_line(rng, analysis_keys))
+        elif args.match_every and i % args.match_every == 0:
+            print(match_line(rng))
         else:
             print(good_line(rng))
 

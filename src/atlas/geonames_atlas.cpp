@@ -1,10 +1,10 @@
+// GLib's headers first: they use names that Qt defines as macros.
 #include <geonames.h>
 
-#include <QSet>
-#include <algorithm>
+#include <QThreadPool>
 
 #include "atlas/geonames_atlas.h"
-#include "atlas/place_name_match.h"
+#include "atlas/place_index.h"
 
 namespace orvano::atlas {
 namespace {
@@ -21,55 +21,34 @@ AtlasPlace PlaceOf(GeonamesCity* city) {
   return place;
 }
 
-// The indices of the cities the library finds for `query`, added to `found`
-// unless `seen` holds them already.
-void AddCitiesFound(const QString& query, QList<gint>& found, QSet<gint>& seen) {
-  const QByteArray utf8 = query.toUtf8();
-  guint count = 0;
-  gint* indices = geonames_query_cities_sync(utf8.constData(), GEONAMES_QUERY_DEFAULT, &count, nullptr, nullptr);
-  for (guint i = 0; i < count; ++i) {
-    if (seen.contains(indices[i])) continue;
-    seen.insert(indices[i]);
-    found << indices[i];
-  }
-  g_free(indices);
+// The index over the geonames list, built by whoever asks first; a search
+// that asks while the background build runs waits for it.
+const PlaceIndex& SharedIndex() {
+  static const PlaceIndex index(GeonamesPlaces());
+  return index;
 }
 
 }  // namespace
 
-QList<AtlasPlace> GeonamesAtlas::Find(const QString& typed, int maxResults) const {
-  const QString text = typed.trimmed();
-  if (text.isEmpty() || maxResults <= 0) return {};
-
-  // The library matches the typed letters as they are: "Zürich" would miss
-  // "Zurich". The plain form finds accented and plain names alike; the text
-  // as typed still finds what has no plain form.
-  const NameMatcher matcher(text);
-  QList<gint> found;
-  QSet<gint> seen;
-  AddCitiesFound(matcher.PlainTyped(), found, seen);
-  if (matcher.PlainTyped() != text.toCaseFolded()) AddCitiesFound(text, found, seen);
-  struct Match {
-    AtlasPlace place;
-    NameMatch match;
-  };
-  QList<Match> matches;
-  matches.reserve(found.size());
-  for (const gint index : found) {
-    GeonamesCity* city = geonames_get_city(index);
+std::vector<AtlasPlace> GeonamesPlaces() {
+  std::vector<AtlasPlace> places;
+  const gint count = geonames_get_n_cities();
+  places.reserve(static_cast<size_t>(std::max(count, 0)));
+  for (gint i = 0; i < count; ++i) {
+    GeonamesCity* city = geonames_get_city(i);
     if (city == nullptr) continue;
-    const AtlasPlace place = PlaceOf(city);
-    matches << Match{place, matcher.Of(place.city)};
+    places.push_back(PlaceOf(city));
     geonames_city_free(city);
   }
-
-  std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
-    if (a.match != b.match) return a.match < b.match;
-    return a.place.population > b.place.population;
-  });
-  QList<AtlasPlace> places;
-  for (qsizetype i = 0; i < matches.size() && i < maxResults; ++i) places << matches[i].place;
   return places;
+}
+
+GeonamesAtlas::GeonamesAtlas() {
+  QThreadPool::globalInstance()->start([] { SharedIndex(); });
+}
+
+QList<AtlasPlace> GeonamesAtlas::Find(const QString& typed, int maxResults) const {
+  return SharedIndex().Find(typed, maxResults);
 }
 
 }  // namespace orvano::atlas

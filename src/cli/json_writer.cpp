@@ -1,71 +1,94 @@
 #include "cli/json_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "cli/cp1252.h"
 
 namespace orvano::cli {
 
-void JsonWriter::AppendRange(const char* begin, const char* end) {
+void JsonWriter::Flush() {
   // The pointer-and-count form: the iterator-pair form takes a slow generic path.
-  out_.append(begin, static_cast<std::size_t>(end - begin));
+  out_.append(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data()));
+  end_ = buffer_.data();
 }
 
-void JsonWriter::BeforeValue() {
+char* JsonWriter::Room() {
+  if (buffer_.data() + buffer_.size() - end_ < static_cast<std::ptrdiff_t>(kMaxPiece)) Flush();
+  return end_;
+}
+
+void JsonWriter::Put(std::string_view text) {
+  while (!text.empty()) {
+    const std::string_view piece = text.substr(0, kMaxPiece);
+    char* at = Room();
+    std::memcpy(at, piece.data(), piece.size());
+    end_ = at + piece.size();
+    text.remove_prefix(piece.size());
+  }
+}
+
+char* JsonWriter::BeginValue() {
+  char* at = Room();
   if (afterKey_) {
     afterKey_ = false;
-    return;
+  } else {
+    if (!firstInContainer_) *at++ = ',';
+    firstInContainer_ = false;
   }
-  if (!firstInContainer_) out_.push_back(',');
-  firstInContainer_ = false;
+  return at;
 }
 
-void JsonWriter::BeginObject() {
-  BeforeValue();
-  out_.push_back('{');
+void JsonWriter::EndValue(char* end) {
+  end_ = end;
+  if (depth_ == 0) Flush();
+}
+
+void JsonWriter::Open(char bracket) {
+  char* at = BeginValue();
+  *at++ = bracket;
+  end_ = at;
+  ++depth_;
   firstInContainer_ = true;
 }
 
-void JsonWriter::EndObject() {
-  out_.push_back('}');
+void JsonWriter::Close(char bracket) {
+  char* at = Room();
+  *at++ = bracket;
+  --depth_;
   firstInContainer_ = false;
+  EndValue(at);
 }
 
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  out_.push_back('[');
-  firstInContainer_ = true;
-}
-
-void JsonWriter::EndArray() {
-  out_.push_back(']');
-  firstInContainer_ = false;
-}
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view name) {
-  Utf8String(name);
-  out_.push_back(':');
+  char* at = BeginValue();
+  *at++ = '"';
+  end_ = at;
+  Put(name);
+  Put("\":");
   afterKey_ = true;
 }
 
-void JsonWriter::Null() {
-  BeforeValue();
-  out_ += "null";
-}
+void JsonWriter::Null() { Literal("null"); }
 
-void JsonWriter::Bool(bool value) {
-  BeforeValue();
-  out_ += value ? "true" : "false";
+void JsonWriter::Bool(bool value) { Literal(value ? "true" : "false"); }
+
+void JsonWriter::Literal(std::string_view text) {
+  char* at = BeginValue();
+  std::memcpy(at, text.data(), text.size());
+  EndValue(at + text.size());
 }
 
 void JsonWriter::Integer(long long value) {
-  BeforeValue();
-  std::array<char, 24> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  AppendRange(buffer.data(), result.ptr);
+  char* at = BeginValue();
+  EndValue(std::to_chars(at, at + kNumberRoom, value).ptr);
 }
 
 void JsonWriter::Number(double value) {
@@ -73,15 +96,22 @@ void JsonWriter::Number(double value) {
     Null();
     return;
   }
-  BeforeValue();
-  std::array<char, 40> buffer;
-  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  char* const at = BeginValue();
+  char* end = nullptr;
+  // House and sign numbers are whole: their shortest form is their digits
+  // (below 100,000 no exponent form is shorter), written without the
+  // general conversion. Negative zero keeps its sign through the latter.
+  if (std::abs(value) < 1e5 && value == std::trunc(value) && !(value == 0.0 && std::signbit(value))) {
+    end = std::to_chars(at, at + kNumberRoom, static_cast<long>(value)).ptr;
+  } else {
+    end = std::to_chars(at, at + kNumberRoom, value).ptr;
+  }
   // A whole value keeps a fraction so that readers see a real, not an integer.
-  if (std::find_if(buffer.data(), end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+  if (std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
     *end++ = '.';
     *end++ = '0';
   }
-  AppendRange(buffer.data(), end);
+  EndValue(end);
 }
 
 namespace {
@@ -132,40 +162,36 @@ char* WriteEscaped(char* out, unsigned char byte) {
 
 }  // namespace
 
-void JsonWriter::AppendQuoted(std::string_view text, bool fromCp1252) {
+void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
   const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
-  // The text goes out through a buffer on the stack, so that a short text
-  // costs a single append; a long one is flushed whenever the buffer fills.
-  std::array<char, 512> buffer;
-  char* const flushAt = buffer.data() + buffer.size() - (kMaxEscapeLength + 1);
-  char* end = buffer.data();
+  // The text goes in pieces that fit the room made for them however many
+  // of their bytes grow: an engine text is a single piece.
+  constexpr std::size_t kPieceBytes = (kMaxPiece - 3) / kMaxEscapeLength;  // 3: comma and quotes
+  char* end = BeginValue();
   *end++ = '"';
-  for (const char c : text) {
-    if (end > flushAt) {
-      AppendRange(buffer.data(), end);
-      end = buffer.data();
+  for (;;) {
+    const std::string_view piece = text.substr(0, kPieceBytes);
+    for (const char c : piece) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (!special[byte]) {
+        *end++ = c;
+      } else if (byte >= 0x80) {
+        end = WriteCp1252AsUtf8(end, byte);
+      } else {
+        end = WriteEscaped(end, byte);
+      }
     }
-    const auto byte = static_cast<unsigned char>(c);
-    if (!special[byte]) {
-      *end++ = c;
-    } else if (byte >= 0x80) {
-      end = WriteCp1252AsUtf8(end, byte);
-    } else {
-      end = WriteEscaped(end, byte);
-    }
+    text.remove_prefix(piece.size());
+    if (text.empty()) break;
+    end_ = end;
+    end = Room();
   }
   *end++ = '"';
-  AppendRange(buffer.data(), end);
+  EndValue(end);
 }
 
-void JsonWriter::Cp1252String(std::string_view text) {
-  BeforeValue();
-  AppendQuoted(text, true);
-}
+void JsonWriter::Cp1252String(std::string_view text) { PutQuoted(text, true); }
 
-void JsonWriter::Utf8String(std::string_view text) {
-  BeforeValue();
-  AppendQuoted(text, false);
-}
+void JsonWriter::Utf8String(std::string_view text) { PutQuoted(text, false); }
 
 }  // namespace orvano::cli

@@ -1,8 +1,11 @@
 // A streaming JSON writer that appends compact JSON to a string. Charts are
 // written by the tens of thousands per second in batch runs, so values go
-// straight to text instead of through a document tree.
+// straight to text instead of through a document tree, and the text gathers
+// in a buffer of the writer's own that reaches the string in large pieces
+// rather than value by value.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,13 +13,19 @@ namespace orvano::cli {
 
 class JsonWriter {
  public:
+  // The text reaches `out` each time a top-level value is complete (and in
+  // between whenever the buffer fills); the caller may append to `out`
+  // itself between top-level values.
   explicit JsonWriter(std::string& out) : out_(out) {}
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
 
   void BeginObject();
   void EndObject();
   void BeginArray();
   void EndArray();
-  // Object member name; plain ASCII.
+  // Object member name: plain ASCII without quotes or backslashes, written
+  // as it stands.
   void Key(std::string_view name);
 
   void Null();
@@ -31,13 +40,32 @@ class JsonWriter {
   void Utf8String(std::string_view text);
 
  private:
-  void BeforeValue();
-  void AppendRange(const char* begin, const char* end);
+  // The room made before each piece of text: a number, a short text with
+  // every byte escaped (an engine text holds at most 23), a piece of a
+  // longer one.
+  static constexpr std::size_t kMaxPiece = 160;
+  static constexpr std::size_t kNumberRoom = 40;
+
+  // Makes room for kMaxPiece bytes and returns where they go.
+  char* Room();
+  // Room for a value, after the comma that separates it from the one before.
+  char* BeginValue();
+  // The value ends at `end`; a complete top-level value goes out.
+  void EndValue(char* end);
+  void Open(char bracket);
+  void Close(char bracket);
+  void Literal(std::string_view text);
+  // Any text as it stands, in pieces.
+  void Put(std::string_view text);
+  void Flush();
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
-  void AppendQuoted(std::string_view text, bool fromCp1252);
+  void PutQuoted(std::string_view text, bool fromCp1252);
 
   std::string& out_;
+  std::array<char, 4096> buffer_;
+  char* end_ = buffer_.data();  // the end of the text not yet in out_
+  int depth_ = 0;               // open objects and arrays
   bool firstInContainer_ = true;
   bool afterKey_ = false;
 };

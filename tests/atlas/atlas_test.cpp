@@ -51,7 +51,23 @@ TEST(PlaceNameMatch, ComparesWithoutAccentsAndCase) {
   const NameMatcher matcher(QString::fromUtf8("SAO PAULO"));
   EXPECT_EQ(matcher.Of(QString::fromUtf8("São Paulo")), NameMatch::Exact);
   EXPECT_EQ(matcher.Of(QString::fromUtf8("São Paulo de Olivença")), NameMatch::Prefix);
-  EXPECT_EQ(matcher.Of(QString::fromUtf8("Campo São Paulo")), NameMatch::Other);
+  EXPECT_EQ(matcher.Of(QString::fromUtf8("Campo São Paulo")), NameMatch::Words);
+  EXPECT_EQ(matcher.Of(QString::fromUtf8("Paulo São")), NameMatch::Other);
+}
+
+// A place found by its plain name carries the zone whose offsets at the birth
+// date apply: Brazil kept daylight saving in the summer of 1990, not of 2020.
+TEST(GeonamesAtlas, FoundPlaceGivesTheOffsetsOfTheBirthDate) {
+  const QList<AtlasPlace> places = GeonamesAtlas().Find(QStringLiteral("sao paulo"), 1);
+  ASSERT_EQ(places.size(), 1);
+  EXPECT_EQ(places.front().city, QString::fromUtf8("São Paulo"));
+  ASSERT_EQ(places.front().timeZoneId, QStringLiteral("America/Sao_Paulo"));
+  const ZoneAtBirth summer1990 = ZoneOffsetsAt(places.front().timeZoneId, {1990, 1, 15}, {12, 0});
+  const ZoneAtBirth summer2020 = ZoneOffsetsAt(places.front().timeZoneId, {2020, 1, 15}, {12, 0});
+  EXPECT_DOUBLE_EQ(summer1990.standardHours, -3);
+  EXPECT_DOUBLE_EQ(summer1990.daylightHours, 1);
+  EXPECT_DOUBLE_EQ(summer2020.standardHours, -3);
+  EXPECT_DOUBLE_EQ(summer2020.daylightHours, 0);
 }
 
 TEST(ZoneAtBirth, OffsetsInForceAtTheBirthMoment) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+
+#include "cli/cp1252.h"
 
 namespace orvano::cli {
 namespace {
@@ -62,6 +66,65 @@ TEST(JsonWriter, WritesNumbersThatReadBackAsTheSameDouble) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(parsed.get<double>()), std::bit_cast<std::uint64_t>(value))
         << text;
   }
+}
+
+// Texts go out eight bytes at a time where none needs escaping: a byte that
+// does is caught at every place in a block, in either kind of text.
+TEST(JsonWriter, EscapesAndConvertsAByteAtEveryPlaceOfALongText) {
+  for (const int special : {0x00, 0x01, 0x1F, 0x20, 0x22, 0x5C, 0x7F, 0x80, 0xB0, 0xFF}) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string text(20, 'a');
+      text[at] = static_cast<char>(special);
+      std::string out;
+      JsonWriter json(out);
+      json.BeginArray();
+      json.Cp1252String(text);
+      if (special < 0x80) json.Utf8String(text);
+      json.EndArray();
+      SCOPED_TRACE(testing::Message() << "byte " << special << " at " << at);
+      const nlohmann::json parsed = nlohmann::json::parse(out);
+      EXPECT_EQ(parsed[0], Cp1252ToUtf8(text));
+      if (special < 0x80) {
+        EXPECT_EQ(parsed[1], text);
+      }
+    }
+  }
+}
+
+// Whole numbers take a shorter road than the general conversion; both must
+// give the same text, including where the exponent form is as short or shorter.
+TEST(JsonWriter, WritesWholeNumbersAsTheGeneralConversionDoes) {
+  for (double value = -120000.0; value <= 120000.0; value += 1.0) {
+    std::array<char, 40> buffer;
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    std::string expected(buffer.data(), end);
+    if (expected.find_first_of(".e") == std::string::npos) expected += ".0";
+    ASSERT_EQ(WriteNumber(value), expected);
+  }
+}
+
+// Texts longer than the writer's buffer, and many values, reach the string whole.
+TEST(JsonWriter, WritesLongTextsAndLongArraysWhole) {
+  const std::string longText(10000, 'x');
+  std::string out = "before ";
+  {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key(std::string(100, 'k'));
+    json.BeginArray();
+    json.Utf8String(longText);
+    json.Cp1252String(std::string(5000, '\xB0'));
+    for (int i = 0; i < 2000; ++i) json.Number(i + 0.5);
+    json.EndArray();
+    json.EndObject();
+    out += " after";
+  }
+  ASSERT_TRUE(out.starts_with("before ") && out.ends_with(" after"));
+  const nlohmann::json parsed = nlohmann::json::parse(out.substr(7, out.size() - 13))[std::string(100, 'k')];
+  EXPECT_EQ(parsed[0], longText);
+  EXPECT_EQ(parsed[1].get<std::string>().size(), 10000u);
+  EXPECT_EQ(parsed.size(), 2002u);
+  EXPECT_EQ(parsed[2001], 1999.5);
 }
 
 TEST(JsonWriter, KeepsWholeRealsRealAndWritesNullForNonFiniteValues) {
