@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/main_window.h"
-#include "app/radio_group.h"
+#include "app/window/main_window.h"
+#include "app/widgets/radio_group.h"
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPrinter>
 
-#include "app/address_atlas.h"
-#include "app/chart_context_menu.h"
-#include "app/chart_sheet_print.h"
-#include "app/desktop_colours.h"
-#include "app/desktop_files.h"
-#include "app/main_window.h"
-#include "app/window_shortcuts.h"
+#include "app/pages/data/address_atlas.h"
+#include "app/pages/charts/chart_context_menu.h"
+#include "app/pages/charts/chart_sheet_print.h"
+#include "app/platform/desktop_colours.h"
+#include "app/window/desktop_files.h"
+#include "app/window/main_window.h"
+#include "app/window/window_shortcuts.h"
 #include "atlas/geonames_atlas.h"
 #include "chart/rashi_widget.h"
 

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/main_window.h"
-#include "app/turl.h"
+#include "app/window/main_window.h"
+#include "app/widgets/turl.h"
 #include "chart/rashi_widget.h"
 #include "form_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/address_atlas.h"
+#include "app/pages/data/address_atlas.h"
 #include "app/desktop_features.h"
 #include "atlas/place_list_model.h"
 #include "chart/rashi.h"

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "app/chart_context_menu.h"
-#include "app/chart_sheet_print.h"
+#include "app/pages/charts/chart_context_menu.h"
+#include "app/pages/charts/chart_sheet_print.h"
 #include "chart/rashi_widget.h"
 #include "form_fixture.h"
 

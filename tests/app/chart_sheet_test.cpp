@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/chart_sheet_birth_data.h"
-#include "app/chart_sheet_print.h"
+#include "app/pages/charts/chart_sheet_birth_data.h"
+#include "app/pages/charts/chart_sheet_print.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {

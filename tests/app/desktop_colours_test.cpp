@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop_colours.h"
+#include "app/platform/desktop_colours.h"
 #include "chart/rashi_widget.h"
 #include "form_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "app/desktop_files.h"
-#include "app/orv_file.h"
+#include "app/window/desktop_files.h"
+#include "app/pages/data/orv_file/orv_file.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/geocode_fetcher.h"
-#include "app/message_box.h"
-#include "app/orv_file_dialogs.h"
-#include "app/turl_opener.h"
+#include "app/platform/clock.h"
+#include "app/platform/http_fetcher.h"
+#include "app/platform/message_box.h"
+#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/platform/turl_opener.h"
 
 namespace orvano::app::testing_support {
 

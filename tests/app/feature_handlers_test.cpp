@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "app/turl.h"
+#include "app/widgets/turl.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/fixed_zone.h"
+#include "app/platform/fixed_zone.h"
 
 namespace orvano::app {
 namespace {

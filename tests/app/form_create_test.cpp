@@ -5,9 +5,9 @@
 #include <ctime>
 #include <tuple>
 
-#include "app/form_create.h"
-#include "app/main_title.h"
-#include "app/result_texts.h"
+#include "app/window/form_create.h"
+#include "app/platform/main_title.h"
+#include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
 

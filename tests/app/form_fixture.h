@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/radio_group.h"
+#include "app/window/main_window.h"
+#include "app/widgets/radio_group.h"
 #include "fakes.h"
 #include "qt_environment.h"
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "app/main_title.h"
+#include "app/platform/main_title.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
 

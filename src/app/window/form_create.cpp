@@ -1,0 +1,73 @@
+// FormCreate: the window opens on the chart of the present moment at the
+// default place, every view filled, GO waiting for the disclaimer.
+#include "app/window/form_create.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/platform/main_title.h"
+#include "app/window/main_window.h"
+#include "chart/rashi.h"
+#include "chart/rashi_widget.h"
+
+namespace orvano::app {
+
+QString NowLabelText(const FixedZoneTime& now) {
+  return QStringLiteral("Now - Lat:40.68, Lng:-73.95, ") +
+         QString::asprintf("%4.4d-%2.2d-%2.2d %2.2d:%2.2d", now.Year, now.Month, now.Day,
+                           now.Hour, now.Minute) +
+         QStringLiteral("TZ: -5.0, DST: ") + QString::number(now.Daylight ? 1 : 0);
+}
+
+void TFormOrvano::FormCreate() {
+  setWindowTitle(MainTitle);
+  EditName->clear();
+  EditAddress->clear();
+  EditLat->setText(QStringLiteral("40.68"));
+  EditLng->setText(QStringLiteral("-73.95"));
+  BtnGo->setEnabled(false);
+
+  const FixedZoneTime now = FixedZoneNow(services_.clock);
+  EditYear->setText(QString::number(now.Year));
+  EditMonth->setText(QString::number(now.Month));
+  EditDay->setText(QString::number(now.Day));
+  EditHour->setText(QString::number(now.Hour));
+  EditMin->setText(QString::number(now.Minute));
+  EditTZ->setText(QStringLiteral("-5.0"));
+  EditCorr->setText(QStringLiteral("0.0"));
+  LabelNow->setText(NowLabelText(now));
+  LabelNow->adjustSize();
+
+  chart::TRashi& main = Main();
+  main.CalcChart(static_cast<std::uint16_t>(now.Day), static_cast<std::uint16_t>(now.Month),
+                 static_cast<std::uint16_t>(now.Year), static_cast<std::uint16_t>(now.Hour),
+                 static_cast<std::uint16_t>(now.Minute), chart::kDefaultLatitude,
+                 chart::kDefaultLongitude, chart::kDefaultZone, true);
+  main.SetShowNumbers(true);
+  main.SetShowPlanets(true);
+
+  chart::TRashi& transit = Transit();
+  transit.CalcNow();
+  transit.SetShowNumbers(true);
+  transit.SetShowPlanets(true);
+  transit.SetTransitLagna(main.ZLagna());
+  RashiTransit->update();
+
+  chart::TRashi& divisional = Divisional();
+  divisional.SetHoroscope(main.Horoscope());
+  divisional.SetChart(chart::tcD9);
+  divisional.SetShowNumbers(true);
+  divisional.SetShowPlanets(true);
+  RashiDivisional->update();
+
+  chart::TRashi& front = Front();
+  front.SetShowNumbers(true);
+  front.SetShowPlanets(true);
+  front.SetHoroscope(main.Horoscope());
+  RashiFront->update();
+
+  FillAllViews();
+}
+
+}  // namespace orvano::app

@@ -1,0 +1,112 @@
+#include "app/window/main_window.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/accessible_names.h"
+#include "app/pages/celtic/celtic_wheel.h"
+#include "app/desktop_features.h"
+#include "app/platform/error_handler.h"
+#include "app/platform/http_fetcher.h"
+#include "app/widgets/keyboard_link.h"
+#include "app/platform/main_title.h"
+#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/widgets/radio_group.h"
+#include "app/window/resources.h"
+
+namespace orvano::app {
+namespace {
+
+constexpr int kClientWidth = 867;
+constexpr int kClientHeight = 562;
+constexpr int kPanelWidth = 124;
+
+// Arial 8 points: 11 pixels high at 96 dots per inch. Pixel sizes keep the
+// pixel-placed layout intact on screens of any resolution setting.
+constexpr int kFontPixels = 11;
+
+}  // namespace
+
+TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
+    : QWidget(parent),
+      services_(services),
+      localClock_(std::make_shared<MachineLocalClock>(services.clock)),
+      celticPicture_(NewCelticPicture()) {
+  RegisterResources();
+  BuildWindow();
+  ConnectHandlers();
+  FormCreate();
+  AttachDesktopFeatures(*this, services_.messages);
+}
+
+TFormOrvano::~TFormOrvano() = default;
+
+void TFormOrvano::BuildWindow() {
+  setWindowTitle(QStringLiteral("Orvano Windows Desktop"));
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(kFontPixels);
+  setFont(font);
+  // The window's background is the system window colour.
+  QPalette background = palette();
+  background.setColor(QPalette::Window, background.color(QPalette::Base));
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  PageControlMain = new QTabWidget(this);
+  PageControlMain->setGeometry(0, 0, kClientWidth - kPanelWidth, kClientHeight);
+  TabSheetData = new QWidget;
+  TabSheetCharts = new QWidget;
+  TabSheetDetails = new QWidget;
+  TabSheetCeltic = new QWidget;
+  TabSheetAbout = new QWidget;
+  PageControlMain->addTab(TabSheetData, QStringLiteral("Data"));
+  PageControlMain->addTab(TabSheetCharts, QStringLiteral("Charts"));
+  PageControlMain->addTab(TabSheetDetails, QStringLiteral("Details"));
+  PageControlMain->addTab(TabSheetCeltic, QStringLiteral("Celtic"));
+  PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
+  TabSheetMatch = new QWidget;
+  PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
+
+  PanelRight = new QFrame(this);
+  PanelRight->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
+
+  BuildDataPage();
+  BuildChartsPage();
+  BuildDetailsPage();
+  BuildCelticPage();
+  BuildAboutPage();
+  Match = FillMatchPage(*TabSheetMatch);
+  BuildRightPanel();
+  SetDataPageTabOrder();
+  NameControlsForAssistiveTools(*this);
+  MakeKeyboardReachable(*this);
+  PageControlMain->setCurrentIndex(kPageData);
+}
+
+template <typename Signal, typename Sender>
+void TFormOrvano::Bind(Sender* sender, Signal signal, void (TFormOrvano::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { RunGuarded(services_.messages, [this, handler] { (this->*handler)(); }); });
+}
+
+void TFormOrvano::ConnectHandlers() {
+  Bind(BtnGo, &QPushButton::clicked, &TFormOrvano::BtnGoClick);
+  Bind(cbAgree, &QCheckBox::toggled, &TFormOrvano::cbAgreeClick);
+  Bind(BtnDisclaimer, &QPushButton::clicked, &TFormOrvano::BtnDisclaimerClick);
+  Bind(RadioGroupChart, &RadioGroup::Clicked, &TFormOrvano::RadioGroupChartClick);
+  Bind(RadioGroupStyle, &RadioGroup::Clicked, &TFormOrvano::RadioGroupStyleClick);
+  Bind(RadioGroupAspects, &RadioGroup::Clicked, &TFormOrvano::RadioGroupAspectsClick);
+  Bind(BtnGoogle, &QPushButton::clicked, &TFormOrvano::BtnGoogleClick);
+  Bind(BtnSave, &QPushButton::clicked, &TFormOrvano::BtnSaveClick);
+  Bind(BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnLoadClick);
+  Bind(BtnHelp, &QPushButton::clicked, &TFormOrvano::BtnHelpClick);
+  Bind(Match.BtnMatch, &QPushButton::clicked, &TFormOrvano::BtnMatchClick);
+  Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
+  Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
+}
+
+}  // namespace orvano::app
