@@ -7,7 +7,7 @@
 #include <QShortcut>
 #include <QUrl>
 
-#include "app/pages/charts/chart_context_menu.h"
+#include "app/widgets/chart_context_menu.h"
 #include "app/pages/about/help_page.h"
 #include "form_fixture.h"
 

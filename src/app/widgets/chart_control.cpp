@@ -1,27 +1,24 @@
-// The four chart controls: each hosts one chart component, set up as the
-// window's charts start (North style, black lines on white, nothing shown
-// until FormCreate turns numbers and planets on).
-#include "app/window/main_window.h"
+#include "app/widgets/chart_control.h"
+
+#include "app/platform/desktop_colours.h"
+#include "app/widgets/chart_context_menu.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
 
-chart::RashiWidget* TFormOrvano::MakeChart(QWidget* page, int left, int top, int width,
-                                           int height, chart::TColor colorHi) {
-  auto* control = new chart::RashiWidget(localClock_, page);
-  control->setGeometry(left, top, width, height);
+chart::RashiWidget* MakeChartControl(QWidget* page, const QRect& place, chart::TColor colorHi,
+                                     const ChartControlSetup& setup) {
+  auto* control = new chart::RashiWidget(setup.clock, page);
+  control->setGeometry(place);
   chart::TRashi& rashi = control->Rashi();
   rashi.SetStyle(chart::tdNorth);
   rashi.SetLineColor(chart::kBlack);
   rashi.SetColorLo(chart::kWhite);
   rashi.SetColorHi(colorHi);
+  KeepLightColours(*control);
+  new ChartContextMenu(*control, setup.images, setup.messages, setup.printSheet);
   return control;
 }
-
-chart::TRashi& TFormOrvano::Front() const { return RashiFront->Rashi(); }
-chart::TRashi& TFormOrvano::Main() const { return RashiMain->Rashi(); }
-chart::TRashi& TFormOrvano::Transit() const { return RashiTransit->Rashi(); }
-chart::TRashi& TFormOrvano::Divisional() const { return RashiDivisional->Rashi(); }
 
 }  // namespace orvano::app

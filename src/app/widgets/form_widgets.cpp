@@ -12,6 +12,11 @@
 
 namespace orvano::app {
 
+void NameForAssistiveTools(QWidget* control, const QString& name, const QString& description) {
+  control->setAccessibleName(name);
+  if (!description.isEmpty()) control->setAccessibleDescription(description);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
   label->move(left, top);
@@ -76,6 +81,13 @@ QLabel* MakePicture(QWidget* parent, const QString& svgResource, int left, int t
   painter.end();
   picture->setPixmap(pixmap);
   return picture;
+}
+
+void FillReportList(QTreeWidget* list, const QList<QStringList>& rows) {
+  list->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const QStringList& row : rows) items << new QTreeWidgetItem(row);
+  list->addTopLevelItems(items);
 }
 
 }  // namespace orvano::app

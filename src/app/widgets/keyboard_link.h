@@ -1,14 +1,12 @@
-// The window worked from the keyboard alone: Ctrl+Tab and Ctrl+Shift+Tab
-// change the page from wherever the focus is, the chart of now follows the
-// Data page's controls in the tab order, the memos take a caret that moves
-// line by line, and the link labels open on Return or Space.
+// A link label worked from the keyboard: it takes the focus, shows it by a
+// frame, and opens on Return, Enter or Space.
 #pragma once
 
 namespace orvano::app {
 
-class TFormOrvano;
+class TURL;
 
-// Called once, when every control of the window exists.
-void MakeKeyboardReachable(TFormOrvano& form);
+// Makes `link` keyboard-reachable for as long as it lives.
+void MakeLinkKeyboardReachable(TURL& link);
 
 }  // namespace orvano::app

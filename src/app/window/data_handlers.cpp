@@ -25,22 +25,22 @@ HttpFetcher& TFormOrvano::Http() {
 }
 
 void TFormOrvano::BtnGoogleClick() {
-  LabelSearch->clear();
+  Data.LabelSearch->clear();
   const AddressLookup lookup =
-      LookUpAddress(Http(), GeocoderSettingsFromEnvironment(), EditAddress->text());
-  LabelSearch->setText(lookup.Note);
+      LookUpAddress(Http(), GeocoderSettingsFromEnvironment(), Data.EditAddress->text());
+  Data.LabelSearch->setText(lookup.Note);
   if (!lookup.Boxes) return;
   const GeocodeBoxes& found = *lookup.Boxes;
-  EditLat->setText(found.Lat);
-  EditLng->setText(found.Lng);
-  if (found.TZ) EditTZ->setText(*found.TZ);
+  Data.EditLat->setText(found.Lat);
+  Data.EditLng->setText(found.Lng);
+  if (found.TZ) Data.EditTZ->setText(*found.TZ);
 }
 
-void TFormOrvano::BtnSaveClick() { SaveBoxesToChosenFile(Files(), ReadBoxes(*this)); }
+void TFormOrvano::BtnSaveClick() { SaveBoxesToChosenFile(Files(), ReadBoxes(Data)); }
 
 void TFormOrvano::BtnLoadClick() {
   if (const std::optional<OrvBoxTexts> boxes = LoadBoxesFromChosenFile(Files())) {
-    WriteBoxes(*this, *boxes);
+    WriteBoxes(Data, *boxes);
   }
 }
 

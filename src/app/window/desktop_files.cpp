@@ -14,7 +14,7 @@
 namespace orvano::app {
 
 void OpenOrvFileInForm(TFormOrvano& form, const QString& path) {
-  WriteBoxes(form, LoadOrvFile(path));
+  WriteBoxes(form.Data, LoadOrvFile(path));
 }
 
 std::optional<QString> FileArgument(const QStringList& arguments) {

@@ -22,24 +22,24 @@ QString NowLabelText(const FixedZoneTime& now) {
 
 void TFormOrvano::FormCreate() {
   setWindowTitle(MainTitle);
-  EditName->clear();
-  EditAddress->clear();
-  EditLat->setText(QStringLiteral("40.68"));
-  EditLng->setText(QStringLiteral("-73.95"));
-  BtnGo->setEnabled(false);
+  Data.EditName->clear();
+  Data.EditAddress->clear();
+  Data.EditLat->setText(QStringLiteral("40.68"));
+  Data.EditLng->setText(QStringLiteral("-73.95"));
+  Data.BtnGo->setEnabled(false);
 
   const FixedZoneTime now = FixedZoneNow(services_.clock);
-  EditYear->setText(QString::number(now.Year));
-  EditMonth->setText(QString::number(now.Month));
-  EditDay->setText(QString::number(now.Day));
-  EditHour->setText(QString::number(now.Hour));
-  EditMin->setText(QString::number(now.Minute));
-  EditTZ->setText(QStringLiteral("-5.0"));
-  EditCorr->setText(QStringLiteral("0.0"));
-  LabelNow->setText(NowLabelText(now));
-  LabelNow->adjustSize();
+  Data.EditYear->setText(QString::number(now.Year));
+  Data.EditMonth->setText(QString::number(now.Month));
+  Data.EditDay->setText(QString::number(now.Day));
+  Data.EditHour->setText(QString::number(now.Hour));
+  Data.EditMin->setText(QString::number(now.Minute));
+  Data.EditTZ->setText(QStringLiteral("-5.0"));
+  Data.EditCorr->setText(QStringLiteral("0.0"));
+  Data.LabelNow->setText(NowLabelText(now));
+  Data.LabelNow->adjustSize();
 
-  chart::TRashi& main = Main();
+  chart::TRashi& main = Charts.Main();
   main.CalcChart(static_cast<std::uint16_t>(now.Day), static_cast<std::uint16_t>(now.Month),
                  static_cast<std::uint16_t>(now.Year), static_cast<std::uint16_t>(now.Hour),
                  static_cast<std::uint16_t>(now.Minute), chart::kDefaultLatitude,
@@ -47,25 +47,25 @@ void TFormOrvano::FormCreate() {
   main.SetShowNumbers(true);
   main.SetShowPlanets(true);
 
-  chart::TRashi& transit = Transit();
+  chart::TRashi& transit = Charts.Transit();
   transit.CalcNow();
   transit.SetShowNumbers(true);
   transit.SetShowPlanets(true);
   transit.SetTransitLagna(main.ZLagna());
-  RashiTransit->update();
+  Charts.RashiTransit->update();
 
-  chart::TRashi& divisional = Divisional();
+  chart::TRashi& divisional = Charts.Divisional();
   divisional.SetHoroscope(main.Horoscope());
   divisional.SetChart(chart::tcD9);
   divisional.SetShowNumbers(true);
   divisional.SetShowPlanets(true);
-  RashiDivisional->update();
+  Charts.RashiDivisional->update();
 
-  chart::TRashi& front = Front();
+  chart::TRashi& front = Data.Front();
   front.SetShowNumbers(true);
   front.SetShowPlanets(true);
   front.SetHoroscope(main.Horoscope());
-  RashiFront->update();
+  Data.RashiFront->update();
 
   FillAllViews();
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/pages/data/entry_boxes.h"
 #include "app/pages/data/entry_check.h"
 #include "app/platform/main_title.h"
 #include "app/window/main_window.h"
@@ -31,26 +32,26 @@ horoscope::TAyanType AyanamsaOfItem(int item) {
 // assistive tool's toggle action. Once accepted, the disclaimer stays
 // accepted: unticking keeps GO enabled.
 void TFormOrvano::cbAgreeClick() {
-  if (cbAgree->isChecked()) BtnGo->setEnabled(true);
+  if (Data.cbAgree->isChecked()) Data.BtnGo->setEnabled(true);
 }
 
 void TFormOrvano::BtnDisclaimerClick() { PageControlMain->setCurrentWidget(TabSheetAbout); }
 
 void TFormOrvano::BtnGoClick() {
-  const QString name = EditName->text();
+  const QString name = Data.EditName->text();
   setWindowTitle(MainTitle + " : " + (name.isEmpty() ? QStringLiteral("Unknown") : name));
 
-  const EntryCheck check = CheckEntry({EditLat->text(), EditLng->text(), EditYear->text(),
-                                       EditMonth->text(), EditDay->text(), EditHour->text(),
-                                       EditMin->text(), EditTZ->text(), EditCorr->text()});
+  const OrvBoxTexts b = ReadBoxes(Data);
+  const EntryCheck check =
+      CheckEntry({b.Lat, b.Lng, b.Year, b.Month, b.Day, b.Hour, b.Min, b.TZ, b.Corr});
   if (!check.Refusal.isEmpty()) {
     services_.messages.Show(check.Refusal, MessageKind::Information);
     return;
   }
   const EntryValues& v = check.Values;
 
-  chart::TRashi& main = Main();
-  main.SetAyanamsa(AyanamsaOfItem(rgAyanamsa->ItemIndex()));
+  chart::TRashi& main = Charts.Main();
+  main.SetAyanamsa(AyanamsaOfItem(Data.rgAyanamsa->ItemIndex()));
 
   // The checks above keep every value within the range of the chart's fields.
   const auto day = static_cast<std::uint16_t>(v.Day);
@@ -59,15 +60,15 @@ void TFormOrvano::BtnGoClick() {
   const auto hour = static_cast<std::uint16_t>(v.Hour);
   const auto minute = static_cast<std::uint16_t>(v.Minute);
   main.CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
-  RashiMain->update();
-  Divisional().CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
-  RashiDivisional->update();
+  Charts.RashiMain->update();
+  Charts.Divisional().CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
+  Charts.RashiDivisional->update();
 
-  chart::TRashi& transit = Transit();
+  chart::TRashi& transit = Charts.Transit();
   transit.CalcNow();
   transit.SetDoTransits(true);
   transit.SetTransitLagna(main.ZLagna());
-  RashiTransit->update();
+  Charts.RashiTransit->update();
 
   FillAllViews();
   PageControlMain->setCurrentIndex(kPageCharts);

@@ -2,20 +2,27 @@
 
 #include <QCheckBox>
 #include <QFont>
-#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
-#include "app/accessible_names.h"
-#include "app/pages/celtic/celtic_wheel.h"
-#include "app/desktop_features.h"
+#include "app/pages/charts/chart_sheet_birth_data.h"
 #include "app/platform/error_handler.h"
 #include "app/platform/http_fetcher.h"
-#include "app/widgets/keyboard_link.h"
-#include "app/platform/main_title.h"
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/widgets/chart_context_menu.h"
+#include "app/widgets/chart_control.h"
+#include "app/widgets/chart_print.h"
 #include "app/widgets/radio_group.h"
+#include "app/widgets/turl.h"
+#include "app/window/desktop_files.h"
 #include "app/window/resources.h"
+#include "app/window/window_shortcuts.h"
+#include "chart/rashi.h"
+#include "chart/rashi_widget.h"
 
 namespace orvano::app {
 namespace {
@@ -34,12 +41,13 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
     : QWidget(parent),
       services_(services),
       localClock_(std::make_shared<MachineLocalClock>(services.clock)),
-      celticPicture_(NewCelticPicture()) {
+      imageFiles_(std::make_unique<QtImageFileChooser>(this)) {
   RegisterResources();
   BuildWindow();
   ConnectHandlers();
   FormCreate();
-  AttachDesktopFeatures(*this, services_.messages);
+  AddWindowShortcuts(*this);
+  new OrvDropTarget(*this, services_.messages);
 }
 
 TFormOrvano::~TFormOrvano() = default;
@@ -58,32 +66,37 @@ void TFormOrvano::BuildWindow() {
 
   PageControlMain = new QTabWidget(this);
   PageControlMain->setGeometry(0, 0, kClientWidth - kPanelWidth, kClientHeight);
+  PageControlMain->setAccessibleName(QStringLiteral("Pages"));
+  PageControlMain->setAccessibleDescription(
+      QStringLiteral("Ctrl+Tab and Ctrl+Shift+Tab change the page"));
   TabSheetData = new QWidget;
   TabSheetCharts = new QWidget;
   TabSheetDetails = new QWidget;
   TabSheetCeltic = new QWidget;
   TabSheetAbout = new QWidget;
+  TabSheetMatch = new QWidget;
   PageControlMain->addTab(TabSheetData, QStringLiteral("Data"));
   PageControlMain->addTab(TabSheetCharts, QStringLiteral("Charts"));
   PageControlMain->addTab(TabSheetDetails, QStringLiteral("Details"));
   PageControlMain->addTab(TabSheetCeltic, QStringLiteral("Celtic"));
   PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
-  TabSheetMatch = new QWidget;
   PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
 
-  PanelRight = new QFrame(this);
-  PanelRight->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
-
-  BuildDataPage();
-  BuildChartsPage();
-  BuildDetailsPage();
-  BuildCelticPage();
-  BuildAboutPage();
+  const ChartControlSetup charts{localClock_, *imageFiles_, services_.messages,
+                                 [this] { PrintChartSheetAsked(); }};
+  Data = BuildDataPage(*TabSheetData, PageControlMain->width() - 8, charts);
+  Charts = BuildChartsPage(*TabSheetCharts, charts);
+  Details = BuildDetailsPage(*TabSheetDetails, PageControlMain->height() -
+                                                   PageControlMain->tabBar()->sizeHint().height());
+  Celtic = BuildCelticPage(*TabSheetCeltic);
+  About = FillAboutPage(*TabSheetAbout);
+  if (services_.links != nullptr) {
+    for (TURL* link : About.Links) link->SetLinkOpener(*services_.links);
+    About.urlhelp->SetLinkOpener(*services_.links);
+  }
   Match = FillMatchPage(*TabSheetMatch);
-  BuildRightPanel();
-  SetDataPageTabOrder();
-  NameControlsForAssistiveTools(*this);
-  MakeKeyboardReachable(*this);
+  Panel = BuildRightPanel(*this, QRect(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight),
+                          font);
   PageControlMain->setCurrentIndex(kPageData);
 }
 
@@ -94,19 +107,32 @@ void TFormOrvano::Bind(Sender* sender, Signal signal, void (TFormOrvano::*handle
 }
 
 void TFormOrvano::ConnectHandlers() {
-  Bind(BtnGo, &QPushButton::clicked, &TFormOrvano::BtnGoClick);
-  Bind(cbAgree, &QCheckBox::toggled, &TFormOrvano::cbAgreeClick);
-  Bind(BtnDisclaimer, &QPushButton::clicked, &TFormOrvano::BtnDisclaimerClick);
-  Bind(RadioGroupChart, &RadioGroup::Clicked, &TFormOrvano::RadioGroupChartClick);
-  Bind(RadioGroupStyle, &RadioGroup::Clicked, &TFormOrvano::RadioGroupStyleClick);
-  Bind(RadioGroupAspects, &RadioGroup::Clicked, &TFormOrvano::RadioGroupAspectsClick);
-  Bind(BtnGoogle, &QPushButton::clicked, &TFormOrvano::BtnGoogleClick);
-  Bind(BtnSave, &QPushButton::clicked, &TFormOrvano::BtnSaveClick);
-  Bind(BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnLoadClick);
-  Bind(BtnHelp, &QPushButton::clicked, &TFormOrvano::BtnHelpClick);
+  Bind(Data.BtnGo, &QPushButton::clicked, &TFormOrvano::BtnGoClick);
+  Bind(Data.cbAgree, &QCheckBox::toggled, &TFormOrvano::cbAgreeClick);
+  Bind(Data.BtnDisclaimer, &QPushButton::clicked, &TFormOrvano::BtnDisclaimerClick);
+  Bind(Panel.RadioGroupChart, &RadioGroup::Clicked, &TFormOrvano::RadioGroupChartClick);
+  Bind(Panel.RadioGroupStyle, &RadioGroup::Clicked, &TFormOrvano::RadioGroupStyleClick);
+  Bind(Panel.RadioGroupAspects, &RadioGroup::Clicked, &TFormOrvano::RadioGroupAspectsClick);
+  Bind(Data.BtnGoogle, &QPushButton::clicked, &TFormOrvano::BtnGoogleClick);
+  Bind(Data.BtnSave, &QPushButton::clicked, &TFormOrvano::BtnSaveClick);
+  Bind(Data.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnLoadClick);
+  Bind(Data.BtnHelp, &QPushButton::clicked, &TFormOrvano::BtnHelpClick);
   Bind(Match.BtnMatch, &QPushButton::clicked, &TFormOrvano::BtnMatchClick);
   Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
   Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
+}
+
+ChartSheetContent TFormOrvano::ChartSheet() const {
+  const chart::TRashi& natal = Charts.Main();
+  const QString ayanamsa = Data.rgAyanamsa->Item(static_cast<int>(natal.Ayanamsa()))->text();
+  return {windowTitle(), BirthDataLines(natal, mainChartPlace_, ayanamsa), Charts.RashiMain,
+          Charts.RashiDivisional, Details.MemoMain->toPlainText(), Charts.ListViewDasa,
+          Details.ListViewMain};
+}
+
+void TFormOrvano::PrintChartSheetAsked() {
+  AskAndPrint(this, QStringLiteral("Print Chart Sheet"),
+              [this](QPrinter& printer) { PrintChartSheet(ChartSheet(), printer); });
 }
 
 }  // namespace orvano::app

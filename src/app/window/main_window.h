@@ -1,43 +1,36 @@
-// TFormOrvano: the program's one window. The "Data" page takes the birth
-// data, GO calculates the natal, divisional and transit charts, and the
-// result views show the natal horoscope; the right panel chooses how the
-// charts are drawn. The window opens on the chart of the present moment.
+// TFormOrvano: the program's one window. It owns the pages and the right
+// panel and wires them: GO calculates the natal, divisional and transit
+// charts from the "Data" page and fills the result views; the right panel
+// chooses how the charts are drawn. The window opens on the chart of the
+// present moment.
 //
-// Controls carry their traditional names and are public, like the
-// published fields of a designed form, so tests can reach every one.
+// Each page builds, names and lays out its own controls, which keep their
+// traditional names as members of the page objects (`form.Data.EditLat`),
+// public like the published fields of a designed form, so tests can reach
+// every one.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <memory>
 
 #include "app/pages/about/about_page.h"
+#include "app/pages/celtic/celtic_page.h"
+#include "app/pages/charts/chart_sheet_print.h"
+#include "app/pages/charts/charts_page.h"
+#include "app/pages/data/data_page.h"
+#include "app/pages/details/details_page.h"
 #include "app/pages/match/match_page.h"
 #include "app/platform/clock.h"
 #include "app/platform/machine_local_clock.h"
 #include "app/platform/message_box.h"
+#include "app/window/right_panel.h"
 
-class QCheckBox;
-class QFrame;
-class QHeaderView;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QSplitter;
 class QTabWidget;
-class QTreeWidget;
-
-namespace orvano::chart {
-class RashiWidget;
-class TRashi;
-}  // namespace orvano::chart
 
 namespace orvano::app {
 
-class RadioGroup;
-
 class HttpFetcher;
+class ImageFileChooser;
 class LinkOpener;
 class OrvFileChooser;
 
@@ -59,7 +52,7 @@ class TFormOrvano : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds every control and runs FormCreate.
+  // Builds every page and runs FormCreate.
   TFormOrvano(const FormServices& services, QWidget* parent = nullptr);
   ~TFormOrvano() override;
 
@@ -78,22 +71,14 @@ class TFormOrvano : public QWidget {
   void BtnMatchClick();
   void BtnMatchLoadClick();
   void BtnMatchPrintClick();
+  // Shows the print dialog and prints the chart sheet.
+  void PrintChartSheetAsked();
 
-  // Result views, read from RashiMain's horoscope.
-  void FillMemo();
-  void FillDetailsList();
-  void FillDasaList();
-  void FillAshtakList();
-  void ShowCeltic();
-
-  // The chart component inside each chart control.
-  chart::TRashi& Front() const;
-  chart::TRashi& Main() const;
-  chart::TRashi& Transit() const;
-  chart::TRashi& Divisional() const;
   // The address typed when the natal chart was last calculated (empty at
   // start), for the printed chart sheet.
   const QString& MainChartPlace() const { return mainChartPlace_; }
+  // What the printed chart sheet shows: the natal results of the pages.
+  ChartSheetContent ChartSheet() const;
 
   QTabWidget* PageControlMain = nullptr;
   QWidget* TabSheetData = nullptr;
@@ -101,93 +86,22 @@ class TFormOrvano : public QWidget {
   QWidget* TabSheetDetails = nullptr;
   QWidget* TabSheetCeltic = nullptr;
   QWidget* TabSheetAbout = nullptr;
-
-  // "Data" page.
-  QLabel* ImageTop = nullptr;
-  QLabel* Label18 = nullptr;
-  chart::RashiWidget* RashiFront = nullptr;
-  QLabel* ImageLeft = nullptr;
-  QLabel* LabelNow = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* EditName = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* EditAddress = nullptr;
-  QPushButton* BtnGoogle = nullptr;
-  // Beside "Search": says when the last lookup was given up for want of a reply.
-  QLabel* LabelSearch = nullptr;
-  QLabel* Label8 = nullptr;
-  QLineEdit* EditLat = nullptr;
-  QLineEdit* EditLng = nullptr;
-  QLabel* LabelYear = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLineEdit* EditYear = nullptr;
-  QLineEdit* EditMonth = nullptr;
-  QLineEdit* EditDay = nullptr;
-  QLineEdit* EditHour = nullptr;
-  QLineEdit* EditMin = nullptr;
-  QLabel* Label9 = nullptr;
-  QLineEdit* EditTZ = nullptr;
-  QLabel* Label10 = nullptr;
-  QLineEdit* EditCorr = nullptr;
-  RadioGroup* rgAyanamsa = nullptr;
-  QCheckBox* cbAgree = nullptr;
-  QPushButton* BtnDisclaimer = nullptr;
-  QPushButton* BtnGo = nullptr;
-  QPushButton* BtnLoad = nullptr;
-  QPushButton* BtnSave = nullptr;
-  QPushButton* BtnHelp = nullptr;
-
-  // "Charts" page.
-  QHeaderView* HeaderControl1 = nullptr;
-  chart::RashiWidget* RashiMain = nullptr;
-  chart::RashiWidget* RashiTransit = nullptr;
-  chart::RashiWidget* RashiDivisional = nullptr;
-  QLabel* Label11 = nullptr;
-  QTreeWidget* ListViewDasa = nullptr;
-  QLabel* LabelBalDasa = nullptr;
-  QTreeWidget* ListViewAshtak = nullptr;
-  QLabel* Label12 = nullptr;
-
-  // "Details" page.
-  QSplitter* SplitterOne = nullptr;
-  QPlainTextEdit* MemoMain = nullptr;
-  QTreeWidget* ListViewMain = nullptr;
-
-  // "Celtic" page.
-  QLabel* ImageCeltic = nullptr;
-  QLabel* Image1 = nullptr;
-  QPlainTextEdit* MemoTree = nullptr;
-
-  // "About Orvano" page: the logo, the links, the help link and the disclaimer.
-  AboutPage About;
-
-  // "Match" page: the Data page's chart as the bride, the groom typed there.
   QWidget* TabSheetMatch = nullptr;
-  MatchPage Match;
 
-  // Right panel.
-  QFrame* PanelRight = nullptr;
-  RadioGroup* RadioGroupStyle = nullptr;
-  RadioGroup* RadioGroupAspects = nullptr;
-  RadioGroup* RadioGroupChart = nullptr;
+  DataPage Data;
+  ChartsPage Charts;
+  DetailsPage Details;
+  CelticPage Celtic;
+  // "About Orvano": the logo, the links, the help link and the disclaimer.
+  AboutPage About;
+  // "Match": the Data page's chart as the bride, the groom typed there.
+  MatchPage Match;
+  RightPanel Panel;
 
  private:
   void BuildWindow();
-  void BuildDataPage();
-  void BuildChartsPage();
-  void BuildDetailsPage();
-  void BuildCelticPage();
-  void BuildAboutPage();
-  void BuildRightPanel();
-  void SetDataPageTabOrder();
-  chart::RashiWidget* MakeChart(QWidget* page, int left, int top, int width, int height,
-                                std::uint32_t colorHi);
   void ConnectHandlers();
-  // The five views, in the order FormCreate and GO refresh them.
+  // The result views, in the order FormCreate and GO refresh them.
   void FillAllViews();
   OrvFileChooser& Files();
   HttpFetcher& Http();
@@ -198,9 +112,9 @@ class TFormOrvano : public QWidget {
 
   FormServices services_;
   std::shared_ptr<const MachineLocalClock> localClock_;
+  // The image file dialog of the charts' context menus.
+  std::unique_ptr<ImageFileChooser> imageFiles_;
   QString mainChartPlace_;
-  // The Celtic page's drawing, kept between calls of ShowCeltic.
-  QImage celticPicture_;
   // The platform's own implementations where none was handed in.
   std::unique_ptr<OrvFileChooser> ownFiles_;
   std::unique_ptr<HttpFetcher> ownHttp_;

@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "analysis/match.h"
-#include "app/pages/charts/chart_sheet_print.h"
+#include "app/widgets/chart_print.h"
 #include "app/window/main_window.h"
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
 #include "chart/rashi.h"
@@ -13,7 +13,7 @@
 namespace orvano::app {
 
 void TFormOrvano::BtnMatchClick() {
-  const std::shared_ptr<horoscope::THorosVCL>& bride = Main().Horoscope();
+  const std::shared_ptr<horoscope::THorosVCL>& bride = Charts.Main().Horoscope();
   if (!bride || !bride->Calculated)
     throw std::runtime_error("The bride's chart is not calculated: press GO on the Data page first.");
   horoscope::THorosVCL groom;

@@ -1,79 +1,22 @@
-// The result views: the memo and planet list of the "Details" page, the
-// dasa and Ashtakavarga lists of the "Charts" page and the "Celtic" page.
-// Each reads the horoscope that RashiMain shows and fills its view anew.
-#include <QLabel>
+// The result views of the natal horoscope that the "Charts" page shows: the
+// memo and planet list of the "Details" page, the dasa and Ashtakavarga lists
+// of the "Charts" page and the "Celtic" page, each filled anew.
 #include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QTreeWidget>
 
-#include "app/pages/celtic/celtic_description.h"
-#include "app/pages/celtic/celtic_tree.h"
-#include "app/pages/celtic/celtic_wheel.h"
 #include "app/window/main_window.h"
-#include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {
-namespace {
-
-void FillList(QTreeWidget* list, const QList<ListRow>& rows) {
-  list->clear();
-  QList<QTreeWidgetItem*> items;
-  for (const ListRow& row : rows) items << new QTreeWidgetItem(row);
-  list->addTopLevelItems(items);
-}
-
-}  // namespace
-
-void TFormOrvano::FillMemo() {
-  MemoMain->clear();
-  for (const QString& line : MemoLines(*Main().Horoscope())) MemoMain->appendPlainText(line);
-  MemoMain->moveCursor(QTextCursor::Start);
-}
-
-// Sign names, directions and nakshatras differ in length from chart to
-// chart; each column is made as wide as its longest text or its heading.
-void TFormOrvano::FillDetailsList() {
-  FillList(ListViewMain, DetailsRows(*Main().Horoscope()));
-  for (int column = 0; column < ListViewMain->columnCount(); ++column)
-    ListViewMain->resizeColumnToContents(column);
-}
-
-void TFormOrvano::FillDasaList() {
-  const horoscope::THorosVCL& h = *Main().Horoscope();
-  FillList(ListViewDasa, DasaRows(h));
-  LabelBalDasa->setText(DasaSummary(h));
-  LabelBalDasa->adjustSize();
-}
-
-void TFormOrvano::FillAshtakList() {
-  const horoscope::THorosVCL& h = *Main().Horoscope();
-  FillList(ListViewAshtak, AshtakRows(h));
-  LabelBalDasa->setText(DasaSummary(h));
-  LabelBalDasa->adjustSize();
-}
-
-// The wheel is drawn before the date is looked up: a date that does not
-// exist leaves the new wheel and the previous tree lines.
-void TFormOrvano::ShowCeltic() {
-  DrawCelticPicture(celticPicture_, Main().Horoscope()->BodyLongitude);
-  ImageCeltic->setPixmap(QPixmap::fromImage(celticPicture_));
-  const int tree = TreeIndexOfTexts(EditYear->text(), EditMonth->text(), EditDay->text());
-  ImageCeltic->setAccessibleDescription(
-      CelticWheelDescription(Main().Horoscope()->BodyLongitude, tree));
-  MemoTree->clear();
-  for (const QString& line : TreeMemoLines(tree)) MemoTree->appendPlainText(line);
-  MemoTree->moveCursor(QTextCursor::Start);
-}
 
 void TFormOrvano::FillAllViews() {
-  mainChartPlace_ = EditAddress->text();
-  FillMemo();
-  FillDetailsList();
-  FillDasaList();
-  FillAshtakList();
-  ShowCeltic();
+  mainChartPlace_ = Data.EditAddress->text();
+  const horoscope::THorosVCL& natal = *Charts.Main().Horoscope();
+  Details.FillMemo(natal);
+  Details.FillDetailsList(natal);
+  Charts.FillDasaList(natal);
+  Charts.FillAshtakList(natal);
+  Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),
+              Data.EditDay->text());
 }
 
 }  // namespace orvano::app

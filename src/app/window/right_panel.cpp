@@ -1,8 +1,9 @@
-// The right panel: chart style, aspect lines and the secondary chart.
+#include "app/window/right_panel.h"
+
 #include <QFrame>
 #include <QVBoxLayout>
 
-#include "app/window/main_window.h"
+#include "app/widgets/form_widgets.h"
 #include "app/widgets/radio_group.h"
 
 namespace orvano::app {
@@ -17,46 +18,56 @@ constexpr int kGroupFontPixels = 11;
 
 }  // namespace
 
-void TFormOrvano::BuildRightPanel() {
-  QFrame* frame = PanelRight;
+RightPanel BuildRightPanel(QWidget& window, const QRect& place, const QFont& font) {
+  RightPanel p;
+  QFrame* frame = p.PanelRight = new QFrame(&window);
+  frame->setGeometry(place);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(kBevelWidth);
-  QFont panelFont = font();
+  QFont panelFont = font;
   panelFont.setPixelSize(kPanelFontPixels);
   frame->setFont(panelFont);
 
-  RadioGroupStyle = new RadioGroup(
+  p.RadioGroupStyle = new RadioGroup(
       QStringLiteral("Chart Style"),
       {QStringLiteral("South"), QStringLiteral("North"), QStringLiteral("East")}, 2, frame);
-  RadioGroupAspects = new RadioGroup(
+  p.RadioGroupAspects = new RadioGroup(
       QStringLiteral("Aspects"),
       {QStringLiteral("None"), QStringLiteral("Sun"), QStringLiteral("Mercury"),
        QStringLiteral("Venus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"),
        QStringLiteral("Saturn"), QStringLiteral("Moon"), QStringLiteral("Rahu"),
        QStringLiteral("Ketu")},
       2, frame);
-  RadioGroupChart = new RadioGroup(
+  p.RadioGroupChart = new RadioGroup(
       QStringLiteral("Secondary Chart"),
       {QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D7"), QStringLiteral("D9")}, 2,
       frame);
-  QFont groupFont = font();
+  QFont groupFont = font;
   groupFont.setPixelSize(kGroupFontPixels);
-  for (RadioGroup* group : {RadioGroupStyle, RadioGroupAspects, RadioGroupChart}) {
+  for (RadioGroup* group : {p.RadioGroupStyle, p.RadioGroupAspects, p.RadioGroupChart}) {
     group->setFont(groupFont);
   }
-  RadioGroupStyle->setFixedHeight(kStyleGroupHeight);
-  RadioGroupChart->setFixedHeight(kChartGroupHeight);
+  p.RadioGroupStyle->setFixedHeight(kStyleGroupHeight);
+  p.RadioGroupChart->setFixedHeight(kChartGroupHeight);
 
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(RadioGroupStyle);
-  layout->addWidget(RadioGroupAspects, 1);
-  layout->addWidget(RadioGroupChart);
+  layout->addWidget(p.RadioGroupStyle);
+  layout->addWidget(p.RadioGroupAspects, 1);
+  layout->addWidget(p.RadioGroupChart);
 
-  RadioGroupStyle->SetItemIndex(1);
-  RadioGroupAspects->SetItemIndex(0);
-  RadioGroupChart->SetItemIndex(3);
+  p.RadioGroupStyle->SetItemIndex(1);
+  p.RadioGroupAspects->SetItemIndex(0);
+  p.RadioGroupChart->SetItemIndex(3);
+
+  NameForAssistiveTools(p.RadioGroupStyle, QStringLiteral("Chart Style"),
+       QStringLiteral("Style of all four charts; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupAspects, QStringLiteral("Aspects"),
+       QStringLiteral("Planet whose aspects the charts draw; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupChart, QStringLiteral("Secondary Chart"),
+       QStringLiteral("Division of the divisional chart; arrow keys choose"));
+  return p;
 }
 
 }  // namespace orvano::app

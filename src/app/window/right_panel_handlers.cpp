@@ -15,27 +15,27 @@ constexpr chart::TDispStyle kStyles[] = {chart::tdSouth, chart::tdNorth, chart::
 }  // namespace
 
 void TFormOrvano::RadioGroupChartClick() {
-  const int item = RadioGroupChart->ItemIndex();
+  const int item = Panel.RadioGroupChart->ItemIndex();
   if (item < 0 || item >= static_cast<int>(std::size(kSecondaryCharts))) return;
-  Divisional().SetChart(kSecondaryCharts[item]);
-  RashiTransit->update();
-  RashiDivisional->update();
+  Charts.Divisional().SetChart(kSecondaryCharts[item]);
+  Charts.RashiTransit->update();
+  Charts.RashiDivisional->update();
 }
 
 void TFormOrvano::RadioGroupStyleClick() {
-  const int item = RadioGroupStyle->ItemIndex();
+  const int item = Panel.RadioGroupStyle->ItemIndex();
   if (item < 0 || item >= static_cast<int>(std::size(kStyles))) return;
-  const std::initializer_list<chart::RashiWidget*> charts = {RashiFront, RashiMain, RashiTransit,
-                                                             RashiDivisional};
+  const std::initializer_list<chart::RashiWidget*> charts = {Data.RashiFront, Charts.RashiMain, Charts.RashiTransit,
+                                                             Charts.RashiDivisional};
   for (chart::RashiWidget* c : charts) c->Rashi().SetStyle(kStyles[item]);
   for (chart::RashiWidget* c : charts) c->update();
 }
 
 void TFormOrvano::RadioGroupAspectsClick() {
   // Items 1..9 are the planets' numbers in the body index, Sun to Ketu.
-  const int item = RadioGroupAspects->ItemIndex();
+  const int item = Panel.RadioGroupAspects->ItemIndex();
   if (item < 0) return;
-  for (chart::TRashi* c : {&Front(), &Main(), &Transit()}) {
+  for (chart::TRashi* c : {&Data.Front(), &Charts.Main(), &Charts.Transit()}) {
     if (item > 0) c->SetAspWhichOne(static_cast<std::uint16_t>(item));
     c->SetShowAspects(item > 0);
   }

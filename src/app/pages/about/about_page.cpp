@@ -7,6 +7,7 @@
 #include "app/pages/about/about_logo.h"
 #include "app/pages/about/about_texts.h"
 #include "app/pages/about/help_page.h"
+#include "app/widgets/keyboard_link.h"
 #include "app/widgets/turl.h"
 
 namespace orvano::app {
@@ -83,6 +84,13 @@ AboutPage FillAboutPage(QWidget& page) {
   about.MemoDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   about.MemoDisclaimer->viewport()->setCursor(Qt::ArrowCursor);
   about.MemoDisclaimer->setPlainText(DisclaimerText());
+  // A caret that moves line by line, for the keyboard alone.
+  about.MemoDisclaimer->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                Qt::TextSelectableByKeyboard);
+  for (TURL* link : about.Links) MakeLinkKeyboardReachable(*link);
+  MakeLinkKeyboardReachable(*about.urlhelp);
+  about.ImageLogo->setAccessibleName(QStringLiteral("Orvano logo"));
+  about.MemoDisclaimer->setAccessibleName(QStringLiteral("Disclaimer and Copyright Notice"));
   return about;
 }
 

@@ -3,16 +3,10 @@
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QRadioButton>
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/pages/charts/chart_sheet_birth_data.h"
-#include "app/window/main_window.h"
-#include "app/widgets/radio_group.h"
+#include "app/widgets/chart_print.h"
 #include "chart/chart_export.h"
 #include "chart/rashi_widget.h"
 
@@ -40,14 +34,8 @@ QFont MemoFont() {
   return font;
 }
 
-QStringList BirthDataLinesOf(const TFormOrvano& form) {
-  const chart::TRashi& natal = form.Main();
-  return BirthDataLines(natal, form.MainChartPlace(),
-                        form.rgAyanamsa->Item(static_cast<int>(natal.Ayanamsa()))->text());
-}
-
-QStringList MemoLinesOf(const TFormOrvano& form) {
-  QStringList lines = form.MemoMain->toPlainText().split(QLatin1Char('\n'));
+QStringList MemoLinesOf(const ChartSheetContent& sheet) {
+  QStringList lines = sheet.MemoText.split(QLatin1Char('\n'));
   while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty()) lines.removeLast();
   return lines;
 }
@@ -106,69 +94,47 @@ struct SheetLayout {
   QSize size;
 };
 
-SheetLayout LayOut(const TFormOrvano& form) {
+SheetLayout LayOut(const ChartSheetContent& sheet) {
   SheetLayout layout{};
   layout.birthDataTop = kTitlePixels + kGap / 2;
-  const int birthDataHeight = kCaptionHeight * static_cast<int>(BirthDataLinesOf(form).size());
+  const int birthDataHeight = kCaptionHeight * static_cast<int>(sheet.BirthData.size());
   layout.chartsTop = layout.birthDataTop + birthDataHeight + kGap;
   layout.chartsHeight =
-      kCaptionHeight + std::max(form.RashiMain->height(), form.RashiDivisional->height());
+      kCaptionHeight + std::max(sheet.Natal->height(), sheet.Divisional->height());
   layout.memoTop = layout.chartsTop + layout.chartsHeight + kGap;
-  const int memoHeight = kCaptionHeight + kLineHeight * static_cast<int>(MemoLinesOf(form).size());
-  layout.memoHeight = std::max(memoHeight, ListHeight(*form.ListViewDasa));
-  layout.dasaLeft = form.RashiMain->width() + kGap;
+  const int memoHeight = kCaptionHeight + kLineHeight * static_cast<int>(MemoLinesOf(sheet).size());
+  layout.memoHeight = std::max(memoHeight, ListHeight(*sheet.Dasa));
+  layout.dasaLeft = sheet.Natal->width() + kGap;
   layout.detailsTop = layout.memoTop + layout.memoHeight + kGap;
-  const int width = std::max({layout.dasaLeft + std::max(form.RashiDivisional->width(),
-                                                         ListWidth(*form.ListViewDasa)),
-                              ListWidth(*form.ListViewMain)});
-  layout.size = QSize(width, layout.detailsTop + ListHeight(*form.ListViewMain));
+  const int width = std::max({layout.dasaLeft + std::max(sheet.Divisional->width(),
+                                                         ListWidth(*sheet.Dasa)),
+                              ListWidth(*sheet.Details)});
+  layout.size = QSize(width, layout.detailsTop + ListHeight(*sheet.Details));
   return layout;
-}
-
-// Scales the painter so that a drawing of `size` fits the page, centred.
-void FitToPage(QPainter& painter, const QPagedPaintDevice& device, QSizeF size) {
-  const QSizeF page(device.width(), device.height());
-  const double scale = std::min(page.width() / size.width(), page.height() / size.height());
-  painter.translate((page.width() - size.width() * scale) / 2.0,
-                    (page.height() - size.height() * scale) / 2.0);
-  painter.scale(scale, scale);
 }
 
 }  // namespace
 
-chart::TRashi& ChartAtWidgetSize(chart::RashiWidget& widget) {
-  chart::TRashi& chart = widget.Rashi();
-  if (chart.Width() != widget.width() || chart.Height() != widget.height())
-    chart.SetSize(widget.width(), widget.height());
-  return chart;
-}
+QSize ChartSheetSize(const ChartSheetContent& sheet) { return LayOut(sheet).size; }
 
-void PrintChart(chart::RashiWidget& chart, QPagedPaintDevice& device) {
-  QPainter painter(&device);
-  FitToPage(painter, device, chart.size());
-  chart::DrawChartOnWhite(ChartAtWidgetSize(chart), painter, chart.palette());
-}
-
-QSize ChartSheetSize(const TFormOrvano& form) { return LayOut(form).size; }
-
-void DrawChartSheet(const TFormOrvano& form, QPainter& painter) {
-  const SheetLayout layout = LayOut(form);
+void DrawChartSheet(const ChartSheetContent& sheet, QPainter& painter) {
+  const SheetLayout layout = LayOut(sheet);
   painter.fillRect(QRect(QPoint(0, 0), layout.size), Qt::white);
   painter.setPen(Qt::black);
   painter.setFont(SheetFont(kTitlePixels, true));
   painter.drawText(QRect(0, 0, layout.size.width(), kTitlePixels + 4), Qt::AlignLeft,
-                   form.windowTitle());
+                   sheet.Title);
   painter.setFont(SheetFont(kCaptionPixels));
   int y = layout.birthDataTop;
-  for (const QString& line : BirthDataLinesOf(form)) {
+  for (const QString& line : sheet.BirthData) {
     painter.drawText(QRect(0, y, layout.size.width(), kCaptionHeight), Qt::AlignLeft,
                      painter.fontMetrics().elidedText(line, Qt::ElideRight, layout.size.width()));
     y += kCaptionHeight;
   }
 
-  DrawChartWithCaption(painter, *form.RashiMain, QStringLiteral("Natal Chart"),
+  DrawChartWithCaption(painter, *sheet.Natal, QStringLiteral("Natal Chart"),
                        {0, layout.chartsTop});
-  DrawChartWithCaption(painter, *form.RashiDivisional, QStringLiteral("Divisional Chart"),
+  DrawChartWithCaption(painter, *sheet.Divisional, QStringLiteral("Divisional Chart"),
                        {layout.dasaLeft, layout.chartsTop});
 
   painter.setPen(Qt::black);
@@ -177,29 +143,20 @@ void DrawChartSheet(const TFormOrvano& form, QPainter& painter) {
                    QStringLiteral("Details"));
   painter.setFont(MemoFont());
   y = layout.memoTop + kCaptionHeight;
-  for (const QString& line : MemoLinesOf(form)) {
+  for (const QString& line : MemoLinesOf(sheet)) {
     painter.drawText(QRect(0, y, layout.dasaLeft - kGap, kLineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, line);
     y += kLineHeight;
   }
-  DrawList(painter, *form.ListViewDasa, QStringLiteral("Vimsottari Dasa"),
+  DrawList(painter, *sheet.Dasa, QStringLiteral("Vimsottari Dasa"),
            {layout.dasaLeft, layout.memoTop});
-  DrawList(painter, *form.ListViewMain, QStringLiteral("Planets"), {0, layout.detailsTop});
+  DrawList(painter, *sheet.Details, QStringLiteral("Planets"), {0, layout.detailsTop});
 }
 
-void PrintChartSheet(const TFormOrvano& form, QPagedPaintDevice& device) {
+void PrintChartSheet(const ChartSheetContent& sheet, QPagedPaintDevice& device) {
   QPainter painter(&device);
-  FitToPage(painter, device, ChartSheetSize(form));
-  DrawChartSheet(form, painter);
-}
-
-void AskAndPrint(QWidget* parent, const QString& title,
-                 const std::function<void(QPrinter&)>& print) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(title);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(title);
-  if (dialog.exec() == QDialog::Accepted) print(printer);
+  FitToPage(painter, device, ChartSheetSize(sheet));
+  DrawChartSheet(sheet, painter);
 }
 
 }  // namespace orvano::app

@@ -2,28 +2,37 @@
 
 #include <QLineEdit>
 
-#include "app/window/main_window.h"
+#include "app/pages/data/data_page.h"
 
 namespace orvano::app {
 
-OrvBoxTexts ReadBoxes(const TFormOrvano& f) {
-  return {f.EditName->text(), f.EditAddress->text(), f.EditLat->text(),   f.EditLng->text(),
-          f.EditYear->text(), f.EditMonth->text(),   f.EditDay->text(),   f.EditHour->text(),
-          f.EditMin->text(),  f.EditTZ->text(),      f.EditCorr->text()};
+const std::array<EntryBox, 11> kEntryBoxes = {{
+    {&DataPage::EditName, &OrvBoxTexts::Name, "Name", "Name of the person"},
+    {&DataPage::EditAddress, &OrvBoxTexts::Address, "Address",
+     "Place of birth; Search looks up its latitude, longitude and time zone"},
+    {&DataPage::EditLat, &OrvBoxTexts::Lat, "Latitude",
+     "Degrees, north positive and south negative, a point before the decimals"},
+    {&DataPage::EditLng, &OrvBoxTexts::Lng, "Longitude",
+     "Degrees, east positive and west negative, a point before the decimals"},
+    {&DataPage::EditYear, &OrvBoxTexts::Year, "Year", "Year of birth, 1850 to 2100"},
+    {&DataPage::EditMonth, &OrvBoxTexts::Month, "Month", "Month of birth, 1 to 12"},
+    {&DataPage::EditDay, &OrvBoxTexts::Day, "Day", "Day of the month of birth, 1 to 31"},
+    {&DataPage::EditHour, &OrvBoxTexts::Hour, "Hour", "Hour of birth on the local clock, 0 to 24"},
+    {&DataPage::EditMin, &OrvBoxTexts::Min, "Minute", "Minute of birth, 0 to 59"},
+    {&DataPage::EditTZ, &OrvBoxTexts::TZ, "Time zone",
+     "Hours east of Greenwich, -12.0 to 12.0; west of Greenwich is negative"},
+    {&DataPage::EditCorr, &OrvBoxTexts::Corr, "Hour correction",
+     "Hours added to the time zone, -2 to 2, for example 1.0 for summer time"},
+}};
+
+OrvBoxTexts ReadBoxes(const DataPage& page) {
+  OrvBoxTexts texts;
+  for (const EntryBox& box : kEntryBoxes) texts.*box.FileText = (page.*box.Control)->text();
+  return texts;
 }
 
-void WriteBoxes(TFormOrvano& f, const OrvBoxTexts& boxes) {
-  f.EditName->setText(boxes.Name);
-  f.EditAddress->setText(boxes.Address);
-  f.EditLat->setText(boxes.Lat);
-  f.EditLng->setText(boxes.Lng);
-  f.EditYear->setText(boxes.Year);
-  f.EditMonth->setText(boxes.Month);
-  f.EditDay->setText(boxes.Day);
-  f.EditHour->setText(boxes.Hour);
-  f.EditMin->setText(boxes.Min);
-  f.EditTZ->setText(boxes.TZ);
-  f.EditCorr->setText(boxes.Corr);
+void WriteBoxes(DataPage& page, const OrvBoxTexts& texts) {
+  for (const EntryBox& box : kEntryBoxes) (page.*box.Control)->setText(texts.*box.FileText);
 }
 
 }  // namespace orvano::app

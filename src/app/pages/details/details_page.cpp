@@ -1,17 +1,13 @@
-// The "Details", "Celtic" and "About Orvano" pages.
-#include <QLabel>
-#include <QPixmap>
+#include "app/pages/details/details_page.h"
+
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/pages/celtic/celtic_wheel.h"
-#include "app/widgets/form_widgets.h"
 #include "analysis/result_layout.h"
-#include "app/window/main_window.h"
+#include "app/widgets/form_widgets.h"
 #include "app/widgets/result_texts.h"
-#include "app/widgets/turl.h"
 
 namespace orvano::app {
 namespace {
@@ -21,44 +17,44 @@ constexpr int kSplitterWidth = 3;
 
 }  // namespace
 
-void TFormOrvano::BuildDetailsPage() {
-  auto* layout = new QVBoxLayout(TabSheetDetails);
+DetailsPage BuildDetailsPage(QWidget& page, int pageHeight) {
+  DetailsPage p;
+  auto* layout = new QVBoxLayout(&page);
   layout->setContentsMargins(0, 0, 0, 0);
-  SplitterOne = new QSplitter(Qt::Vertical, TabSheetDetails);
-  SplitterOne->setHandleWidth(kSplitterWidth);
-  SplitterOne->setChildrenCollapsible(false);
-  layout->addWidget(SplitterOne);
+  p.SplitterOne = new QSplitter(Qt::Vertical, &page);
+  p.SplitterOne->setHandleWidth(kSplitterWidth);
+  p.SplitterOne->setChildrenCollapsible(false);
+  layout->addWidget(p.SplitterOne);
 
-  MemoMain = MakeMemo(SplitterOne, true);
+  p.MemoMain = MakeMemo(p.SplitterOne, true);
   const int c = kDefaultColumnWidth;
-  ListViewMain = MakeReportList(SplitterOne, Headings(analysis::kDetailsHeadings),
-                                {c, 60, c, c, c, c, 65, c, c, 60, 60, 60});
-  SplitterOne->addWidget(MemoMain);
-  SplitterOne->addWidget(ListViewMain);
-  SplitterOne->setStretchFactor(0, 1);
-  SplitterOne->setStretchFactor(1, 0);
-  const int pageHeight = PageControlMain->height() - PageControlMain->tabBar()->sizeHint().height();
-  SplitterOne->setSizes({pageHeight - kDetailsListHeight - kSplitterWidth, kDetailsListHeight});
+  p.ListViewMain = MakeReportList(p.SplitterOne, Headings(analysis::kDetailsHeadings),
+                                  {c, 60, c, c, c, c, 65, c, c, 60, 60, 60});
+  p.SplitterOne->addWidget(p.MemoMain);
+  p.SplitterOne->addWidget(p.ListViewMain);
+  p.SplitterOne->setStretchFactor(0, 1);
+  p.SplitterOne->setStretchFactor(1, 0);
+  p.SplitterOne->setSizes({pageHeight - kDetailsListHeight - kSplitterWidth, kDetailsListHeight});
+
+  // A caret that moves line by line, for the keyboard alone.
+  p.MemoMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  p.MemoMain->setAccessibleName(QStringLiteral("Horoscope details"));
+  p.ListViewMain->setAccessibleName(QStringLiteral("Planet details"));
+  return p;
 }
 
-void TFormOrvano::BuildCelticPage() {
-  QWidget* page = TabSheetCeltic;
-  ImageCeltic = new QLabel(page);
-  ImageCeltic->setGeometry(8, 8, kCelticPictureSize, kCelticPictureSize);
-  ImageCeltic->setPixmap(QPixmap::fromImage(celticPicture_));
-
-  Image1 = MakePicture(page, QStringLiteral(":/orvano/trees.svg"), 528, 8, 201, 73);
-  MemoTree = MakeMemo(page, false);
-  MemoTree->setGeometry(528, 88, 201, 433);
-  MemoTree->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  MemoTree->setPlainText(QStringLiteral("MemoTree"));
+void DetailsPage::FillMemo(const horoscope::THorosVCL& natal) {
+  MemoMain->clear();
+  for (const QString& line : MemoLines(natal)) MemoMain->appendPlainText(line);
+  MemoMain->moveCursor(QTextCursor::Start);
 }
 
-void TFormOrvano::BuildAboutPage() {
-  About = FillAboutPage(*TabSheetAbout);
-  if (services_.links == nullptr) return;
-  for (TURL* link : About.Links) link->SetLinkOpener(*services_.links);
-  About.urlhelp->SetLinkOpener(*services_.links);
+// Sign names, directions and nakshatras differ in length from chart to
+// chart; each column is made as wide as its longest text or its heading.
+void DetailsPage::FillDetailsList(const horoscope::THorosVCL& natal) {
+  FillReportList(ListViewMain, DetailsRows(natal));
+  for (int column = 0; column < ListViewMain->columnCount(); ++column)
+    ListViewMain->resizeColumnToContents(column);
 }
 
 }  // namespace orvano::app

@@ -1,4 +1,4 @@
-#include "app/pages/charts/chart_context_menu.h"
+#include "app/widgets/chart_context_menu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QPrinter>
 
-#include "app/pages/charts/chart_sheet_print.h"
+#include "app/widgets/chart_print.h"
 #include "app/platform/message_box.h"
 #include "app/platform/remembered_folder.h"
 #include "chart/chart_export.h"
