@@ -87,6 +87,23 @@ TEST_F(ChartContextMenuTest, UnknownFormatOrCancelWritesNothing) {
   EXPECT_FALSE(QFile::exists(*images.fileName));
 }
 
+// The message names the file and why it was not written; a PNG that the
+// image writer could not save gives no reason of its own.
+TEST_F(ChartContextMenuTest, UnwritableFileIsReportedWithItsReason) {
+  ChartContextMenu menu(*form->Charts.RashiMain, images, messages, [] {});
+  for (const char* name : {"natal.png", "natal.svg", "natal.pdf"}) {
+    SCOPED_TRACE(name);
+    messages.shown.clear();
+    images.fileName = dir.filePath(QStringLiteral("missing/") + QString::fromLatin1(name));
+    menu.SaveImageAs();
+    ASSERT_EQ(messages.shown.size(), 1U);
+    const QString prefix = QStringLiteral("Cannot write %1: ").arg(*images.fileName);
+    EXPECT_TRUE(messages.shown.front().text.startsWith(prefix)) << messages.shown.front().text.toStdString();
+    EXPECT_GT(messages.shown.front().text.size(), prefix.size());
+    EXPECT_EQ(messages.shown.front().kind, MessageKind::Error);
+  }
+}
+
 TEST_F(ChartContextMenuTest, CopyPutsTheChartOnTheClipboard) {
   ChartContextMenu menu(*form->Charts.RashiTransit, images, messages, [] {});
   menu.Copy();

@@ -45,7 +45,7 @@ TEST_F(FormTest, FillsTheBoxesWithTheFixedZoneWallClock) {
 }
 
 TEST(NowLabelText, ShowsStandardTimeAsDstZero) {
-  const FixedZoneTime january{2013, 1, 2, 0, 7, 0, 0, false};
+  const FixedZoneTime january{{2013, 1, 2, 0, 7, 0, 0}, false};
   EXPECT_EQ(NowLabelText(january), "Now - Lat:40.68, Lng:-73.95, 2013-01-02 00:07TZ: -5.0, DST: 0");
 }
 

@@ -17,7 +17,7 @@
 namespace orvano::app::testing_support {
 
 // Wednesday 15 August 2012, 13:05:42.317 UTC: 09:05 daylight time in the fixed zone.
-inline UtcInstant StartUpInstant() {
+inline chart::UtcInstant StartUpInstant() {
   using namespace std::chrono;
   return sys_days{2012y / August / 15} + hours{13} + minutes{5} + seconds{42} +
          milliseconds{317};

@@ -4,25 +4,19 @@
 // The same rule every year, whatever zone the machine is set to.
 #pragma once
 
-#include "app/platform/clock.h"
+#include "chart/clock.h"
 
 namespace orvano::app {
 
 struct FixedZoneTime {
-  int Year = 0;
-  int Month = 0;
-  int Day = 0;
-  int Hour = 0;
-  int Minute = 0;
-  int Second = 0;
-  int Millisecond = 0;
+  chart::LocalDateTime Wall;
   bool Daylight = false;  // on daylight time at that moment
 };
 
 // The wall clock of the fixed zone at the universal time `utc`.
-FixedZoneTime FixedZoneAt(UtcInstant utc);
+FixedZoneTime FixedZoneAt(chart::UtcInstant utc);
 
 // The present moment on the fixed zone's wall clock.
-FixedZoneTime FixedZoneNow(const Clock& clock);
+FixedZoneTime FixedZoneNow(const chart::Clock& clock);
 
 }  // namespace orvano::app

@@ -48,8 +48,12 @@ void ChartContextMenu::SaveImageAs() {
     messages_.Show(tr("Please name a .png, .svg or .pdf file."), MessageKind::Error);
     return;
   }
-  const QString error = chart::ExportChart(ChartAtWidgetSize(chart_), chart_.palette(), *path, *format);
-  if (!error.isEmpty()) messages_.Show(error, MessageKind::Error);
+  const std::optional<chart::ChartWriteFailure> failure =
+      chart::WriteChartFile(ChartAtWidgetSize(chart_), chart_.palette(), *path, *format);
+  if (!failure) return;
+  const QString reason = failure->reason.isEmpty() ? QStringLiteral("the PNG file could not be saved")
+                                                   : failure->reason;
+  messages_.Show(QStringLiteral("Cannot write %1: %2").arg(*path, reason), MessageKind::Error);
 }
 
 void ChartContextMenu::Copy() {

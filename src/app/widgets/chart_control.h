@@ -13,7 +13,7 @@
 class QWidget;
 
 namespace orvano::chart {
-class LocalClock;
+class Clock;
 class RashiWidget;
 }  // namespace orvano::chart
 
@@ -26,7 +26,7 @@ class MessageBox;
 // the context menu the image file dialog, the message box and the printing
 // of the whole chart sheet.
 struct ChartControlSetup {
-  std::shared_ptr<const chart::LocalClock> clock;
+  std::shared_ptr<const chart::Clock> clock;
   ImageFileChooser& images;
   MessageBox& messages;
   std::function<void()> printSheet;

@@ -15,8 +15,8 @@ namespace orvano::app {
 
 QString NowLabelText(const FixedZoneTime& now) {
   return QStringLiteral("Now - Lat:40.68, Lng:-73.95, ") +
-         QString::asprintf("%4.4d-%2.2d-%2.2d %2.2d:%2.2d", now.Year, now.Month, now.Day,
-                           now.Hour, now.Minute) +
+         QString::asprintf("%4.4d-%2.2d-%2.2d %2.2d:%2.2d", now.Wall.year, now.Wall.month, now.Wall.day,
+                           now.Wall.hour, now.Wall.minute) +
          QStringLiteral("TZ: -5.0, DST: ") + QString::number(now.Daylight ? 1 : 0);
 }
 
@@ -29,20 +29,20 @@ void TFormOrvano::FormCreate() {
   Data.BtnGo->setEnabled(false);
 
   const FixedZoneTime now = FixedZoneNow(services_.clock);
-  Data.EditYear->setText(QString::number(now.Year));
-  Data.EditMonth->setText(QString::number(now.Month));
-  Data.EditDay->setText(QString::number(now.Day));
-  Data.EditHour->setText(QString::number(now.Hour));
-  Data.EditMin->setText(QString::number(now.Minute));
+  Data.EditYear->setText(QString::number(now.Wall.year));
+  Data.EditMonth->setText(QString::number(now.Wall.month));
+  Data.EditDay->setText(QString::number(now.Wall.day));
+  Data.EditHour->setText(QString::number(now.Wall.hour));
+  Data.EditMin->setText(QString::number(now.Wall.minute));
   Data.EditTZ->setText(QStringLiteral("-5.0"));
   Data.EditCorr->setText(QStringLiteral("0.0"));
   Data.LabelNow->setText(NowLabelText(now));
   Data.LabelNow->adjustSize();
 
   chart::TRashi& main = Charts.Main();
-  main.CalcChart(static_cast<std::uint16_t>(now.Day), static_cast<std::uint16_t>(now.Month),
-                 static_cast<std::uint16_t>(now.Year), static_cast<std::uint16_t>(now.Hour),
-                 static_cast<std::uint16_t>(now.Minute), chart::kDefaultLatitude,
+  main.CalcChart(static_cast<std::uint16_t>(now.Wall.day), static_cast<std::uint16_t>(now.Wall.month),
+                 static_cast<std::uint16_t>(now.Wall.year), static_cast<std::uint16_t>(now.Wall.hour),
+                 static_cast<std::uint16_t>(now.Wall.minute), chart::kDefaultLatitude,
                  chart::kDefaultLongitude, chart::kDefaultZone, true);
   main.SetShowNumbers(true);
   main.SetShowPlanets(true);

@@ -40,7 +40,7 @@ constexpr int kFontPixels = 11;
 TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
     : QWidget(parent),
       services_(services),
-      localClock_(std::make_shared<MachineLocalClock>(services.clock)),
+      chartClock_(std::shared_ptr<const chart::Clock>(), &services.clock),
       imageFiles_(std::make_unique<QtImageFileChooser>(this)) {
   RegisterResources();
   BuildWindow();
@@ -82,7 +82,7 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
   PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
 
-  const ChartControlSetup charts{localClock_, *imageFiles_, services_.messages,
+  const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
   Data = BuildDataPage(*TabSheetData, PageControlMain->width() - 8, charts);
   Charts = BuildChartsPage(*TabSheetCharts, charts);

@@ -20,10 +20,9 @@
 #include "app/pages/data/data_page.h"
 #include "app/pages/details/details_page.h"
 #include "app/pages/match/match_page.h"
-#include "app/platform/clock.h"
-#include "app/platform/machine_local_clock.h"
 #include "app/platform/message_box.h"
 #include "app/window/right_panel.h"
+#include "chart/clock.h"
 
 class QTabWidget;
 
@@ -38,7 +37,7 @@ class OrvFileChooser;
 // null: the window then uses the file dialogs, the network and the
 // desktop's open action.
 struct FormServices {
-  const Clock& clock;
+  const chart::Clock& clock;
   MessageBox& messages;
   OrvFileChooser* files = nullptr;
   HttpFetcher* http = nullptr;
@@ -111,7 +110,8 @@ class TFormOrvano : public QWidget {
   void Bind(Sender* sender, Signal signal, void (TFormOrvano::*handler)());
 
   FormServices services_;
-  std::shared_ptr<const MachineLocalClock> localClock_;
+  // The services' clock as the chart controls hold it (not owned).
+  std::shared_ptr<const chart::Clock> chartClock_;
   // The image file dialog of the charts' context menus.
   std::unique_ptr<ImageFileChooser> imageFiles_;
   QString mainChartPlace_;
