@@ -11,9 +11,9 @@
 #include <QPainter>
 #include <memory>
 
-#include "app/clock.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
+#include "chart/clock.h"
+#include "app/window/main_window.h"
+#include "app/platform/message_box.h"
 #include "chart/font_setup.h"
 #include "chart/qt_canvas.h"
 #include "chart/rashi.h"
@@ -30,7 +30,7 @@ class SilentMessages final : public orvano::app::MessageBox {
 };
 
 struct Services {
-  orvano::app::SystemClock clock;
+  orvano::chart::SystemClock clock;
   SilentMessages messages;
   FormServices form{clock, messages};
 };
@@ -49,16 +49,16 @@ void BM_GoUntilViewsFilled(benchmark::State& state) {
   Services services;
   TFormOrvano form(services.form);
   form.show();
-  form.EditLat->setText(QStringLiteral("28.6"));
-  form.EditLng->setText(QStringLiteral("77.2"));
-  form.EditYear->setText(QStringLiteral("1947"));
-  form.EditMonth->setText(QStringLiteral("8"));
-  form.EditDay->setText(QStringLiteral("15"));
-  form.EditHour->setText(QStringLiteral("0"));
-  form.EditMin->setText(QStringLiteral("0"));
-  form.EditTZ->setText(QStringLiteral("5.5"));
-  form.EditCorr->setText(QStringLiteral("0"));
-  form.cbAgree->setChecked(true);
+  form.Data.EditLat->setText(QStringLiteral("28.6"));
+  form.Data.EditLng->setText(QStringLiteral("77.2"));
+  form.Data.EditYear->setText(QStringLiteral("1947"));
+  form.Data.EditMonth->setText(QStringLiteral("8"));
+  form.Data.EditDay->setText(QStringLiteral("15"));
+  form.Data.EditHour->setText(QStringLiteral("0"));
+  form.Data.EditMin->setText(QStringLiteral("0"));
+  form.Data.EditTZ->setText(QStringLiteral("5.5"));
+  form.Data.EditCorr->setText(QStringLiteral("0"));
+  form.Data.cbAgree->setChecked(true);
   for (auto _ : state) {
     form.BtnGoClick();
     QApplication::processEvents();  // the repaints that GO requested
@@ -80,7 +80,7 @@ void BM_GoThousandTimesMemory(benchmark::State& state) {
   Services services;
   TFormOrvano form(services.form);
   form.show();
-  form.cbAgree->setChecked(true);
+  form.Data.cbAgree->setChecked(true);
   for (auto _ : state) {
     double afterHundred = 0;
     for (int press = 1; press <= 1000; ++press) {

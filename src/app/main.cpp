@@ -3,13 +3,13 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "app/app_icon.h"
-#include "app/clock.h"
-#include "app/desktop_colours.h"
-#include "app/desktop_files.h"
-#include "app/error_handler.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
+#include "app/window/app_icon.h"
+#include "app/platform/desktop_colours.h"
+#include "app/window/desktop_files.h"
+#include "app/platform/error_handler.h"
+#include "app/window/main_window.h"
+#include "app/platform/message_box.h"
+#include "chart/clock.h"
 #include "chart/font_setup.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(AppIcon());
   orvano::chart::UseMetricCompatibleFonts();
 
-  SystemClock clock;
+  orvano::chart::SystemClock clock;
   TFormOrvano form(FormServices{clock, messages});
   messages.SetOwner(&form);
   form.show();

@@ -15,20 +15,18 @@ namespace {
 // Screen pixels per inch: the chart's pixel size maps to this many points.
 constexpr int kScreenResolution = 96;
 
-QString CannotWrite(const QString& path, const QString& reason) {
-  return QStringLiteral("Cannot write %1: %2").arg(path, reason);
+using WriteResult = std::optional<ChartWriteFailure>;
+
+WriteResult Failed(const QString& reason) { return ChartWriteFailure{reason}; }
+
+WriteResult WritePng(TRashi& chart, const QPalette& palette, const QString& path) {
+  if (!ChartImage(chart, palette).save(path, "PNG")) return Failed(QString());
+  return std::nullopt;
 }
 
-QString WritePng(TRashi& chart, const QPalette& palette, const QString& path) {
-  if (!ChartImage(chart, palette).save(path, "PNG"))
-    return CannotWrite(path, QStringLiteral("the PNG file could not be saved"));
-  return {};
-}
-
-QString WriteSvg(TRashi& chart, const QPalette& palette, const QString& path) {
+WriteResult WriteSvg(TRashi& chart, const QPalette& palette, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return CannotWrite(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Failed(file.errorString());
   QSvgGenerator svg;
   svg.setOutputDevice(&file);
   svg.setSize(QSize(chart.Width(), chart.Height()));
@@ -39,14 +37,13 @@ QString WriteSvg(TRashi& chart, const QPalette& palette, const QString& path) {
     QPainter painter(&svg);
     DrawChartOnWhite(chart, painter, palette);
   }
-  if (file.error() != QFileDevice::NoError) return CannotWrite(path, file.errorString());
-  return {};
+  if (file.error() != QFileDevice::NoError) return Failed(file.errorString());
+  return std::nullopt;
 }
 
-QString WritePdf(TRashi& chart, const QPalette& palette, const QString& path) {
+WriteResult WritePdf(TRashi& chart, const QPalette& palette, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return CannotWrite(path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Failed(file.errorString());
   QPdfWriter pdf(&file);
   pdf.setResolution(kScreenResolution);
   const QSizeF points(chart.Width() * 72.0 / kScreenResolution,
@@ -56,11 +53,11 @@ QString WritePdf(TRashi& chart, const QPalette& palette, const QString& path) {
   pdf.setTitle(QStringLiteral("Orvano chart"));
   {
     QPainter painter;
-    if (!painter.begin(&pdf)) return CannotWrite(path, QStringLiteral("the PDF could not begin"));
+    if (!painter.begin(&pdf)) return Failed(QStringLiteral("the PDF could not begin"));
     DrawChartOnWhite(chart, painter, palette);
   }
-  if (file.error() != QFileDevice::NoError) return CannotWrite(path, file.errorString());
-  return {};
+  if (file.error() != QFileDevice::NoError) return Failed(file.errorString());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,8 +85,8 @@ QImage ChartImage(TRashi& chart, const QPalette& palette, qreal devicePixelRatio
   return image;
 }
 
-QString ExportChart(TRashi& chart, const QPalette& palette, const QString& path,
-                    ExportFormat format) {
+std::optional<ChartWriteFailure> WriteChartFile(TRashi& chart, const QPalette& palette,
+                                                const QString& path, ExportFormat format) {
   switch (format) {
     case ExportFormat::Png:
       return WritePng(chart, palette, path);
@@ -98,7 +95,7 @@ QString ExportChart(TRashi& chart, const QPalette& palette, const QString& path,
     case ExportFormat::Pdf:
       return WritePdf(chart, palette, path);
   }
-  return CannotWrite(path, QStringLiteral("unknown format"));
+  return Failed(QStringLiteral("unknown format"));
 }
 
 }  // namespace orvano::chart

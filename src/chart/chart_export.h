@@ -1,7 +1,9 @@
-// A chart as the screen shows it, written to PNG, SVG or PDF, or rendered to
+// The one chart image writer, for the window's export and the command line:
+// a chart as the screen shows it, written to PNG, SVG or PDF, or rendered to
 // an image for the clipboard. The drawing runs through the same Canvas code
 // as the screen, at the chart's own size, with the palette that resolves its
-// system colours, on white.
+// system colours, on white. A failure comes back as its reason; each caller
+// words its own message.
 #pragma once
 
 #include <QImage>
@@ -27,9 +29,14 @@ void DrawChartOnWhite(TRashi& chart, QPainter& painter, const QPalette& palette)
 // The chart as a picture of its size times devicePixelRatio.
 QImage ChartImage(TRashi& chart, const QPalette& palette, qreal devicePixelRatio = 1.0);
 
-// Writes the chart to the file in the given format; returns an error text,
-// empty on success.
-QString ExportChart(TRashi& chart, const QPalette& palette, const QString& path,
-                    ExportFormat format);
+// Why a chart file was not written; `reason` is empty where the image
+// writer gives none (a PNG that could not be saved).
+struct ChartWriteFailure {
+  QString reason;
+};
+
+// Writes the chart to the file in the given format; nothing on success.
+std::optional<ChartWriteFailure> WriteChartFile(TRashi& chart, const QPalette& palette,
+                                                const QString& path, ExportFormat format);
 
 }  // namespace orvano::chart

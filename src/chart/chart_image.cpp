@@ -1,26 +1,21 @@
 #include "chart/chart_image.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QSvgGenerator>
+#include <QPalette>
+#include <cstdio>
 
+#include "chart/chart_export.h"
 #include "chart/font_setup.h"
-#include "chart/qt_canvas.h"
 
 namespace orvano::chart {
 namespace {
 
-constexpr int kSvgResolution = 96;
-
-QtMessageHandler previousHandler = nullptr;
-
 // Starting the offscreen platform warns about desktop settings (a missing
-// runtime directory) that do not matter to a command line drawing a file.
+// runtime directory) that do not matter to a command line drawing a file;
+// only critical and fatal messages reach standard error, as Qt writes them.
 void DropNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if ((type == QtCriticalMsg || type == QtFatalMsg) && previousHandler != nullptr)
-    previousHandler(type, context, message);
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 // Fonts need a Qt GUI application; a program without one (the command line)
@@ -36,18 +31,11 @@ bool EnsureGuiApplication() {
   static char option[] = "-platform";
   static char platform[] = "offscreen";
   static char* argv[] = {name, option, platform, nullptr};
-  previousHandler = qInstallMessageHandler(DropNotices);
+  const QtMessageHandler previous = qInstallMessageHandler(DropNotices);
   [[maybe_unused]] static const QGuiApplication* const application = new QGuiApplication(argc, argv);
-  qInstallMessageHandler(previousHandler);
+  qInstallMessageHandler(previous);
   UseMetricCompatibleFonts();
   return true;
-}
-
-void Draw(TRashi& chart, QPaintDevice& device, int width, int height) {
-  QPainter painter(&device);
-  painter.fillRect(0, 0, width, height, Qt::white);
-  QtCanvas canvas(painter);
-  chart.PaintChart(canvas);
 }
 
 }  // namespace
@@ -68,33 +56,14 @@ bool WriteChartImage(std::shared_ptr<THorosVCL> horoscope, const ChartImageReque
   chart.SetHoroscope(std::move(horoscope));
   chart.SetChart(request.chart);
 
-  const QString path = QString::fromStdString(request.path);
-  if (request.format == ChartImageFormat::Png) {
-    QImage image(request.width, request.height, QImage::Format_RGB32);
-    Draw(chart, image, request.width, request.height);
-    if (!image.save(path, "PNG")) {
-      error = "cannot write " + request.path;
-      return false;
-    }
-    return true;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error = "cannot write " + request.path + ": " + file.errorString().toStdString();
-    return false;
-  }
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(QSize(request.width, request.height));
-  svg.setViewBox(QRect(0, 0, request.width, request.height));
-  svg.setResolution(kSvgResolution);
-  svg.setTitle(QStringLiteral("Orvano chart"));
-  Draw(chart, svg, request.width, request.height);
-  if (file.error() != QFileDevice::NoError) {
-    error = "cannot write " + request.path + ": " + file.errorString().toStdString();
-    return false;
-  }
-  return true;
+  const ExportFormat format =
+      request.format == ChartImageFormat::Png ? ExportFormat::Png : ExportFormat::Svg;
+  const std::optional<ChartWriteFailure> failure =
+      WriteChartFile(chart, QPalette(), QString::fromStdString(request.path), format);
+  if (!failure) return true;
+  error = "cannot write " + request.path;
+  if (!failure->reason.isEmpty()) error += ": " + failure->reason.toStdString();
+  return false;
 }
 
 }  // namespace orvano::chart

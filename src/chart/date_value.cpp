@@ -31,7 +31,7 @@ long long DaysFromCivil(int year, int month, int day) {
   return era * 146097 + doe - 719468;
 }
 
-CalendarDate CivilFromDays(long long z) {
+LocalDateTime CivilFromDays(long long z) {
   z += 719468;
   const long long era = (z >= 0 ? z : z - 146096) / 146097;
   const long long doe = z - era * 146097;
@@ -59,7 +59,7 @@ double EncodeDateTime(const LocalDateTime& moment) {
   return EncodeDate(moment.year, moment.month, moment.day) + seconds / 86400.0;
 }
 
-CalendarDate DecodeDate(double value) {
+LocalDateTime DecodeDate(double value) {
   if (!(value > kBeforeFirstDateValue && value < kLastDateValue))
     throw std::out_of_range("date value out of range");
   // The day is the integer part truncated toward zero, as the time of day of

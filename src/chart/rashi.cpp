@@ -6,8 +6,8 @@
 
 namespace orvano::chart {
 
-TRashi::TRashi(std::shared_ptr<const LocalClock> clock)
-    : clock_(clock ? std::move(clock) : std::make_shared<SystemLocalClock>()) {}
+TRashi::TRashi(std::shared_ptr<const Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()) {}
 
 void TRashi::SetRepaintCallback(std::function<void()> callback) { repaint_ = std::move(callback); }
 
@@ -165,7 +165,7 @@ double TRashi::HDate() {
 }
 
 void TRashi::SetHDate(double value) {
-  const CalendarDate date = DecodeDate(value);
+  const LocalDateTime date = DecodeDate(value);
   hDateValue_ = value;
   hYear_ = static_cast<std::uint16_t>(date.year);
   hMonth_ = static_cast<std::uint16_t>(date.month);

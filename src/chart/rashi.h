@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "chart/canvas.h"
-#include "chart/local_clock.h"
+#include "chart/clock.h"
 #include "horoscope/horos_vcl.h"
 #include "horoscope/types.h"
 
@@ -48,7 +48,7 @@ constexpr double kDefaultZone = -5.0;
 class TRashi {
  public:
   // The clock is read by CalcNow and by HDate; the system clock by default.
-  explicit TRashi(std::shared_ptr<const LocalClock> clock = nullptr);
+  explicit TRashi(std::shared_ptr<const Clock> clock = nullptr);
   TRashi(const TRashi&) = delete;
   TRashi& operator=(const TRashi&) = delete;
 
@@ -172,7 +172,7 @@ class TRashi {
   template <typename T>
   void StoreAndRepaint(T& field, T value);
 
-  std::shared_ptr<const LocalClock> clock_;
+  std::shared_ptr<const Clock> clock_;
   std::function<void()> repaint_;
   std::function<void()> paintNow_;
 

@@ -13,7 +13,7 @@
 
 namespace orvano::chart {
 
-RashiWidget::RashiWidget(std::shared_ptr<const LocalClock> clock, QWidget* parent)
+RashiWidget::RashiWidget(std::shared_ptr<const Clock> clock, QWidget* parent)
     : QWidget(parent), rashi_(std::move(clock)) {
   InstallRashiAccessibility();
   setMouseTracking(true);

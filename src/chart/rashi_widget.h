@@ -19,7 +19,7 @@ class RashiWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit RashiWidget(std::shared_ptr<const LocalClock> clock = nullptr,
+  explicit RashiWidget(std::shared_ptr<const Clock> clock = nullptr,
                        QWidget* parent = nullptr);
 
   TRashi& Rashi() { return rashi_; }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/about_page.h"
-#include "app/help_page.h"
-#include "app/turl.h"
+#include "app/pages/about/about_page.h"
+#include "app/pages/about/help_page.h"
+#include "app/widgets/turl.h"
 #include "fakes.h"
 
 namespace orvano::app {

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/main_window.h"
-#include "app/turl.h"
+#include "app/window/main_window.h"
+#include "app/widgets/turl.h"
 #include "chart/rashi_widget.h"
 #include "form_fixture.h"
 
@@ -49,30 +49,30 @@ class AccessibilityTest : public FormTest {
     ASSERT_TRUE(control->hasFocus());
   }
 
-  QString NatalDescription() { return Read(form->RashiMain, QAccessible::Description); }
+  QString NatalDescription() { return Read(form->Charts.RashiMain, QAccessible::Description); }
 };
 
 TEST_F(AccessibilityTest, DataPageControlsHavePlainNames) {
   TFormOrvano& f = *form;
   const std::pair<QWidget*, const char*> named[] = {
-      {f.EditName, "Name"},       {f.EditAddress, "Address"},   {f.BtnGoogle, "Search"},
-      {f.EditLat, "Latitude"},    {f.EditLng, "Longitude"},     {f.EditYear, "Year"},
-      {f.EditMonth, "Month"},     {f.EditDay, "Day"},           {f.EditHour, "Hour"},
-      {f.EditMin, "Minute"},      {f.EditTZ, "Time zone"},      {f.EditCorr, "Hour correction"},
-      {f.rgAyanamsa, "Ayanamsa"}, {f.BtnDisclaimer, "Disclaimer"}, {f.BtnGo, "GO"},
-      {f.BtnLoad, "Open..."},     {f.BtnSave, "Save..."},       {f.BtnHelp, "Help"},
-      {f.cbAgree, "Check here to agree to the disclaimer"},
-      {f.RashiFront, "Chart of now"},
-      {f.rgAyanamsa->Item(2), "Lahiri Corrected"},
+      {f.Data.EditName, "Name"},       {f.Data.EditAddress, "Address"},   {f.Data.BtnGoogle, "Search"},
+      {f.Data.EditLat, "Latitude"},    {f.Data.EditLng, "Longitude"},     {f.Data.EditYear, "Year"},
+      {f.Data.EditMonth, "Month"},     {f.Data.EditDay, "Day"},           {f.Data.EditHour, "Hour"},
+      {f.Data.EditMin, "Minute"},      {f.Data.EditTZ, "Time zone"},      {f.Data.EditCorr, "Hour correction"},
+      {f.Data.rgAyanamsa, "Ayanamsa"}, {f.Data.BtnDisclaimer, "Disclaimer"}, {f.Data.BtnGo, "GO"},
+      {f.Data.BtnLoad, "Open..."},     {f.Data.BtnSave, "Save..."},       {f.Data.BtnHelp, "Help"},
+      {f.Data.cbAgree, "Check here to agree to the disclaimer"},
+      {f.Data.RashiFront, "Chart of now"},
+      {f.Data.rgAyanamsa->Item(2), "Lahiri Corrected"},
   };
   for (const auto& [control, name] : named)
     EXPECT_EQ(Read(control, QAccessible::Name), QString::fromUtf8(name));
 
   // The numeric boxes tell their units and ranges.
   const std::pair<QWidget*, const char*> ranged[] = {
-      {f.EditLat, "north positive"}, {f.EditLng, "east positive"}, {f.EditYear, "1850 to 2100"},
-      {f.EditMonth, "1 to 12"},      {f.EditDay, "1 to 31"},       {f.EditHour, "0 to 24"},
-      {f.EditMin, "0 to 59"},        {f.EditTZ, "-12.0 to 12.0"},  {f.EditCorr, "-2 to 2"},
+      {f.Data.EditLat, "north positive"}, {f.Data.EditLng, "east positive"}, {f.Data.EditYear, "1850 to 2100"},
+      {f.Data.EditMonth, "1 to 12"},      {f.Data.EditDay, "1 to 31"},       {f.Data.EditHour, "0 to 24"},
+      {f.Data.EditMin, "0 to 59"},        {f.Data.EditTZ, "-12.0 to 12.0"},  {f.Data.EditCorr, "-2 to 2"},
   };
   for (const auto& [control, range] : ranged)
     EXPECT_TRUE(Read(control, QAccessible::Description).contains(QString::fromUtf8(range)))
@@ -82,15 +82,15 @@ TEST_F(AccessibilityTest, DataPageControlsHavePlainNames) {
 TEST_F(AccessibilityTest, EveryPageAndPanelControlIsNamed) {
   TFormOrvano& f = *form;
   for (QWidget* control :
-       {static_cast<QWidget*>(f.RashiMain), static_cast<QWidget*>(f.RashiTransit),
-        static_cast<QWidget*>(f.RashiDivisional), static_cast<QWidget*>(f.ListViewDasa),
-        static_cast<QWidget*>(f.ListViewAshtak), static_cast<QWidget*>(f.MemoMain),
-        static_cast<QWidget*>(f.ListViewMain), static_cast<QWidget*>(f.ImageCeltic),
-        static_cast<QWidget*>(f.MemoTree), static_cast<QWidget*>(f.About.MemoDisclaimer),
-        static_cast<QWidget*>(f.RadioGroupStyle), static_cast<QWidget*>(f.RadioGroupAspects),
-        static_cast<QWidget*>(f.RadioGroupChart)})
+       {static_cast<QWidget*>(f.Charts.RashiMain), static_cast<QWidget*>(f.Charts.RashiTransit),
+        static_cast<QWidget*>(f.Charts.RashiDivisional), static_cast<QWidget*>(f.Charts.ListViewDasa),
+        static_cast<QWidget*>(f.Charts.ListViewAshtak), static_cast<QWidget*>(f.Details.MemoMain),
+        static_cast<QWidget*>(f.Details.ListViewMain), static_cast<QWidget*>(f.Celtic.ImageCeltic),
+        static_cast<QWidget*>(f.Celtic.MemoTree), static_cast<QWidget*>(f.About.MemoDisclaimer),
+        static_cast<QWidget*>(f.Panel.RadioGroupStyle), static_cast<QWidget*>(f.Panel.RadioGroupAspects),
+        static_cast<QWidget*>(f.Panel.RadioGroupChart)})
     EXPECT_FALSE(Read(control, QAccessible::Name).isEmpty()) << control->metaObject()->className();
-  EXPECT_EQ(Read(f.RadioGroupStyle, QAccessible::Name), QStringLiteral("Chart Style"));
+  EXPECT_EQ(Read(f.Panel.RadioGroupStyle, QAccessible::Name), QStringLiteral("Chart Style"));
 }
 
 // The user fills the Data page, presses GO and reads the natal chart; the
@@ -109,10 +109,10 @@ TEST_F(AccessibilityTest, NatalChartDescriptionFollowsGoAndStyle) {
       "Uranus. House 3, Karkata: Sun, Mercury, Venus, Saturn, Moon, Pluto.")))
       << afterGo.toStdString();
 
-  QRadioButton* north = form->RadioGroupStyle->Item(1);
+  QRadioButton* north = form->Panel.RadioGroupStyle->Item(1);
   FocusByKeyboard(north);
   Press(north, Qt::Key_Up);
-  EXPECT_EQ(form->RadioGroupStyle->ItemIndex(), 0);
+  EXPECT_EQ(form->Panel.RadioGroupStyle->ItemIndex(), 0);
   EXPECT_TRUE(NatalDescription().startsWith(
       QStringLiteral("Natal chart, South style, D1. Mesha, house 12: empty. Vrishabha, house 1: "
                      "Lagna, Rahu.")))
@@ -120,25 +120,25 @@ TEST_F(AccessibilityTest, NatalChartDescriptionFollowsGoAndStyle) {
 }
 
 TEST_F(AccessibilityTest, AspectChoiceByArrowKeysIsDescribed) {
-  QRadioButton* none = form->RadioGroupAspects->Item(0);
+  QRadioButton* none = form->Panel.RadioGroupAspects->Item(0);
   FocusByKeyboard(none);
   Press(none, Qt::Key_Down);
-  EXPECT_EQ(form->RadioGroupAspects->ItemIndex(), 1);
+  EXPECT_EQ(form->Panel.RadioGroupAspects->ItemIndex(), 1);
   EXPECT_TRUE(NatalDescription().contains(QStringLiteral("Aspects of Sun from house ")));
 }
 
 TEST_F(AccessibilityTest, DasaListCellsAndHeadingsAreRead) {
   EnterLahiriExample();
   PressGo();
-  QAccessibleTableInterface* table = Accessible(form->ListViewDasa)->tableInterface();
+  QAccessibleTableInterface* table = Accessible(form->Charts.ListViewDasa)->tableInterface();
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->columnCount(), 3);
   EXPECT_EQ(table->columnDescription(0), QStringLiteral("Maha Dasa"));
   EXPECT_EQ(table->columnDescription(1), QStringLiteral("Antar"));
   EXPECT_EQ(table->columnDescription(2), QStringLiteral("Date"));
-  ASSERT_EQ(table->rowCount(), form->ListViewDasa->topLevelItemCount());
+  ASSERT_EQ(table->rowCount(), form->Charts.ListViewDasa->topLevelItemCount());
   ASSERT_GT(table->rowCount(), 0);
-  const QTreeWidgetItem* first = form->ListViewDasa->topLevelItem(0);
+  const QTreeWidgetItem* first = form->Charts.ListViewDasa->topLevelItem(0);
   for (int column = 0; column < 3; ++column) {
     QAccessibleInterface* cell = table->cellAt(0, column);
     ASSERT_NE(cell, nullptr);
@@ -147,7 +147,7 @@ TEST_F(AccessibilityTest, DasaListCellsAndHeadingsAreRead) {
 }
 
 TEST_F(AccessibilityTest, MemoLinesAreRead) {
-  QAccessibleTextInterface* memo = Accessible(form->MemoMain)->textInterface();
+  QAccessibleTextInterface* memo = Accessible(form->Details.MemoMain)->textInterface();
   ASSERT_NE(memo, nullptr);
   int start = 0;
   int end = 0;
@@ -155,12 +155,12 @@ TEST_F(AccessibilityTest, MemoLinesAreRead) {
   EXPECT_TRUE(firstLine.startsWith(QStringLiteral("Lagna: "))) << firstLine.toStdString();
   const QString secondLine = memo->textAtOffset(end + 1, QAccessible::LineBoundary, &start, &end);
   EXPECT_TRUE(secondLine.startsWith(QStringLiteral(" -Lord: "))) << secondLine.toStdString();
-  EXPECT_TRUE(form->MemoMain->textInteractionFlags() & Qt::TextSelectableByKeyboard)
+  EXPECT_TRUE(form->Details.MemoMain->textInteractionFlags() & Qt::TextSelectableByKeyboard)
       << "a caret moves through the memo line by line";
 }
 
 TEST_F(AccessibilityTest, CelticWheelIsDescribed) {
-  const QString wheel = Read(form->ImageCeltic, QAccessible::Description);
+  const QString wheel = Read(form->Celtic.ImageCeltic, QAccessible::Description);
   EXPECT_TRUE(wheel.startsWith(QStringLiteral("Celtic wheel, tree sign Hazel, symbol Salmon. "
                                               "Lagna ")))
       << wheel.toStdString();
@@ -185,16 +185,16 @@ TEST_F(AccessibilityTest, MessageBoxTextIsRead) {
 
 TEST_F(AccessibilityTest, CtrlTabChangesPageFromAnyControl) {
   QTabWidget* pages = form->PageControlMain;
-  FocusByKeyboard(form->EditName);
-  Press(form->EditName, Qt::Key_Tab, Qt::ControlModifier);
+  FocusByKeyboard(form->Data.EditName);
+  Press(form->Data.EditName, Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), kPageCharts);
   QWidget* focused = QApplication::focusWidget();
   Press(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(pages->currentIndex(), kPageData);
 
   // From the right panel, outside the pages, and round the last page.
-  FocusByKeyboard(form->RadioGroupChart->Item(3));
-  Press(form->RadioGroupChart->Item(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  FocusByKeyboard(form->Panel.RadioGroupChart->Item(3));
+  Press(form->Panel.RadioGroupChart->Item(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(pages->currentIndex(), pages->indexOf(form->TabSheetMatch));
 
   // The page tabs' own arrow keys.
@@ -205,21 +205,21 @@ TEST_F(AccessibilityTest, CtrlTabChangesPageFromAnyControl) {
 }
 
 TEST_F(AccessibilityTest, TabReachesTheChartOfNowAfterTheDataPageControls) {
-  FocusByKeyboard(form->BtnHelp);
-  Press(form->BtnHelp, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form->RashiFront);
+  FocusByKeyboard(form->Data.BtnHelp);
+  Press(form->Data.BtnHelp, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Data.RashiFront);
 }
 
 TEST_F(AccessibilityTest, ChartsPageIsWorkedThroughWithTab) {
   form->PageControlMain->setCurrentIndex(kPageCharts);
-  FocusByKeyboard(form->RashiMain);
+  FocusByKeyboard(form->Charts.RashiMain);
   QList<QWidget*> reached;
   for (int i = 0; i < 4; ++i) {
     Press(QApplication::focusWidget(), Qt::Key_Tab);
     reached << QApplication::focusWidget();
   }
-  const QList<QWidget*> expected = {form->RashiTransit, form->RashiDivisional, form->ListViewDasa,
-                                    form->ListViewAshtak};
+  const QList<QWidget*> expected = {form->Charts.RashiTransit, form->Charts.RashiDivisional, form->Charts.ListViewDasa,
+                                    form->Charts.ListViewAshtak};
   EXPECT_EQ(reached, expected);
 }
 

@@ -7,8 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/address_atlas.h"
-#include "app/desktop_features.h"
+#include "app/pages/data/address_atlas.h"
 #include "atlas/place_list_model.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
@@ -18,16 +17,16 @@ namespace {
 
 class AddressAtlasTest : public FormTest {
  protected:
-  DesktopFeatures& Features() { return *form->findChild<DesktopFeatures*>(); }
-  AddressAtlas& Atlas() { return Features().Atlas(); }
+  AddressAtlas& Atlas() { return *form->Data.Atlas; }
+  QLabel& ZoneLine() { return *form->Data.LabelZone; }
 
   void TypeDate(const char* year, const char* month, const char* day, const char* hour,
                 const char* minute) {
-    form->EditYear->setText(QString::fromLatin1(year));
-    form->EditMonth->setText(QString::fromLatin1(month));
-    form->EditDay->setText(QString::fromLatin1(day));
-    form->EditHour->setText(QString::fromLatin1(hour));
-    form->EditMin->setText(QString::fromLatin1(minute));
+    form->Data.EditYear->setText(QString::fromLatin1(year));
+    form->Data.EditMonth->setText(QString::fromLatin1(month));
+    form->Data.EditDay->setText(QString::fromLatin1(day));
+    form->Data.EditHour->setText(QString::fromLatin1(hour));
+    form->Data.EditMin->setText(QString::fromLatin1(minute));
   }
 
   // Types over the whole text of a box, as a person does after selecting it,
@@ -43,7 +42,7 @@ class AddressAtlasTest : public FormTest {
 
   // Types an address and picks the first place offered.
   void TypeAndPickFirst(const QString& address) {
-    TypeOver(form->EditAddress, address);
+    TypeOver(form->Data.EditAddress, address);
     QCompleter& completer = Atlas().Completer();
     ASSERT_TRUE(QTest::qWaitFor([&completer] { return completer.completionModel()->rowCount() > 0; }))
         << address.toStdString();
@@ -72,20 +71,20 @@ TEST(HoursBoxText, OneDecimalUnlessTheOffsetNeedsTwo) {
 // A new user types "Delhi", picks the first place and presses GO.
 TEST_F(AddressAtlasTest, TypingDelhiAndPickingItGivesTheIndianZone) {
   TypeDate("1947", "8", "15", "0", "0");
-  form->EditAddress->setText(QStringLiteral("Delhi"));
-  emit form->EditAddress->textEdited(QStringLiteral("Delhi"));
+  form->Data.EditAddress->setText(QStringLiteral("Delhi"));
+  emit form->Data.EditAddress->textEdited(QStringLiteral("Delhi"));
   QCompleter& completer = Atlas().Completer();
   // The search runs once the typing pauses.
   ASSERT_TRUE(QTest::qWaitFor([&completer] { return completer.completionModel()->rowCount() > 0; }));
   emit completer.activated(completer.completionModel()->index(0, 0));
 
-  EXPECT_EQ(form->EditAddress->text(), QStringLiteral("Delhi, National Capital Territory of Delhi, India"));
-  EXPECT_TRUE(form->EditLat->text().startsWith(QStringLiteral("28.6")));
-  EXPECT_EQ(form->EditLat->text().section(QLatin1Char('.'), 1).size(), 4);
-  EXPECT_TRUE(form->EditLng->text().startsWith(QStringLiteral("77.2")));
-  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("5.5"));
-  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
-  EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("Asia/Kolkata, +5.5 h, no daylight saving"));
+  EXPECT_EQ(form->Data.EditAddress->text(), QStringLiteral("Delhi, National Capital Territory of Delhi, India"));
+  EXPECT_TRUE(form->Data.EditLat->text().startsWith(QStringLiteral("28.6")));
+  EXPECT_EQ(form->Data.EditLat->text().section(QLatin1Char('.'), 1).size(), 4);
+  EXPECT_TRUE(form->Data.EditLng->text().startsWith(QStringLiteral("77.2")));
+  EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("5.5"));
+  EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(ZoneLine().text(), QStringLiteral("Asia/Kolkata, +5.5 h, no daylight saving"));
 
   PressGo();
   EXPECT_TRUE(messages.shown.empty());
@@ -93,11 +92,11 @@ TEST_F(AddressAtlasTest, TypingDelhiAndPickingItGivesTheIndianZone) {
 }
 
 TEST_F(AddressAtlasTest, NothingOfferedForAnUnknownName) {
-  form->EditAddress->setText(QStringLiteral("Delhi"));
-  emit form->EditAddress->textEdited(QStringLiteral("Delhi"));
+  form->Data.EditAddress->setText(QStringLiteral("Delhi"));
+  emit form->Data.EditAddress->textEdited(QStringLiteral("Delhi"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return Atlas().Places().rowCount() > 0; }));
-  form->EditAddress->setText(QStringLiteral("Qxzqxzq"));
-  emit form->EditAddress->textEdited(QStringLiteral("Qxzqxzq"));
+  form->Data.EditAddress->setText(QStringLiteral("Qxzqxzq"));
+  emit form->Data.EditAddress->textEdited(QStringLiteral("Qxzqxzq"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return Atlas().Places().rowCount() == 0; }));
   EXPECT_FALSE(Atlas().Completer().popup()->isVisible());
 }
@@ -119,32 +118,32 @@ TEST_F(AddressAtlasTest, ZoneAndCorrectionInForceAtTheTypedMoment) {
     SCOPED_TRACE(c.zone);
     TypeDate(c.year, c.month, c.day, c.hour, "30");
     Atlas().ChoosePlace(PlaceIn(c.zone));
-    EXPECT_EQ(form->EditTZ->text(), QString::fromLatin1(c.tz));
-    EXPECT_EQ(form->EditCorr->text(), QString::fromLatin1(c.corr));
+    EXPECT_EQ(form->Data.EditTZ->text(), QString::fromLatin1(c.tz));
+    EXPECT_EQ(form->Data.EditCorr->text(), QString::fromLatin1(c.corr));
   }
 }
 
 TEST_F(AddressAtlasTest, ZoneFollowsTheDateUntilTheZoneBoxesChangeOtherwise) {
   TypeDate("2020", "1", "15", "12", "0");
   Atlas().ChoosePlace(PlaceIn("Europe/London"));
-  ASSERT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
+  ASSERT_EQ(form->Data.EditCorr->text(), QStringLiteral("0.0"));
 
-  form->EditMonth->setText(QStringLiteral("7"));
-  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("1.0"));
-  EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
+  form->Data.EditMonth->setText(QStringLiteral("7"));
+  EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(ZoneLine().text(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
 
   // An incomplete date keeps the last offsets.
-  form->EditDay->setText(QStringLiteral("3"));
-  form->EditDay->setText(QString());
-  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("1.0"));
-  form->EditDay->setText(QStringLiteral("15"));
+  form->Data.EditDay->setText(QStringLiteral("3"));
+  form->Data.EditDay->setText(QString());
+  EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("1.0"));
+  form->Data.EditDay->setText(QStringLiteral("15"));
 
-  form->EditCorr->setText(QStringLiteral("0.5"));  // typed by hand
+  form->Data.EditCorr->setText(QStringLiteral("0.5"));  // typed by hand
   EXPECT_TRUE(Atlas().FollowedZone().isEmpty());
-  EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("No zone followed: check the zone boxes"));
-  form->EditMonth->setText(QStringLiteral("1"));
-  EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.5"));
-  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(ZoneLine().text(), QStringLiteral("No zone followed: check the zone boxes"));
+  form->Data.EditMonth->setText(QStringLiteral("1"));
+  EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("0.5"));
+  EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("0.0"));
 }
 
 // After a place was picked, typing another address, latitude or longitude
@@ -152,25 +151,25 @@ TEST_F(AddressAtlasTest, ZoneFollowsTheDateUntilTheZoneBoxesChangeOtherwise) {
 // date. Kolkata kept war time (+1 h) in 1942, which must not reach the boxes.
 TEST_F(AddressAtlasTest, TypingOverThePlaceEndsFollowingItsZone) {
   const struct {
-    QLineEdit* TFormOrvano::*box;
+    QLineEdit* DataPage::*box;
     const char* typed;
-  } cases[] = {{&TFormOrvano::EditAddress, "Smallville, Kansas"},
-               {&TFormOrvano::EditLat, "39.0"},
-               {&TFormOrvano::EditLng, "-98.0"}};
+  } cases[] = {{&DataPage::EditAddress, "Smallville, Kansas"},
+               {&DataPage::EditLat, "39.0"},
+               {&DataPage::EditLng, "-98.0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     TypeDate("2000", "1", "1", "12", "0");
     TypeAndPickFirst(QStringLiteral("Chennai"));
     ASSERT_EQ(Atlas().FollowedZone(), QStringLiteral("Asia/Kolkata"));
 
-    TypeOver(form.get()->*c.box, QString::fromLatin1(c.typed));
-    TypeOver(form->EditYear, QStringLiteral("1942"));
-    TypeOver(form->EditMonth, QStringLiteral("10"));
+    TypeOver(form->Data.*c.box, QString::fromLatin1(c.typed));
+    TypeOver(form->Data.EditYear, QStringLiteral("1942"));
+    TypeOver(form->Data.EditMonth, QStringLiteral("10"));
 
     EXPECT_TRUE(Atlas().FollowedZone().isEmpty());
-    EXPECT_EQ(form->EditTZ->text(), QStringLiteral("5.5"));
-    EXPECT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(Features().ZoneLine().text(), QStringLiteral("No zone followed: check the zone boxes"));
+    EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(ZoneLine().text(), QStringLiteral("No zone followed: check the zone boxes"));
   }
 }
 
@@ -178,10 +177,10 @@ TEST_F(AddressAtlasTest, TypingOverThePlaceEndsFollowingItsZone) {
 TEST_F(AddressAtlasTest, AccentedNameTypedIsFoundAndFillsTheBoxes) {
   TypeDate("2020", "1", "15", "12", "0");
   TypeAndPickFirst(QString::fromUtf8("Zürich"));
-  EXPECT_TRUE(form->EditAddress->text().startsWith(QStringLiteral("Zurich, "))) << form->EditAddress->text().toStdString();
-  EXPECT_TRUE(form->EditLat->text().startsWith(QStringLiteral("47.3")));
-  EXPECT_TRUE(form->EditLng->text().startsWith(QStringLiteral("8.5")));
-  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("1.0"));
+  EXPECT_TRUE(form->Data.EditAddress->text().startsWith(QStringLiteral("Zurich, "))) << form->Data.EditAddress->text().toStdString();
+  EXPECT_TRUE(form->Data.EditLat->text().startsWith(QStringLiteral("47.3")));
+  EXPECT_TRUE(form->Data.EditLng->text().startsWith(QStringLiteral("8.5")));
+  EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("1.0"));
   EXPECT_EQ(Atlas().FollowedZone(), QStringLiteral("Europe/Zurich"));
 }
 
@@ -199,19 +198,19 @@ TEST_F(AddressAtlasTest, ClockChangeIsNamedAndItsOffsetsFilled) {
     SCOPED_TRACE(c.line);
     TypeDate("2024", "1", "15", "12", "0");
     Atlas().ChoosePlace(PlaceIn("Europe/London"));
-    ASSERT_EQ(form->EditCorr->text(), QStringLiteral("0.0"));
+    ASSERT_EQ(form->Data.EditCorr->text(), QStringLiteral("0.0"));
     TypeDate("2024", c.month, c.day, "1", "30");
-    EXPECT_EQ(form->EditTZ->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(form->EditCorr->text(), QStringLiteral("1.0"));
-    EXPECT_EQ(Features().ZoneLine().text(), QString::fromLatin1(c.line));
-    EXPECT_EQ(Features().ZoneLine().toolTip(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
+    EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(ZoneLine().text(), QString::fromLatin1(c.line));
+    EXPECT_EQ(ZoneLine().toolTip(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
   }
 }
 
 TEST_F(AddressAtlasTest, UnknownZoneLeavesTheBoxesAndSaysSo) {
   Atlas().ChoosePlace(PlaceIn("Nowhere/Atlantis"));
-  EXPECT_EQ(form->EditTZ->text(), QStringLiteral("-5.0"));
-  EXPECT_TRUE(Features().ZoneLine().text().startsWith(QStringLiteral("Nowhere/Atlantis")));
+  EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("-5.0"));
+  EXPECT_TRUE(ZoneLine().text().startsWith(QStringLiteral("Nowhere/Atlantis")));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <limits>
 #include <ostream>
 
-#include "app/celtic_tree.h"
-#include "app/celtic_wheel.h"
-#include "app/numeric_text.h"
+#include "app/pages/celtic/celtic_tree.h"
+#include "app/pages/celtic/celtic_wheel.h"
+#include "app/widgets/numeric_text.h"
 #include "chart/recording_canvas.h"
 
 namespace orvano::app {

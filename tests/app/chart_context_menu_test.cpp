@@ -12,8 +12,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "app/chart_context_menu.h"
-#include "app/chart_sheet_print.h"
+#include "app/widgets/chart_context_menu.h"
+#include "app/widgets/chart_print.h"
+#include "app/pages/charts/chart_sheet_print.h"
 #include "chart/rashi_widget.h"
 #include "form_fixture.h"
 
@@ -49,7 +50,7 @@ class ChartContextMenuTest : public FormTest {
 
 TEST_F(ChartContextMenuTest, EveryChartHasTheMenu) {
   for (chart::RashiWidget* chart :
-       {form->RashiFront, form->RashiMain, form->RashiTransit, form->RashiDivisional}) {
+       {form->Data.RashiFront, form->Charts.RashiMain, form->Charts.RashiTransit, form->Charts.RashiDivisional}) {
     const auto* menu = chart->findChild<ChartContextMenu*>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(chart->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -60,12 +61,12 @@ TEST_F(ChartContextMenuTest, EveryChartHasTheMenu) {
 }
 
 TEST_F(ChartContextMenuTest, SavedImageIsTheChartOnTheScreen) {
-  ChartContextMenu menu(*form->RashiMain, images, messages, [] {});
+  ChartContextMenu menu(*form->Charts.RashiMain, images, messages, [] {});
   images.fileName = dir.filePath(QStringLiteral("natal.png"));
   menu.SaveImageAs();
   const QImage saved(*images.fileName);
-  ASSERT_EQ(saved.size(), form->RashiMain->size());
-  EXPECT_EQ(Inside(saved, *form->RashiMain), Inside(form->RashiMain->grab().toImage(), *form->RashiMain));
+  ASSERT_EQ(saved.size(), form->Charts.RashiMain->size());
+  EXPECT_EQ(Inside(saved, *form->Charts.RashiMain), Inside(form->Charts.RashiMain->grab().toImage(), *form->Charts.RashiMain));
   for (const char* name : {"natal.svg", "natal.pdf"}) {
     images.fileName = dir.filePath(QString::fromLatin1(name));
     menu.SaveImageAs();
@@ -75,7 +76,7 @@ TEST_F(ChartContextMenuTest, SavedImageIsTheChartOnTheScreen) {
 }
 
 TEST_F(ChartContextMenuTest, UnknownFormatOrCancelWritesNothing) {
-  ChartContextMenu menu(*form->RashiMain, images, messages, [] {});
+  ChartContextMenu menu(*form->Charts.RashiMain, images, messages, [] {});
   images.fileName.reset();
   menu.SaveImageAs();
   EXPECT_TRUE(messages.shown.empty());
@@ -86,44 +87,61 @@ TEST_F(ChartContextMenuTest, UnknownFormatOrCancelWritesNothing) {
   EXPECT_FALSE(QFile::exists(*images.fileName));
 }
 
+// The message names the file and why it was not written; a PNG that the
+// image writer could not save gives no reason of its own.
+TEST_F(ChartContextMenuTest, UnwritableFileIsReportedWithItsReason) {
+  ChartContextMenu menu(*form->Charts.RashiMain, images, messages, [] {});
+  for (const char* name : {"natal.png", "natal.svg", "natal.pdf"}) {
+    SCOPED_TRACE(name);
+    messages.shown.clear();
+    images.fileName = dir.filePath(QStringLiteral("missing/") + QString::fromLatin1(name));
+    menu.SaveImageAs();
+    ASSERT_EQ(messages.shown.size(), 1U);
+    const QString prefix = QStringLiteral("Cannot write %1: ").arg(*images.fileName);
+    EXPECT_TRUE(messages.shown.front().text.startsWith(prefix)) << messages.shown.front().text.toStdString();
+    EXPECT_GT(messages.shown.front().text.size(), prefix.size());
+    EXPECT_EQ(messages.shown.front().kind, MessageKind::Error);
+  }
+}
+
 TEST_F(ChartContextMenuTest, CopyPutsTheChartOnTheClipboard) {
-  ChartContextMenu menu(*form->RashiTransit, images, messages, [] {});
+  ChartContextMenu menu(*form->Charts.RashiTransit, images, messages, [] {});
   menu.Copy();
   const QImage copied = QApplication::clipboard()->image();
-  EXPECT_EQ(copied.deviceIndependentSize().toSize(), form->RashiTransit->size());
+  EXPECT_EQ(copied.deviceIndependentSize().toSize(), form->Charts.RashiTransit->size());
 }
 
 TEST_F(ChartContextMenuTest, ChartAndSheetEachPrintOnOnePage) {
   EnterLahiriExample();
   PressGo();
-  const QSize sheet = ChartSheetSize(*form);
-  EXPECT_GE(sheet.width(), form->RashiMain->width() + form->RashiDivisional->width());
-  EXPECT_GT(sheet.height(), form->RashiMain->height() + form->ListViewMain->topLevelItemCount() * 10);
+  const QSize sheet = ChartSheetSize(form->ChartSheet());
+  EXPECT_GE(sheet.width(), form->Charts.RashiMain->width() + form->Charts.RashiDivisional->width());
+  EXPECT_GT(sheet.height(), form->Charts.RashiMain->height() + form->Details.ListViewMain->topLevelItemCount() * 10);
 
   const QString sheetPdf = dir.filePath(QStringLiteral("sheet.pdf"));
   {
     QPdfWriter writer(sheetPdf);
-    PrintChartSheet(*form, writer);
+    PrintChartSheet(form->ChartSheet(), writer);
   }
   EXPECT_EQ(PdfPages(sheetPdf), 1);
 
   const QString chartPdf = dir.filePath(QStringLiteral("chart.pdf"));
   {
     QPdfWriter writer(chartPdf);
-    PrintChart(*form->RashiDivisional, writer);
+    PrintChart(*form->Charts.RashiDivisional, writer);
   }
   EXPECT_EQ(PdfPages(chartPdf), 1);
 }
 
 TEST_F(ChartContextMenuTest, SheetShowsTheChartsAsOnTheScreen) {
-  const QSize size = ChartSheetSize(*form);
+  const QSize size = ChartSheetSize(form->ChartSheet());
   QImage sheet(size, QImage::Format_RGB32);
   {
     QPainter painter(&sheet);
-    DrawChartSheet(*form, painter);
+    DrawChartSheet(form->ChartSheet(), painter);
   }
-  const QRect inner = InnerRect(*form->RashiMain);
-  const QImage natal = Inside(form->RashiMain->grab().toImage(), *form->RashiMain);
+  const QRect inner = InnerRect(*form->Charts.RashiMain);
+  const QImage natal = Inside(form->Charts.RashiMain->grab().toImage(), *form->Charts.RashiMain);
   // The natal chart sits under its caption at the left, pixel for pixel as
   // on the screen.
   bool found = false;

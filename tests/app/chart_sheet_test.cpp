@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/chart_sheet_birth_data.h"
-#include "app/chart_sheet_print.h"
+#include "app/pages/charts/chart_sheet_birth_data.h"
+#include "app/pages/charts/chart_sheet_print.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -57,20 +57,20 @@ class TextRecorder final : public QPaintDevice {
 QString SheetTexts(const TFormOrvano& form) {
   TextRecorder recorder;
   QPainter painter(&recorder);
-  DrawChartSheet(form, painter);
+  DrawChartSheet(form.ChartSheet(), painter);
   painter.end();
   return recorder.Drawn();
 }
 
 TEST_F(FormTest, SheetNamesTheBirthDataOfTheCalculatedChart) {
   EnterLahiriExample();
-  form->EditCorr->setText(QStringLiteral("1.0"));
-  form->EditAddress->setText(QStringLiteral("New Delhi, India"));
+  form->Data.EditCorr->setText(QStringLiteral("1.0"));
+  form->Data.EditAddress->setText(QStringLiteral("New Delhi, India"));
   PressGo();
   // Typed after GO: the sheet still shows what the chart was calculated from.
-  form->EditAddress->setText(QStringLiteral("Somewhere else"));
-  form->EditYear->setText(QStringLiteral("2001"));
-  form->rgAyanamsa->SetItemIndex(0);
+  form->Data.EditAddress->setText(QStringLiteral("Somewhere else"));
+  form->Data.EditYear->setText(QStringLiteral("2001"));
+  form->Data.rgAyanamsa->SetItemIndex(0);
 
   const QString drawn = SheetTexts(*form);
   EXPECT_TRUE(drawn.contains(

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/desktop_colours.h"
+#include "app/platform/desktop_colours.h"
 #include "chart/rashi_widget.h"
 #include "form_fixture.h"
 
@@ -62,10 +62,10 @@ class DarkDesktopTest : public FormTest {
 TEST_F(DarkDesktopTest, WindowIsDarkAndChartsKeepTheirColours) {
   EXPECT_EQ(DesktopColourScheme(), ColourScheme::Dark);
   EXPECT_LT(form->palette().color(QPalette::Window).lightness(), 64);
-  EXPECT_GT(form->EditName->palette().color(QPalette::Text).lightness(), 192);
+  EXPECT_GT(form->Data.EditName->palette().color(QPalette::Text).lightness(), 192);
   const QPalette light = LightPalette();
   for (chart::RashiWidget* chart :
-       {form->RashiFront, form->RashiMain, form->RashiTransit, form->RashiDivisional}) {
+       {form->Data.RashiFront, form->Charts.RashiMain, form->Charts.RashiTransit, form->Charts.RashiDivisional}) {
     for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Window, QPalette::Button})
       EXPECT_EQ(chart->palette().color(role), light.color(role));
   }
@@ -75,7 +75,7 @@ TEST_F(DarkDesktopTest, WindowIsDarkAndChartsKeepTheirColours) {
 // what surrounds it, in every group (on the Data page and the right panel).
 void ExpectUntickedRingsStandOut(TFormOrvano& form) {
   for (RadioGroup* group :
-       {form.rgAyanamsa, form.RadioGroupStyle, form.RadioGroupAspects, form.RadioGroupChart}) {
+       {form.Data.rgAyanamsa, form.Panel.RadioGroupStyle, form.Panel.RadioGroupAspects, form.Panel.RadioGroupChart}) {
     QRadioButton& unticked = *group->Item(group->ItemIndex() == 0 ? 1 : 0);
     EXPECT_GE(RingContrast(form, unticked), 3.0) << group->title().toStdString();
   }

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "app/desktop_files.h"
-#include "app/orv_file.h"
+#include "app/window/desktop_files.h"
+#include "app/pages/data/orv_file/orv_file.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -38,10 +38,10 @@ class DesktopFilesTest : public FormTest {
   }
 
   OrvBoxTexts Boxes() const {
-    return {form->EditName->text(), form->EditAddress->text(), form->EditLat->text(),
-            form->EditLng->text(),  form->EditYear->text(),    form->EditMonth->text(),
-            form->EditDay->text(),  form->EditHour->text(),    form->EditMin->text(),
-            form->EditTZ->text(),   form->EditCorr->text()};
+    return {form->Data.EditName->text(), form->Data.EditAddress->text(), form->Data.EditLat->text(),
+            form->Data.EditLng->text(),  form->Data.EditYear->text(),    form->Data.EditMonth->text(),
+            form->Data.EditDay->text(),  form->Data.EditHour->text(),    form->Data.EditMin->text(),
+            form->Data.EditTZ->text(),   form->Data.EditCorr->text()};
   }
 
   QTemporaryDir dir;
@@ -80,9 +80,9 @@ TEST_F(DesktopFilesTest, FileArgumentFillsTheBoxesOnly) {
 }
 
 TEST_F(DesktopFilesTest, DroppedFileFillsTheBoxesWhereverItLands) {
-  for (QWidget* target : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->EditName),
+  for (QWidget* target : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->Data.EditName),
                           form->TabSheetData}) {
-    form->EditName->clear();
+    form->Data.EditName->clear();
     EXPECT_TRUE(DropOn(target, {QUrl::fromLocalFile(SavedAnn())}));
     EXPECT_EQ(Boxes(), kAnn);
   }

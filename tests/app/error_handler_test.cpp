@@ -7,8 +7,8 @@
 #include <QObject>
 #include <stdexcept>
 
-#include "app/error_handler.h"
-#include "app/numeric_text.h"
+#include "app/platform/error_handler.h"
+#include "app/widgets/numeric_text.h"
 #include "qt_environment.h"
 
 namespace orvano::app::testing_support {

@@ -7,19 +7,19 @@
 #include <optional>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/geocode_fetcher.h"
-#include "app/message_box.h"
-#include "app/orv_file_dialogs.h"
-#include "app/turl_opener.h"
+#include "chart/clock.h"
+#include "app/platform/http_fetcher.h"
+#include "app/platform/message_box.h"
+#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/platform/turl_opener.h"
 
 namespace orvano::app::testing_support {
 
 // A clock that stands still at the instant the test sets.
-class FakeClock final : public Clock {
+class FakeClock final : public chart::Clock {
  public:
-  UtcInstant NowUtc() const override { return now; }
-  UtcInstant now{};
+  chart::UtcInstant NowUtc() const override { return now; }
+  chart::UtcInstant now{};
 };
 
 struct ShownMessage {

@@ -3,21 +3,21 @@
 #include <cctype>
 #include <string>
 
-#include "app/fixed_zone.h"
+#include "app/platform/fixed_zone.h"
 
 namespace orvano::app {
 namespace {
 
 using namespace std::chrono;
 
-UtcInstant Utc(year_month_day date, int hour, int minute, int second = 0, int millis = 0) {
+chart::UtcInstant Utc(year_month_day date, int hour, int minute, int second = 0, int millis = 0) {
   return sys_days{date} + hours{hour} + minutes{minute} + seconds{second} +
          milliseconds{millis};
 }
 
 struct WallCase {
   const char* what;
-  UtcInstant utc;
+  chart::UtcInstant utc;
   int year, month, day, hour, minute;
   bool daylight;
 };
@@ -27,11 +27,11 @@ class FixedZoneAtTest : public testing::TestWithParam<WallCase> {};
 TEST_P(FixedZoneAtTest, GivesTheWallClock) {
   const WallCase& c = GetParam();
   const FixedZoneTime t = FixedZoneAt(c.utc);
-  EXPECT_EQ(t.Year, c.year);
-  EXPECT_EQ(t.Month, c.month);
-  EXPECT_EQ(t.Day, c.day);
-  EXPECT_EQ(t.Hour, c.hour);
-  EXPECT_EQ(t.Minute, c.minute);
+  EXPECT_EQ(t.Wall.year, c.year);
+  EXPECT_EQ(t.Wall.month, c.month);
+  EXPECT_EQ(t.Wall.day, c.day);
+  EXPECT_EQ(t.Wall.hour, c.hour);
+  EXPECT_EQ(t.Wall.minute, c.minute);
   EXPECT_EQ(t.Daylight, c.daylight);
 }
 
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FixedZoneAt, KeepsSecondsAndMilliseconds) {
   const FixedZoneTime t = FixedZoneAt(Utc(2012y / August / 15, 13, 5, 42, 317));
-  EXPECT_EQ(t.Hour, 9);
-  EXPECT_EQ(t.Minute, 5);
-  EXPECT_EQ(t.Second, 42);
-  EXPECT_EQ(t.Millisecond, 317);
+  EXPECT_EQ(t.Wall.hour, 9);
+  EXPECT_EQ(t.Wall.minute, 5);
+  EXPECT_EQ(t.Wall.second, 42);
+  EXPECT_EQ(t.Wall.millisecond, 317);
 }
 
 }  // namespace

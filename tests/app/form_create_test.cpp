@@ -5,9 +5,9 @@
 #include <ctime>
 #include <tuple>
 
-#include "app/form_create.h"
-#include "app/main_title.h"
-#include "app/result_texts.h"
+#include "app/window/form_create.h"
+#include "app/platform/main_title.h"
+#include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
 
@@ -19,38 +19,38 @@ using namespace std::chrono;
 TEST_F(FormTest, OpensOnTheDataPageWithGoWaitingForTheDisclaimer) {
   EXPECT_EQ(form->windowTitle(), MainTitle);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
-  EXPECT_FALSE(form->BtnGo->isEnabled());
-  EXPECT_FALSE(form->cbAgree->isChecked());
-  EXPECT_EQ(form->rgAyanamsa->ItemIndex(), 0);
-  EXPECT_EQ(form->RadioGroupStyle->ItemIndex(), 1);
-  EXPECT_EQ(form->RadioGroupAspects->ItemIndex(), 0);
-  EXPECT_EQ(form->RadioGroupChart->ItemIndex(), 3);
+  EXPECT_FALSE(form->Data.BtnGo->isEnabled());
+  EXPECT_FALSE(form->Data.cbAgree->isChecked());
+  EXPECT_EQ(form->Data.rgAyanamsa->ItemIndex(), 0);
+  EXPECT_EQ(form->Panel.RadioGroupStyle->ItemIndex(), 1);
+  EXPECT_EQ(form->Panel.RadioGroupAspects->ItemIndex(), 0);
+  EXPECT_EQ(form->Panel.RadioGroupChart->ItemIndex(), 3);
   EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FormTest, FillsTheBoxesWithTheFixedZoneWallClock) {
-  EXPECT_EQ(form->EditName->text(), "");
-  EXPECT_EQ(form->EditAddress->text(), "");
-  EXPECT_EQ(form->EditLat->text(), "40.68");
-  EXPECT_EQ(form->EditLng->text(), "-73.95");
-  EXPECT_EQ(form->EditYear->text(), "2012");
-  EXPECT_EQ(form->EditMonth->text(), "8");
-  EXPECT_EQ(form->EditDay->text(), "15");
-  EXPECT_EQ(form->EditHour->text(), "9");
-  EXPECT_EQ(form->EditMin->text(), "5");
-  EXPECT_EQ(form->EditTZ->text(), "-5.0");
-  EXPECT_EQ(form->EditCorr->text(), "0.0");
-  EXPECT_EQ(form->LabelNow->text(),
+  EXPECT_EQ(form->Data.EditName->text(), "");
+  EXPECT_EQ(form->Data.EditAddress->text(), "");
+  EXPECT_EQ(form->Data.EditLat->text(), "40.68");
+  EXPECT_EQ(form->Data.EditLng->text(), "-73.95");
+  EXPECT_EQ(form->Data.EditYear->text(), "2012");
+  EXPECT_EQ(form->Data.EditMonth->text(), "8");
+  EXPECT_EQ(form->Data.EditDay->text(), "15");
+  EXPECT_EQ(form->Data.EditHour->text(), "9");
+  EXPECT_EQ(form->Data.EditMin->text(), "5");
+  EXPECT_EQ(form->Data.EditTZ->text(), "-5.0");
+  EXPECT_EQ(form->Data.EditCorr->text(), "0.0");
+  EXPECT_EQ(form->Data.LabelNow->text(),
             "Now - Lat:40.68, Lng:-73.95, 2012-08-15 09:05TZ: -5.0, DST: 1");
 }
 
 TEST(NowLabelText, ShowsStandardTimeAsDstZero) {
-  const FixedZoneTime january{2013, 1, 2, 0, 7, 0, 0, false};
+  const FixedZoneTime january{{2013, 1, 2, 0, 7, 0, 0}, false};
   EXPECT_EQ(NowLabelText(january), "Now - Lat:40.68, Lng:-73.95, 2013-01-02 00:07TZ: -5.0, DST: 0");
 }
 
 TEST_F(FormTest, CalculatesTheStartUpChartAtThePreciseDefaultPlace) {
-  const chart::TRashi& main = form->Main();
+  const chart::TRashi& main = form->Charts.Main();
   ASSERT_TRUE(main.Horoscope());
   EXPECT_TRUE(main.Horoscope()->Calculated);
   EXPECT_EQ(main.HYear(), 2012);
@@ -68,24 +68,24 @@ TEST_F(FormTest, CalculatesTheStartUpChartAtThePreciseDefaultPlace) {
 }
 
 TEST_F(FormTest, FrontAndDivisionalShareTheMainHoroscope) {
-  const auto& shown = form->Main().Horoscope();
-  EXPECT_EQ(form->Front().Horoscope(), shown);
-  EXPECT_EQ(form->Divisional().Horoscope(), shown);
-  EXPECT_EQ(form->Divisional().Chart(), chart::tcD9);
-  EXPECT_EQ(form->Divisional().VargaSlot(), 4);
-  for (const chart::TRashi* c : {&form->Front(), &form->Divisional()}) {
+  const auto& shown = form->Charts.Main().Horoscope();
+  EXPECT_EQ(form->Data.Front().Horoscope(), shown);
+  EXPECT_EQ(form->Charts.Divisional().Horoscope(), shown);
+  EXPECT_EQ(form->Charts.Divisional().Chart(), chart::tcD9);
+  EXPECT_EQ(form->Charts.Divisional().VargaSlot(), 4);
+  for (const chart::TRashi* c : {&form->Data.Front(), &form->Charts.Divisional()}) {
     EXPECT_TRUE(c->ShowNumbers());
     EXPECT_TRUE(c->ShowPlanets());
   }
 }
 
 TEST_F(FormTest, TransitChartShowsNowWithItsOwnLagna) {
-  const chart::TRashi& transit = form->Transit();
+  const chart::TRashi& transit = form->Charts.Transit();
   ASSERT_TRUE(transit.Horoscope());
-  EXPECT_NE(transit.Horoscope(), form->Main().Horoscope());
+  EXPECT_NE(transit.Horoscope(), form->Charts.Main().Horoscope());
   EXPECT_TRUE(transit.Horoscope()->Calculated);
   EXPECT_FALSE(transit.DoTransits());
-  EXPECT_EQ(transit.TransitLagna(), form->Main().ZLagna());
+  EXPECT_EQ(transit.TransitLagna(), form->Charts.Main().ZLagna());
   EXPECT_DOUBLE_EQ(transit.HZone(), -5.0);
 }
 
@@ -115,7 +115,7 @@ class KolkataMachineTest : public FormTest {
 // The transit chart states zone -5.0, so it shows the present instant on
 // that zone's clock, not on the machine's.
 TEST_F(KolkataMachineTest, TransitChartShowsThePresentInstantOfItsZone) {
-  const chart::TRashi& transit = form->Transit();  // 13:05 UTC
+  const chart::TRashi& transit = form->Charts.Transit();  // 13:05 UTC
   EXPECT_EQ(transit.HDay(), 15);
   EXPECT_EQ(transit.HHour(), 8);
   EXPECT_EQ(transit.HMin(), 5);
@@ -127,8 +127,8 @@ TEST_F(KolkataMachineTest, TransitChartShowsThePresentInstantOfItsZone) {
 TEST_F(KolkataMachineTest, InWinterTransitAndStartUpChartShowOneMoment) {
   clock.now = sys_days{2013y / January / 2} + hours{23} + minutes{40};
   form = std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links});
-  const chart::TRashi& main = form->Main();
-  const chart::TRashi& transit = form->Transit();
+  const chart::TRashi& main = form->Charts.Main();
+  const chart::TRashi& transit = form->Charts.Transit();
   EXPECT_EQ(std::make_tuple(transit.HYear(), transit.HMonth(), transit.HDay(), transit.HHour(),
                      transit.HMin()),
             std::make_tuple(main.HYear(), main.HMonth(), main.HDay(), main.HHour(), main.HMin()));
@@ -136,12 +136,12 @@ TEST_F(KolkataMachineTest, InWinterTransitAndStartUpChartShowOneMoment) {
 }
 
 TEST_F(FormTest, FillsEveryViewFromTheStartUpHoroscope) {
-  const horoscope::THorosVCL& h = *form->Main().Horoscope();
-  EXPECT_EQ(form->MemoMain->toPlainText(), MemoLines(h).join('\n'));
-  EXPECT_EQ(form->ListViewMain->topLevelItemCount(), 12);
-  EXPECT_EQ(form->ListViewDasa->topLevelItemCount(), h.BhimFinal);
-  EXPECT_EQ(form->ListViewAshtak->topLevelItemCount(), 8);
-  EXPECT_EQ(form->LabelBalDasa->text(), DasaSummary(h));
+  const horoscope::THorosVCL& h = *form->Charts.Main().Horoscope();
+  EXPECT_EQ(form->Details.MemoMain->toPlainText(), MemoLines(h).join('\n'));
+  EXPECT_EQ(form->Details.ListViewMain->topLevelItemCount(), 12);
+  EXPECT_EQ(form->Charts.ListViewDasa->topLevelItemCount(), h.BhimFinal);
+  EXPECT_EQ(form->Charts.ListViewAshtak->topLevelItemCount(), 8);
+  EXPECT_EQ(form->Charts.LabelBalDasa->text(), DasaSummary(h));
 }
 
 // The hour box at the turns of daylight time and just after midnight.
@@ -162,12 +162,12 @@ TEST_P(StartUpHourTest, ShowsTheFixedZoneHour) {
   const StartUpHourCase& c = GetParam();
   clock.now = c.date + hours{c.utcHour} + minutes{c.utcMinute};
   form = std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links});
-  EXPECT_EQ(form->EditHour->text(), c.hour);
-  EXPECT_EQ(form->EditMin->text(), c.minute);
-  EXPECT_TRUE(form->LabelNow->text().endsWith(QString("DST: ") + c.dst)) << form->LabelNow->text().toStdString();
-  EXPECT_EQ(form->EditTZ->text(), "-5.0");
-  EXPECT_EQ(form->Main().HHour(), QString(c.hour).toInt());
-  EXPECT_DOUBLE_EQ(form->Main().HZone(), -5.0);
+  EXPECT_EQ(form->Data.EditHour->text(), c.hour);
+  EXPECT_EQ(form->Data.EditMin->text(), c.minute);
+  EXPECT_TRUE(form->Data.LabelNow->text().endsWith(QString("DST: ") + c.dst)) << form->Data.LabelNow->text().toStdString();
+  EXPECT_EQ(form->Data.EditTZ->text(), "-5.0");
+  EXPECT_EQ(form->Charts.Main().HHour(), QString(c.hour).toInt());
+  EXPECT_DOUBLE_EQ(form->Charts.Main().HZone(), -5.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

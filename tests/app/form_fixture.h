@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/radio_group.h"
+#include "app/window/main_window.h"
+#include "app/widgets/radio_group.h"
 #include "fakes.h"
 #include "qt_environment.h"
 
 namespace orvano::app::testing_support {
 
 // Wednesday 15 August 2012, 13:05:42.317 UTC: 09:05 daylight time in the fixed zone.
-inline UtcInstant StartUpInstant() {
+inline chart::UtcInstant StartUpInstant() {
   using namespace std::chrono;
   return sys_days{2012y / August / 15} + hours{13} + minutes{5} + seconds{42} +
          milliseconds{317};
@@ -33,23 +33,23 @@ class FormTest : public testing::Test {
 
   // The worked example: 1947-08-15 00:00, zone 5.5, 28.6 N, 77.2 E, Lahiri.
   void EnterLahiriExample() {
-    form->EditName->setText(QStringLiteral("Example"));
-    form->EditLat->setText(QStringLiteral("28.6"));
-    form->EditLng->setText(QStringLiteral("77.2"));
-    form->EditYear->setText(QStringLiteral("1947"));
-    form->EditMonth->setText(QStringLiteral("8"));
-    form->EditDay->setText(QStringLiteral("15"));
-    form->EditHour->setText(QStringLiteral("0"));
-    form->EditMin->setText(QStringLiteral("0"));
-    form->EditTZ->setText(QStringLiteral("5.5"));
-    form->EditCorr->setText(QStringLiteral("0.0"));
-    form->rgAyanamsa->SetItemIndex(2);
+    form->Data.EditName->setText(QStringLiteral("Example"));
+    form->Data.EditLat->setText(QStringLiteral("28.6"));
+    form->Data.EditLng->setText(QStringLiteral("77.2"));
+    form->Data.EditYear->setText(QStringLiteral("1947"));
+    form->Data.EditMonth->setText(QStringLiteral("8"));
+    form->Data.EditDay->setText(QStringLiteral("15"));
+    form->Data.EditHour->setText(QStringLiteral("0"));
+    form->Data.EditMin->setText(QStringLiteral("0"));
+    form->Data.EditTZ->setText(QStringLiteral("5.5"));
+    form->Data.EditCorr->setText(QStringLiteral("0.0"));
+    form->Data.rgAyanamsa->SetItemIndex(2);
   }
 
   // Accepts the disclaimer and presses GO, as a person would.
   void PressGo() {
-    if (!form->cbAgree->isChecked()) form->cbAgree->click();
-    form->BtnGo->click();
+    if (!form->Data.cbAgree->isChecked()) form->Data.cbAgree->click();
+    form->Data.BtnGo->click();
   }
 
   FakeClock clock;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/geocode_lookup.h"
-#include "app/geocode_qt_fetcher.h"
-#include "app/geocode_request.h"
+#include "app/pages/data/geocode/geocode_lookup.h"
+#include "app/platform/qt_http_fetcher.h"
+#include "app/pages/data/geocode/geocode_request.h"
 
 namespace orvano::app {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/result_texts.h"
+#include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
 
@@ -22,7 +22,7 @@ class LahiriGoTest : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    startUp_ = form->Main().Horoscope();
+    startUp_ = form->Charts.Main().Horoscope();
     EnterLahiriExample();
     PressGo();
     ASSERT_TRUE(messages.shown.empty());
@@ -31,7 +31,7 @@ class LahiriGoTest : public FormTest {
 };
 
 TEST_F(LahiriGoTest, CalculatesMainAndDivisionalFromTheBoxes) {
-  for (const chart::TRashi* c : {&form->Main(), &form->Divisional()}) {
+  for (const chart::TRashi* c : {&form->Charts.Main(), &form->Charts.Divisional()}) {
     ASSERT_TRUE(c->Horoscope()->Calculated);
     EXPECT_EQ(c->HYear(), 1947);
     EXPECT_EQ(c->HMonth(), 8);
@@ -42,34 +42,34 @@ TEST_F(LahiriGoTest, CalculatesMainAndDivisionalFromTheBoxes) {
     EXPECT_DOUBLE_EQ(c->HLongitude(), 77.2);
     EXPECT_DOUBLE_EQ(c->HZone(), 5.5);
   }
-  EXPECT_NE(form->Main().Horoscope(), form->Divisional().Horoscope());
-  EXPECT_EQ(form->Main().Ayanamsa(), horoscope::taLahiri);
-  EXPECT_EQ(form->Divisional().Ayanamsa(), horoscope::taStdAyan);
-  EXPECT_EQ(form->Divisional().Chart(), chart::tcD9);
+  EXPECT_NE(form->Charts.Main().Horoscope(), form->Charts.Divisional().Horoscope());
+  EXPECT_EQ(form->Charts.Main().Ayanamsa(), horoscope::taLahiri);
+  EXPECT_EQ(form->Charts.Divisional().Ayanamsa(), horoscope::taStdAyan);
+  EXPECT_EQ(form->Charts.Divisional().Chart(), chart::tcD9);
 }
 
 TEST_F(LahiriGoTest, LeavesTheFrontChartOnTheStartUpMoment) {
-  EXPECT_EQ(form->Front().Horoscope(), startUp_);
-  EXPECT_NE(form->Main().Horoscope(), startUp_);
-  EXPECT_TRUE(form->LabelNow->text().startsWith("Now - Lat:40.68, Lng:-73.95, 2012-08-15 09:05"));
+  EXPECT_EQ(form->Data.Front().Horoscope(), startUp_);
+  EXPECT_NE(form->Charts.Main().Horoscope(), startUp_);
+  EXPECT_TRUE(form->Data.LabelNow->text().startsWith("Now - Lat:40.68, Lng:-73.95, 2012-08-15 09:05"));
 }
 
 TEST_F(LahiriGoTest, DrawsTheTransitChartWithTheNatalLagna) {
-  const chart::TRashi& transit = form->Transit();
+  const chart::TRashi& transit = form->Charts.Transit();
   EXPECT_TRUE(transit.DoTransits());
-  EXPECT_EQ(transit.TransitLagna(), form->Main().ZLagna());
-  EXPECT_EQ(form->Main().ZLagna(), 2) << "Taurus rises";
+  EXPECT_EQ(transit.TransitLagna(), form->Charts.Main().ZLagna());
+  EXPECT_EQ(form->Charts.Main().ZLagna(), 2) << "Taurus rises";
   EXPECT_DOUBLE_EQ(transit.HZone(), -5.0);
 }
 
 TEST_F(LahiriGoTest, ShowsTheChartsPageAndKeepsTheBoxes) {
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageCharts);
-  EXPECT_EQ(form->EditTZ->text(), "5.5");
-  EXPECT_EQ(form->EditYear->text(), "1947");
+  EXPECT_EQ(form->Data.EditTZ->text(), "5.5");
+  EXPECT_EQ(form->Data.EditYear->text(), "1947");
 }
 
 TEST_F(LahiriGoTest, MemoShowsTheWorkedExample) {
-  const QStringList lines = form->MemoMain->toPlainText().split('\n');
+  const QStringList lines = form->Details.MemoMain->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 23);
   EXPECT_EQ(lines[2], "Rashi: Karkata");
   EXPECT_EQ(lines[5], "Lunar Day: 28");
@@ -80,52 +80,52 @@ TEST_F(LahiriGoTest, MemoShowsTheWorkedExample) {
   EXPECT_EQ(lines[12], "Yoga: Siddhi");
   EXPECT_EQ(lines[19], QString::fromUtf8("Ayanamsa: 23\u00B006'35\""));
   EXPECT_EQ(lines[22], "Balance Dasa: 18Yrs 00Mos 18Days");
-  EXPECT_EQ(lines, MemoLines(*form->Main().Horoscope()));
+  EXPECT_EQ(lines, MemoLines(*form->Charts.Main().Horoscope()));
 }
 
 TEST_F(LahiriGoTest, ListsShowTheMainHoroscope) {
-  const horoscope::THorosVCL& h = *form->Main().Horoscope();
+  const horoscope::THorosVCL& h = *form->Charts.Main().Horoscope();
   const QList<ListRow> details = DetailsRows(h);
-  ASSERT_EQ(form->ListViewMain->topLevelItemCount(), 12);
+  ASSERT_EQ(form->Details.ListViewMain->topLevelItemCount(), 12);
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(RowTexts(form->ListViewMain->topLevelItem(i)), details[i]) << "row " << i;
+    EXPECT_EQ(RowTexts(form->Details.ListViewMain->topLevelItem(i)), details[i]) << "row " << i;
   }
-  EXPECT_EQ(form->ListViewMain->topLevelItem(0)->text(0).trimmed(), "Sun");
+  EXPECT_EQ(form->Details.ListViewMain->topLevelItem(0)->text(0).trimmed(), "Sun");
 
-  ASSERT_EQ(form->ListViewDasa->topLevelItemCount(), 54);
-  EXPECT_EQ(RowTexts(form->ListViewDasa->topLevelItem(0)), DasaRows(h)[0]);
-  EXPECT_EQ(form->ListViewDasa->topLevelItem(0)->text(2), "09/07/1949");
-  EXPECT_EQ(form->ListViewDasa->topLevelItem(1)->text(2), "05/16/1952");
-  EXPECT_EQ(form->LabelBalDasa->text(),
+  ASSERT_EQ(form->Charts.ListViewDasa->topLevelItemCount(), 54);
+  EXPECT_EQ(RowTexts(form->Charts.ListViewDasa->topLevelItem(0)), DasaRows(h)[0]);
+  EXPECT_EQ(form->Charts.ListViewDasa->topLevelItem(0)->text(2), "09/07/1949");
+  EXPECT_EQ(form->Charts.ListViewDasa->topLevelItem(1)->text(2), "05/16/1952");
+  EXPECT_EQ(form->Charts.LabelBalDasa->text(),
             "Vimsottari - Start " + QString::fromStdString(h.DasaBorn.str()) +
                 ", Balance: 18Yrs 00Mos 18Days");
 
-  ASSERT_EQ(form->ListViewAshtak->topLevelItemCount(), 8);
+  ASSERT_EQ(form->Charts.ListViewAshtak->topLevelItemCount(), 8);
   const QList<ListRow> ashtak = AshtakRows(h);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(RowTexts(form->ListViewAshtak->topLevelItem(i)), ashtak[i]) << "row " << i;
+    EXPECT_EQ(RowTexts(form->Charts.ListViewAshtak->topLevelItem(i)), ashtak[i]) << "row " << i;
   }
 }
 
 TEST_F(LahiriGoTest, ASecondGoReplacesEveryView) {
-  form->EditYear->setText(QStringLiteral("1990"));
-  form->rgAyanamsa->SetItemIndex(0);
-  const auto first = form->Main().Horoscope();
+  form->Data.EditYear->setText(QStringLiteral("1990"));
+  form->Data.rgAyanamsa->SetItemIndex(0);
+  const auto first = form->Charts.Main().Horoscope();
   PressGo();
-  const horoscope::THorosVCL& h = *form->Main().Horoscope();
+  const horoscope::THorosVCL& h = *form->Charts.Main().Horoscope();
   EXPECT_NE(&h, first.get());
-  EXPECT_EQ(form->MemoMain->toPlainText().split('\n'), MemoLines(h));
-  EXPECT_EQ(form->ListViewDasa->topLevelItemCount(), h.BhimFinal);
-  EXPECT_EQ(form->ListViewMain->topLevelItemCount(), 12);
-  EXPECT_EQ(form->ListViewAshtak->topLevelItemCount(), 8);
+  EXPECT_EQ(form->Details.MemoMain->toPlainText().split('\n'), MemoLines(h));
+  EXPECT_EQ(form->Charts.ListViewDasa->topLevelItemCount(), h.BhimFinal);
+  EXPECT_EQ(form->Details.ListViewMain->topLevelItemCount(), 12);
+  EXPECT_EQ(form->Charts.ListViewAshtak->topLevelItemCount(), 8);
 }
 
 TEST_F(FormTest, ZoneAndCorrectionAreAddedForBothNatalCharts) {
   EnterLahiriExample();
-  form->EditCorr->setText(QStringLiteral("1"));
+  form->Data.EditCorr->setText(QStringLiteral("1"));
   PressGo();
-  EXPECT_DOUBLE_EQ(form->Main().HZone(), 6.5);
-  EXPECT_DOUBLE_EQ(form->Divisional().HZone(), 6.5);
+  EXPECT_DOUBLE_EQ(form->Charts.Main().HZone(), 6.5);
+  EXPECT_DOUBLE_EQ(form->Charts.Divisional().HZone(), 6.5);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include "app/main_title.h"
+#include "app/platform/main_title.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
 
@@ -27,7 +27,7 @@ const char* const kLatitude = "Please check the latitude value. Range is -90 to 
 const char* const kLongitude = "Please check the longitude value. Range is -180 to 180. ";
 const char* const kNo2001Feb30 = "Please check the date. 2001-02-30 does not exist. ";
 
-using Box = QLineEdit* TFormOrvano::*;
+using Box = QLineEdit* DataPage::*;
 
 struct Edit {
   Box box;
@@ -45,12 +45,12 @@ class GoValidationTest : public FormTest, public testing::WithParamInterface<Val
 TEST_P(GoValidationTest, RefusesWithItsMessageOrCalculates) {
   const ValidationCase& c = GetParam();
   EnterLahiriExample();
-  for (const Edit& e : c.edits) (form.get()->*e.box)->setText(QString::fromLatin1(e.text));
-  const auto startUp = form->Main().Horoscope();
-  const auto startUpDivisional = form->Divisional().Horoscope();
-  const auto startUpTransit = form->Transit().Horoscope();
-  const QString memo = form->MemoMain->toPlainText();
-  const QString treeLines = form->MemoTree->toPlainText();
+  for (const Edit& e : c.edits) (form->Data.*e.box)->setText(QString::fromLatin1(e.text));
+  const auto startUp = form->Charts.Main().Horoscope();
+  const auto startUpDivisional = form->Charts.Divisional().Horoscope();
+  const auto startUpTransit = form->Charts.Transit().Horoscope();
+  const QString memo = form->Details.MemoMain->toPlainText();
+  const QString treeLines = form->Celtic.MemoTree->toPlainText();
 
   PressGo();
 
@@ -58,29 +58,29 @@ TEST_P(GoValidationTest, RefusesWithItsMessageOrCalculates) {
   EXPECT_TRUE(ApplicationMessages().shown.empty());
   if (c.message == nullptr) {
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_NE(form->Main().Horoscope(), startUp);
+    EXPECT_NE(form->Charts.Main().Horoscope(), startUp);
     EXPECT_EQ(form->PageControlMain->currentIndex(), kPageCharts);
     return;
   }
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, QString::fromLatin1(c.message));
-  EXPECT_EQ(form->Main().Horoscope(), startUp);
-  EXPECT_EQ(form->Divisional().Horoscope(), startUpDivisional);
-  EXPECT_EQ(form->Transit().Horoscope(), startUpTransit);
-  EXPECT_EQ(form->MemoMain->toPlainText(), memo);
-  EXPECT_EQ(form->MemoTree->toPlainText(), treeLines);
+  EXPECT_EQ(form->Charts.Main().Horoscope(), startUp);
+  EXPECT_EQ(form->Charts.Divisional().Horoscope(), startUpDivisional);
+  EXPECT_EQ(form->Charts.Transit().Horoscope(), startUpTransit);
+  EXPECT_EQ(form->Details.MemoMain->toPlainText(), memo);
+  EXPECT_EQ(form->Celtic.MemoTree->toPlainText(), treeLines);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
 }
 
-constexpr Box kLat = &TFormOrvano::EditLat;
-constexpr Box kLng = &TFormOrvano::EditLng;
-constexpr Box kYearBox = &TFormOrvano::EditYear;
-constexpr Box kMonthBox = &TFormOrvano::EditMonth;
-constexpr Box kDayBox = &TFormOrvano::EditDay;
-constexpr Box kHourBox = &TFormOrvano::EditHour;
-constexpr Box kMinBox = &TFormOrvano::EditMin;
-constexpr Box kTZ = &TFormOrvano::EditTZ;
-constexpr Box kCorr = &TFormOrvano::EditCorr;
+constexpr Box kLat = &DataPage::EditLat;
+constexpr Box kLng = &DataPage::EditLng;
+constexpr Box kYearBox = &DataPage::EditYear;
+constexpr Box kMonthBox = &DataPage::EditMonth;
+constexpr Box kDayBox = &DataPage::EditDay;
+constexpr Box kHourBox = &DataPage::EditHour;
+constexpr Box kMinBox = &DataPage::EditMin;
+constexpr Box kTZ = &DataPage::EditTZ;
+constexpr Box kCorr = &DataPage::EditCorr;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoValidationTest,
@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ValidationCase>& p) { return std::string(p.param.what); });
 
 TEST_F(FormTest, EmptyNameGivesUnknownInTheCaptionEvenWhenGoStops) {
-  form->EditLat->setText(QStringLiteral("abc"));
+  form->Data.EditLat->setText(QStringLiteral("abc"));
   PressGo();
   EXPECT_EQ(form->windowTitle(), MainTitle + " : Unknown");
-  form->EditName->setText(QStringLiteral("Ann"));
+  form->Data.EditName->setText(QStringLiteral("Ann"));
   PressGo();
   EXPECT_EQ(form->windowTitle(), MainTitle + " : Ann");
 }
@@ -174,15 +174,15 @@ class GoConversionTest : public FormTest, public testing::WithParamInterface<Con
 TEST_P(GoConversionTest, ReachesTheGeneralErrorHandler) {
   const ConversionCase& c = GetParam();
   EnterLahiriExample();
-  (form.get()->*c.box)->setText(QString::fromLatin1(c.text));
-  const auto startUp = form->Main().Horoscope();
+  (form->Data.*c.box)->setText(QString::fromLatin1(c.text));
+  const auto startUp = form->Charts.Main().Horoscope();
 
   PressGo();
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
   EXPECT_EQ(messages.shown[0].text, QString::fromLatin1(c.error));
-  EXPECT_EQ(form->Main().Horoscope(), startUp);
+  EXPECT_EQ(form->Charts.Main().Horoscope(), startUp);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
   EXPECT_TRUE(form->isEnabled()) << "the window goes on";
 }
@@ -215,38 +215,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormTest, RangeIsTestedBeforeALaterBoxFailsToConvert) {
   EnterLahiriExample();
-  form->EditYear->setText(QStringLiteral("1849"));
-  form->EditMonth->setText(QStringLiteral("1.5"));
+  form->Data.EditYear->setText(QStringLiteral("1849"));
+  form->Data.EditMonth->setText(QStringLiteral("1.5"));
   PressGo();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, QString::fromLatin1(kYear));
 }
 
 TEST_F(FormTest, AgreeingEnablesGoForGood) {
-  form->cbAgree->click();
-  EXPECT_TRUE(form->BtnGo->isEnabled());
-  form->cbAgree->click();
-  EXPECT_FALSE(form->cbAgree->isChecked());
-  EXPECT_TRUE(form->BtnGo->isEnabled());
+  form->Data.cbAgree->click();
+  EXPECT_TRUE(form->Data.BtnGo->isEnabled());
+  form->Data.cbAgree->click();
+  EXPECT_FALSE(form->Data.cbAgree->isChecked());
+  EXPECT_TRUE(form->Data.BtnGo->isEnabled());
 }
 
 // A screen reader ticks the box through its accessible toggle action, which
 // is no mouse click; GO follows the box's state however it changes.
 TEST_F(FormTest, AgreeingThroughTheAccessibleToggleActionEnablesGo) {
   QAccessibleActionInterface* actions =
-      QAccessible::queryAccessibleInterface(form->cbAgree)->actionInterface();
+      QAccessible::queryAccessibleInterface(form->Data.cbAgree)->actionInterface();
   ASSERT_NE(actions, nullptr);
   ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
   actions->doAction(QAccessibleActionInterface::toggleAction());
-  ASSERT_TRUE(form->cbAgree->isChecked());
-  EXPECT_TRUE(form->BtnGo->isEnabled());
+  ASSERT_TRUE(form->Data.cbAgree->isChecked());
+  EXPECT_TRUE(form->Data.BtnGo->isEnabled());
   actions->doAction(QAccessibleActionInterface::toggleAction());
-  EXPECT_FALSE(form->cbAgree->isChecked());
-  EXPECT_TRUE(form->BtnGo->isEnabled());
+  EXPECT_FALSE(form->Data.cbAgree->isChecked());
+  EXPECT_TRUE(form->Data.BtnGo->isEnabled());
 }
 
 TEST_F(FormTest, DisclaimerButtonShowsTheAboutPage) {
-  form->BtnDisclaimer->click();
+  form->Data.BtnDisclaimer->click();
   EXPECT_EQ(form->PageControlMain->currentWidget(), form->TabSheetAbout);
 }
 

@@ -7,8 +7,8 @@
 #include <QShortcut>
 #include <QUrl>
 
-#include "app/chart_context_menu.h"
-#include "app/help_page.h"
+#include "app/widgets/chart_context_menu.h"
+#include "app/pages/about/help_page.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/numeric_text.h"
+#include "app/widgets/numeric_text.h"
 
 namespace orvano::app {
 namespace {

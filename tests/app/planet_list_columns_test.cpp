@@ -15,16 +15,16 @@ struct Birth {
 };
 
 TEST_F(FormTest, PlanetListColumnsFitTheirLongestText) {
-  const QTreeWidget& list = *form->ListViewMain;
+  const QTreeWidget& list = *form->Details.ListViewMain;
   // A cell's text is cut short once it and the margins on both sides are
   // wider than the column.
   const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
   QSet<QString> shown;
   for (const Birth& b : {Birth{"1947", "8", "15"}, Birth{"2000", "2", "29"}, Birth{"1990", "12", "20"}}) {
     EnterLahiriExample();
-    form->EditYear->setText(QString::fromLatin1(b.year));
-    form->EditMonth->setText(QString::fromLatin1(b.month));
-    form->EditDay->setText(QString::fromLatin1(b.day));
+    form->Data.EditYear->setText(QString::fromLatin1(b.year));
+    form->Data.EditMonth->setText(QString::fromLatin1(b.month));
+    form->Data.EditDay->setText(QString::fromLatin1(b.day));
     PressGo();
     for (int row = 0; row < list.topLevelItemCount(); ++row) {
       const QTreeWidgetItem& item = *list.topLevelItem(row);

@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "app/error_handler.h"
+#include "app/platform/error_handler.h"
 #include "chart/font_setup.h"
 
 namespace orvano::app::testing_support {

@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "app/remembered_folder.h"
+#include "app/platform/remembered_folder.h"
 
 namespace orvano::app {
 namespace {

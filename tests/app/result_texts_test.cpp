@@ -1,7 +1,7 @@
 // How the views arrange a horoscope's texts, on a hand-filled horoscope.
 #include <gtest/gtest.h>
 
-#include "app/result_texts.h"
+#include "app/widgets/result_texts.h"
 
 namespace orvano::app {
 namespace {

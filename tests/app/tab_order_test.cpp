@@ -12,20 +12,20 @@ namespace {
 // ayanamsa group is entered at its items.
 TEST_F(FormTest, TabKeyFollowsTheDataPageOrder) {
   TFormOrvano& f = *form;
-  QList<QWidget*> expected = {f.EditName, f.EditAddress, f.BtnGoogle, f.EditLat,  f.EditLng,
-                              f.EditYear, f.EditMonth,   f.EditDay,   f.EditHour, f.EditMin,
-                              f.EditTZ,   f.EditCorr,    f.cbAgree,   f.BtnDisclaimer,
-                              f.BtnGo,    f.BtnLoad,     f.BtnSave};
-  for (int i = 0; i < f.rgAyanamsa->Count(); ++i) expected << f.rgAyanamsa->Item(i);
-  expected << f.BtnHelp;
+  QList<QWidget*> expected = {f.Data.EditName, f.Data.EditAddress, f.Data.BtnGoogle, f.Data.EditLat,  f.Data.EditLng,
+                              f.Data.EditYear, f.Data.EditMonth,   f.Data.EditDay,   f.Data.EditHour, f.Data.EditMin,
+                              f.Data.EditTZ,   f.Data.EditCorr,    f.Data.cbAgree,   f.Data.BtnDisclaimer,
+                              f.Data.BtnGo,    f.Data.BtnLoad,     f.Data.BtnSave};
+  for (int i = 0; i < f.Data.rgAyanamsa->Count(); ++i) expected << f.Data.rgAyanamsa->Item(i);
+  expected << f.Data.BtnHelp;
 
   // One round of the window's focus chain, from the name box on.
   QList<QWidget*> chain;
-  QWidget* w = f.EditName;
+  QWidget* w = f.Data.EditName;
   do {
     if (expected.contains(w)) chain << w;
     w = w->nextInFocusChain();
-  } while (w != f.EditName);
+  } while (w != f.Data.EditName);
   EXPECT_EQ(chain, expected);
 }
 
@@ -35,15 +35,15 @@ TEST_F(FormTest, TabEntersEachRadioGroupAtItsTickedItem) {
   TFormOrvano& f = *form;
   f.show();
   QApplication::setActiveWindow(&f);
-  f.rgAyanamsa->SetItemIndex(2);
-  f.RadioGroupAspects->SetItemIndex(7);
+  f.Data.rgAyanamsa->SetItemIndex(2);
+  f.Panel.RadioGroupAspects->SetItemIndex(7);
   const struct {
     RadioGroup* group;
     QWidget* before;  // the control Tab leaves to enter the group
-  } cases[] = {{f.rgAyanamsa, f.BtnSave},
-               {f.RadioGroupStyle, f.RashiFront},
-               {f.RadioGroupAspects, f.RadioGroupStyle->Item(1)},
-               {f.RadioGroupChart, f.RadioGroupAspects->Item(7)}};
+  } cases[] = {{f.Data.rgAyanamsa, f.Data.BtnSave},
+               {f.Panel.RadioGroupStyle, f.Data.RashiFront},
+               {f.Panel.RadioGroupAspects, f.Panel.RadioGroupStyle->Item(1)},
+               {f.Panel.RadioGroupChart, f.Panel.RadioGroupAspects->Item(7)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.group->title().toStdString());
     const int chosen = c.group->ItemIndex();

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/turl.h"
+#include "app/widgets/turl.h"
 #include "fakes.h"
 
 namespace orvano::app {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/orv_file.h"
+#include "app/pages/data/orv_file/orv_file.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -18,7 +18,7 @@ class WindowShortcutsTest : public FormTest {
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->EditName->setFocus();
+    form->Data.EditName->setFocus();
     files.fileName = dir.filePath(QStringLiteral("keys.orv"));
   }
 
@@ -30,21 +30,21 @@ class WindowShortcutsTest : public FormTest {
 };
 
 TEST_F(WindowShortcutsTest, CtrlSSavesAndCtrlOOpens) {
-  form->EditName->setText(QStringLiteral("Keyboard"));
+  form->Data.EditName->setText(QStringLiteral("Keyboard"));
   Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(LoadOrvFile(*files.fileName).Name, QStringLiteral("Keyboard"));
 
-  form->EditName->setText(QStringLiteral("Changed"));
+  form->Data.EditName->setText(QStringLiteral("Changed"));
   Press(Qt::CTRL | Qt::Key_O);
-  EXPECT_EQ(form->EditName->text(), QStringLiteral("Keyboard"));
+  EXPECT_EQ(form->Data.EditName->text(), QStringLiteral("Keyboard"));
 }
 
 TEST_F(WindowShortcutsTest, ReturnInAnEntryBoxPressesGoOnceItIsEnabled) {
   Press(Qt::Key_Return);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageData);
-  form->cbAgree->click();
-  form->EditName->setText(QStringLiteral("Ann"));
-  form->EditCorr->setFocus();
+  form->Data.cbAgree->click();
+  form->Data.EditName->setText(QStringLiteral("Ann"));
+  form->Data.EditCorr->setFocus();
   Press(Qt::Key_Return);
   EXPECT_EQ(form->PageControlMain->currentIndex(), kPageCharts);
   EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" : Ann")));

@@ -76,7 +76,7 @@ TEST(ExportFormatOfPath, SuffixNamesTheFormat) {
 
 TEST_F(ChartExportTest, PngIsThePictureOnTheScreen) {
   const QString path = PathOf("chart.png");
-  ASSERT_EQ(ExportChart(widget.Rashi(), widget.palette(), path, ExportFormat::Png), QString());
+  ASSERT_EQ(WriteChartFile(widget.Rashi(), widget.palette(), path, ExportFormat::Png), std::nullopt);
   const QImage written(path);
   ASSERT_EQ(written.size(), QSize(353, 249));
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
@@ -85,7 +85,7 @@ TEST_F(ChartExportTest, PngIsThePictureOnTheScreen) {
 
 TEST_F(ChartExportTest, SvgRendersToTheSameGeometry) {
   const QString path = PathOf("chart.svg");
-  ASSERT_EQ(ExportChart(widget.Rashi(), widget.palette(), path, ExportFormat::Svg), QString());
+  ASSERT_EQ(WriteChartFile(widget.Rashi(), widget.palette(), path, ExportFormat::Svg), std::nullopt);
   QSvgRenderer svg(path);
   ASSERT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBox(), QRect(0, 0, 353, 249));
@@ -101,7 +101,7 @@ TEST_F(ChartExportTest, SvgRendersToTheSameGeometry) {
 
 TEST_F(ChartExportTest, PdfIsOnePageOfTheChartsSize) {
   const QString path = PathOf("chart.pdf");
-  ASSERT_EQ(ExportChart(widget.Rashi(), widget.palette(), path, ExportFormat::Pdf), QString());
+  ASSERT_EQ(WriteChartFile(widget.Rashi(), widget.palette(), path, ExportFormat::Pdf), std::nullopt);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray pdf = file.readAll();
@@ -119,8 +119,8 @@ TEST_F(ChartExportTest, UnwritablePathIsReported) {
   const QString path = PathOf("missing-folder/chart");
   for (const char* suffix : {".png", ".svg", ".pdf"}) {
     const QString target = path + QString::fromLatin1(suffix);
-    EXPECT_FALSE(ExportChart(widget.Rashi(), widget.palette(), target, *ExportFormatOfPath(target))
-                     .isEmpty())
+    EXPECT_TRUE(WriteChartFile(widget.Rashi(), widget.palette(), target, *ExportFormatOfPath(target))
+                    .has_value())
         << suffix;
   }
 }

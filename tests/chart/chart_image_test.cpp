@@ -46,12 +46,17 @@ TEST_F(ChartImageTest, SvgOfEveryStyle) {
   }
 }
 
+// "cannot write PATH" for a PNG, whose writer gives no reason; "cannot write
+// PATH: reason" for an SVG.
 TEST_F(ChartImageTest, UnwritablePathIsReported) {
-  for (const ChartImageFormat format : {ChartImageFormat::Png, ChartImageFormat::Svg}) {
-    std::string error;
-    EXPECT_FALSE(WriteChartImage(horoscope, {format, PathOf("missing/dir/x"), tdSouth, tcD1, 353, 249}, error));
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
-  }
+  const std::string path = PathOf("missing/dir/x");
+  std::string error;
+  EXPECT_FALSE(WriteChartImage(horoscope, {ChartImageFormat::Png, path, tdSouth, tcD1, 353, 249}, error));
+  EXPECT_EQ(error, "cannot write " + path);
+  error.clear();
+  EXPECT_FALSE(WriteChartImage(horoscope, {ChartImageFormat::Svg, path, tdSouth, tcD1, 353, 249}, error));
+  EXPECT_EQ(error.rfind("cannot write " + path + ": ", 0), 0U) << error;
+  EXPECT_GT(error.size(), ("cannot write " + path + ": ").size());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ inline UtcInstant FixedNowUtc() {
   return sys_days{2012y / July / 16} + hours{4} + minutes{11} + seconds{7} + milliseconds{250};
 }
 
-class FixedClock final : public LocalClock {
+class FixedClock final : public Clock {
  public:
   explicit FixedClock(LocalDateTime now, UtcInstant utc = FixedNowUtc()) : now_(now), utc_(utc) {}
   LocalDateTime Now() const override { return now_; }

@@ -17,7 +17,7 @@ TEST(DateValue, RoundTripsKnownDays) {
     EXPECT_DOUBLE_EQ(EncodeDate(c.y, c.m, c.d), c.value);
     // The fraction is the time of day, counted forward from the day's start
     // for negative values too: -1.25 is 29 December 1899, 06:00.
-    const CalendarDate d = DecodeDate(c.value < 0 ? c.value - 0.75 : c.value + 0.75);
+    const LocalDateTime d = DecodeDate(c.value < 0 ? c.value - 0.75 : c.value + 0.75);
     EXPECT_EQ(d.year, c.y);
     EXPECT_EQ(d.month, c.m);
     EXPECT_EQ(d.day, c.d);

@@ -19,7 +19,7 @@
 
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
-#include "app/numeric_text.h"
+#include "app/widgets/numeric_text.h"
 
 namespace orvano::app {
 namespace {

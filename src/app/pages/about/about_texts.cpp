@@ -1,0 +1,110 @@
+#include "app/pages/about/about_texts.h"
+
+namespace orvano::app {
+
+const std::array<AboutLink, 5>& AboutLinks() {
+  static const std::array<AboutLink, 5> kLinks = {{
+      {QStringLiteral("Birth data"), QStringLiteral("data")},
+      {QStringLiteral("Places and zones"), QStringLiteral("places")},
+      {QStringLiteral("Charts and printing"), QStringLiteral("charts")},
+      {QStringLiteral("Files"), QStringLiteral("files")},
+      {QStringLiteral("Keyboard"), QStringLiteral("keyboard")},
+  }};
+  return kLinks;
+}
+
+QString CompatibilityText() {
+  return QStringLiteral(
+      "This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar "
+      "systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.");
+}
+
+QString ReleaseText() { return QStringLiteral("Release 1.0 Aug 2012"); }
+
+QString DisclaimerTitle() { return QStringLiteral("Disclaimer and Copyright Notice"); }
+
+QString DisclaimerText() {
+  return QStringLiteral(
+      "DISCLAIMER\n"
+      "\n"
+      "Orvano is a program for the study of sidereal (Vedic) astrology. It is offered for "
+      "education, research and entertainment. Please read this notice in full before you tick "
+      "the box on the Data page that accepts it; by ticking that box and using the program you "
+      "agree to every term below.\n"
+      "\n"
+      "1. Nature of the results. Astrology is a traditional art of interpretation, not an "
+      "established science. The charts, tables, periods, attributes, readings and tree signs "
+      "that Orvano shows describe symbolic relations; they are not predictions of events and "
+      "they are not statements of fact about any person.\n"
+      "\n"
+      "2. Accuracy of the calculations. The positions of the Sun, the Moon, the planets, the "
+      "lunar nodes, the ascendant and the houses are computed from simplified orbital theories "
+      "and approximate formulas. They are good enough for the drawing of birth charts but are "
+      "not fit for navigation, astronomy, surveying or any other purpose where precision "
+      "matters. Results depend entirely on the birth data typed in: a wrong time, place, time "
+      "zone or correction gives a wrong chart, and the program cannot know the difference.\n"
+      "\n"
+      "3. No advice. Nothing shown by Orvano is medical, psychological, legal, financial, "
+      "marital, career or any other professional advice. Do not make or delay decisions about "
+      "health, money, relationships, employment, travel or safety on the strength of an "
+      "astrological chart. Consult a qualified professional for such questions.\n"
+      "\n"
+      "4. No warranty. The program is provided \"as is\", without warranty of any kind, express "
+      "or implied, including but not limited to the warranties of merchantability, fitness for "
+      "a particular purpose, accuracy and non-infringement. The whole risk as to the quality "
+      "and performance of the program and of its results is with you.\n"
+      "\n"
+      "5. Limitation of liability. In no event shall the makers, authors or distributors of "
+      "Orvano be liable for any claim, damages or other liability, whether direct, indirect, "
+      "incidental, special or consequential, including loss of data, profits or opportunities, "
+      "arising from or in connection with the program, its results or their use, even if "
+      "advised of the possibility of such damage.\n"
+      "\n"
+      "6. Geocoding. The Search button sends the address you typed to a web geocoding service "
+      "run by a third party. That service's own terms and privacy rules apply to what you "
+      "send. Do not search for addresses you are not entitled to share. The latitude, "
+      "longitude and time zone it returns may be wrong; the time zone is only a guess from the "
+      "longitude and takes no account of political borders or daylight-saving time.\n"
+      "\n"
+      "7. Your data. Orvano keeps no record of the people whose charts you draw. Birth data "
+      "leave the program only when you save them to a file yourself or use the Search button. "
+      "You are responsible for the files you save and for the consent of the people whose data "
+      "they hold.\n"
+      "\n"
+      "8. Readings. The short texts of the Celtic tree signs and the attributes of the birth "
+      "star are traditional themes written for entertainment. They are general by nature and "
+      "will not fit every person born under them.\n"
+      "\n"
+      "COPYRIGHT NOTICE\n"
+      "\n"
+      "Orvano, its program code, its texts, its help page and its pictures are protected by "
+      "copyright. All rights reserved by the makers.\n"
+      "\n"
+      "The precise ephemeris links two libraries as Debian ships them, unchanged, each under "
+      "its own licence: ERFA (Essential Routines for Fundamental Astronomy), under the BSD "
+      "3-Clause licence (BSD-3-Clause), and libnova, under the GNU Lesser General Public "
+      "License, version 2 or any later version (LGPL-2.0-or-later). Those licences, not this "
+      "notice, govern the libraries.\n"
+      "\n"
+      "You may install and use this release on your own computers for personal study. You may "
+      "copy it unchanged, without charge and with this notice, for others to do the same.\n"
+      "\n"
+      "You may not sell, rent or lend the program, bundle it with other products for sale, "
+      "remove or change this notice, or pass off the program or its results as your own "
+      "work. Charts and tables printed or exported from the program may be shared freely with "
+      "the people they concern.\n"
+      "\n"
+      "The names of signs, nakshatras, yogas, tithis, dasas and other terms of Vedic astrology "
+      "belong to the common tradition and are used here for description only.\n"
+      "\n"
+      "TERMS OF USE\n"
+      "\n"
+      "These terms may change with a later release; the notice shipped with the release you "
+      "use is the one that applies to it. If any term is found unenforceable, the remaining "
+      "terms stay in force. If you do not agree to these terms, do not tick the box on the "
+      "Data page and do not use the program.\n"
+      "\n"
+      "Thank you for using Orvano.");
+}
+
+}  // namespace orvano::app

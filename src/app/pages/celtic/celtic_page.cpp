@@ -1,0 +1,45 @@
+#include "app/pages/celtic/celtic_page.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+#include "app/pages/celtic/celtic_description.h"
+#include "app/pages/celtic/celtic_tree.h"
+#include "app/widgets/form_widgets.h"
+
+namespace orvano::app {
+
+CelticPage BuildCelticPage(QWidget& page) {
+  CelticPage p;
+  p.Picture = NewCelticPicture();
+  p.ImageCeltic = new QLabel(&page);
+  p.ImageCeltic->setGeometry(8, 8, kCelticPictureSize, kCelticPictureSize);
+  p.ImageCeltic->setPixmap(QPixmap::fromImage(p.Picture));
+
+  p.Image1 = MakePicture(&page, QStringLiteral(":/orvano/trees.svg"), 528, 8, 201, 73);
+  p.MemoTree = MakeMemo(&page, false);
+  p.MemoTree->setGeometry(528, 88, 201, 433);
+  p.MemoTree->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  p.MemoTree->setPlainText(QStringLiteral("MemoTree"));
+  // A caret that moves line by line, for the keyboard alone.
+  p.MemoTree->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  p.ImageCeltic->setAccessibleName(QStringLiteral("Celtic wheel"));
+  p.Image1->setAccessibleName(QStringLiteral("Celtic tree picture"));
+  p.MemoTree->setAccessibleName(QStringLiteral("Tree sign"));
+  return p;
+}
+
+void CelticPage::Show(const BodyLongitudes& bodyLongitude, const QString& year,
+                      const QString& month, const QString& day) {
+  DrawCelticPicture(Picture, bodyLongitude);
+  ImageCeltic->setPixmap(QPixmap::fromImage(Picture));
+  const int tree = TreeIndexOfTexts(year, month, day);
+  ImageCeltic->setAccessibleDescription(CelticWheelDescription(bodyLongitude, tree));
+  MemoTree->clear();
+  for (const QString& line : TreeMemoLines(tree)) MemoTree->appendPlainText(line);
+  MemoTree->moveCursor(QTextCursor::Start);
+}
+
+}  // namespace orvano::app

@@ -1,0 +1,48 @@
+// The "Charts" page: natal and transit charts under a header, the divisional
+// chart, the dasa list with its summary and the Ashtakavarga list. The page
+// builds, names (for assistive tools) and lays out its own controls, and
+// fills its lists from the natal horoscope.
+#pragma once
+
+class QHeaderView;
+class QLabel;
+class QTreeWidget;
+class QWidget;
+
+namespace orvano::chart {
+class RashiWidget;
+class TRashi;
+}  // namespace orvano::chart
+
+namespace orvano::horoscope {
+class THorosVCL;
+}
+
+namespace orvano::app {
+
+struct ChartControlSetup;
+
+struct ChartsPage {
+  QHeaderView* HeaderControl1 = nullptr;
+  chart::RashiWidget* RashiMain = nullptr;
+  chart::RashiWidget* RashiTransit = nullptr;
+  chart::RashiWidget* RashiDivisional = nullptr;
+  QLabel* Label11 = nullptr;
+  QTreeWidget* ListViewDasa = nullptr;
+  QLabel* LabelBalDasa = nullptr;
+  QTreeWidget* ListViewAshtak = nullptr;
+  QLabel* Label12 = nullptr;
+
+  // The chart component inside each chart control.
+  chart::TRashi& Main() const;
+  chart::TRashi& Transit() const;
+  chart::TRashi& Divisional() const;
+
+  void FillDasaList(const horoscope::THorosVCL& natal);
+  void FillAshtakList(const horoscope::THorosVCL& natal);
+};
+
+// Creates the page's controls on `page` (the page owns them).
+ChartsPage BuildChartsPage(QWidget& page, const ChartControlSetup& charts);
+
+}  // namespace orvano::app

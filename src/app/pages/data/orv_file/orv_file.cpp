@@ -1,0 +1,72 @@
+#include "app/pages/data/orv_file/orv_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace orvano::app {
+namespace {
+
+[[noreturn]] void Fail(const QString& what, const QString& path, const QString& reason) {
+  throw OrvFileError(QStringLiteral("%1 \"%2\": %3")
+                         .arg(what, QFileInfo(path).absoluteFilePath(), reason)
+                         .toStdString());
+}
+
+// Qt's text for the device's last error, when it has something to say.
+QString Reason(const QFileDevice& file, const QString& fallback) {
+  const QString text = file.errorString();
+  if (file.error() == QFileDevice::NoError || text.isEmpty() || text == u"Unknown error") {
+    return fallback;
+  }
+  return text;
+}
+
+}  // namespace
+
+void SaveOrvFile(const QString& path, const OrvBoxTexts& boxes) {
+  const QString what = QStringLiteral("Cannot save the file");
+  QSaveFile file(path);
+  // Unbuffered, so that a short write (a full disk) shows in write()'s count
+  // instead of vanishing in a late flush that would still let commit() go on.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    Fail(what, path, Reason(file, QStringLiteral("It cannot be created.")));
+  }
+  const QByteArray contents = EncodeOrvFile(boxes);
+  const qint64 written = file.write(contents);
+  if (written != contents.size()) {
+    Fail(what, path,
+         Reason(file, QStringLiteral("Only %1 of %2 bytes could be written; "
+                                     "any file of that name is unchanged.")
+                          .arg(std::max<qint64>(written, 0))
+                          .arg(contents.size())));
+  }
+  if (!file.commit()) {
+    Fail(what, path,
+         Reason(file, QStringLiteral("The new file could not take the name; "
+                                     "any file of that name is unchanged.")));
+  }
+}
+
+OrvBoxTexts LoadOrvFile(const QString& path) {
+  // A folder, a pipe or a device is refused before opening: a pipe would
+  // block the window until some other program wrote to it.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    Fail(QStringLiteral("Cannot open the file"), path, QStringLiteral("It is not a plain file."));
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Fail(QStringLiteral("Cannot open the file"), path,
+         Reason(file, QStringLiteral("It cannot be opened.")));
+  }
+  const QByteArray contents = file.read(kOrvReadLimit);
+  if (file.error() != QFileDevice::NoError) {
+    Fail(QStringLiteral("Cannot read the file"), path,
+         Reason(file, QStringLiteral("It cannot be read.")));
+  }
+  return DecodeOrvFile(contents);
+}
+
+}  // namespace orvano::app

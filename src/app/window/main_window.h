@@ -1,0 +1,123 @@
+// TFormOrvano: the program's one window. It owns the pages and the right
+// panel and wires them: GO calculates the natal, divisional and transit
+// charts from the "Data" page and fills the result views; the right panel
+// chooses how the charts are drawn. The window opens on the chart of the
+// present moment.
+//
+// Each page builds, names and lays out its own controls, which keep their
+// traditional names as members of the page objects (`form.Data.EditLat`),
+// public like the published fields of a designed form, so tests can reach
+// every one.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "app/pages/about/about_page.h"
+#include "app/pages/celtic/celtic_page.h"
+#include "app/pages/charts/chart_sheet_print.h"
+#include "app/pages/charts/charts_page.h"
+#include "app/pages/data/data_page.h"
+#include "app/pages/details/details_page.h"
+#include "app/pages/match/match_page.h"
+#include "app/platform/message_box.h"
+#include "app/window/right_panel.h"
+#include "chart/clock.h"
+
+class QTabWidget;
+
+namespace orvano::app {
+
+class HttpFetcher;
+class ImageFileChooser;
+class LinkOpener;
+class OrvFileChooser;
+
+// What the window takes from the platform. The three pointers may stay
+// null: the window then uses the file dialogs, the network and the
+// desktop's open action.
+struct FormServices {
+  const chart::Clock& clock;
+  MessageBox& messages;
+  OrvFileChooser* files = nullptr;
+  HttpFetcher* http = nullptr;
+  LinkOpener* links = nullptr;
+};
+
+// Page indices of PageControlMain.
+enum PageIndex { kPageData = 0, kPageCharts = 1, kPageDetails = 2, kPageCeltic = 3, kPageAbout = 4 };
+
+class TFormOrvano : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds every page and runs FormCreate.
+  TFormOrvano(const FormServices& services, QWidget* parent = nullptr);
+  ~TFormOrvano() override;
+
+  // Event handlers.
+  void FormCreate();
+  void cbAgreeClick();
+  void BtnDisclaimerClick();
+  void BtnGoClick();
+  void RadioGroupChartClick();
+  void RadioGroupStyleClick();
+  void RadioGroupAspectsClick();
+  void BtnGoogleClick();
+  void BtnSaveClick();
+  void BtnLoadClick();
+  void BtnHelpClick();
+  void BtnMatchClick();
+  void BtnMatchLoadClick();
+  void BtnMatchPrintClick();
+  // Shows the print dialog and prints the chart sheet.
+  void PrintChartSheetAsked();
+
+  // The address typed when the natal chart was last calculated (empty at
+  // start), for the printed chart sheet.
+  const QString& MainChartPlace() const { return mainChartPlace_; }
+  // What the printed chart sheet shows: the natal results of the pages.
+  ChartSheetContent ChartSheet() const;
+
+  QTabWidget* PageControlMain = nullptr;
+  QWidget* TabSheetData = nullptr;
+  QWidget* TabSheetCharts = nullptr;
+  QWidget* TabSheetDetails = nullptr;
+  QWidget* TabSheetCeltic = nullptr;
+  QWidget* TabSheetAbout = nullptr;
+  QWidget* TabSheetMatch = nullptr;
+
+  DataPage Data;
+  ChartsPage Charts;
+  DetailsPage Details;
+  CelticPage Celtic;
+  // "About Orvano": the logo, the links, the help link and the disclaimer.
+  AboutPage About;
+  // "Match": the Data page's chart as the bride, the groom typed there.
+  MatchPage Match;
+  RightPanel Panel;
+
+ private:
+  void BuildWindow();
+  void ConnectHandlers();
+  // The result views, in the order FormCreate and GO refresh them.
+  void FillAllViews();
+  OrvFileChooser& Files();
+  HttpFetcher& Http();
+  // Runs a handler so that an error escaping it reaches the general error
+  // handler instead of Qt's event loop.
+  template <typename Signal, typename Sender>
+  void Bind(Sender* sender, Signal signal, void (TFormOrvano::*handler)());
+
+  FormServices services_;
+  // The services' clock as the chart controls hold it (not owned).
+  std::shared_ptr<const chart::Clock> chartClock_;
+  // The image file dialog of the charts' context menus.
+  std::unique_ptr<ImageFileChooser> imageFiles_;
+  QString mainChartPlace_;
+  // The platform's own implementations where none was handed in.
+  std::unique_ptr<OrvFileChooser> ownFiles_;
+  std::unique_ptr<HttpFetcher> ownHttp_;
+};
+
+}  // namespace orvano::app

@@ -1,0 +1,22 @@
+// The result views of the natal horoscope that the "Charts" page shows: the
+// memo and planet list of the "Details" page, the dasa and Ashtakavarga lists
+// of the "Charts" page and the "Celtic" page, each filled anew.
+#include <QLineEdit>
+
+#include "app/window/main_window.h"
+#include "chart/rashi.h"
+
+namespace orvano::app {
+
+void TFormOrvano::FillAllViews() {
+  mainChartPlace_ = Data.EditAddress->text();
+  const horoscope::THorosVCL& natal = *Charts.Main().Horoscope();
+  Details.FillMemo(natal);
+  Details.FillDetailsList(natal);
+  Charts.FillDasaList(natal);
+  Charts.FillAshtakList(natal);
+  Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),
+              Data.EditDay->text());
+}
+
+}  // namespace orvano::app
