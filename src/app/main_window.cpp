@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QPushButton>
@@ -70,6 +71,8 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
   TabSheetMatch = new QWidget;
   PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
+  TabSheetVargas = new QWidget;
+  PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
 
   PanelRight = new QFrame(this);
   PanelRight->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
@@ -81,6 +84,8 @@ void TFormOrvano::BuildWindow() {
   BuildAboutPage();
   Match = FillMatchPage(*TabSheetMatch);
   BuildRightPanel();
+  Vargas = FillVargasPage(*TabSheetVargas);
+  ChartChoices = FillMoreCharts(*PanelRight, *TabSheetCharts, *RadioGroupChart, *RashiDivisional);
   SetDataPageTabOrder();
   NameControlsForAssistiveTools(*this);
   MakeKeyboardReachable(*this);
@@ -107,6 +112,7 @@ void TFormOrvano::ConnectHandlers() {
   Bind(Match.BtnMatch, &QPushButton::clicked, &TFormOrvano::BtnMatchClick);
   Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
   Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
+  Bind(ChartChoices.ComboHouses, &QComboBox::currentIndexChanged, &TFormOrvano::ShowVargasViews);
 }
 
 }  // namespace orvano::app

@@ -13,6 +13,8 @@
 
 #include "app/about_page.h"
 #include "app/pages/match/match_page.h"
+#include "app/pages/charts/more_charts.h"
+#include "app/pages/vargas/vargas_page.h"
 #include "app/clock.h"
 #include "app/machine_local_clock.h"
 #include "app/message_box.h"
@@ -168,6 +170,13 @@ class TFormOrvano : public QWidget {
   // "Match" page: the Data page's chart as the bride, the groom typed there.
   QWidget* TabSheetMatch = nullptr;
   MatchPage Match;
+
+  // "Vargas" page, and the Charts page's further choices in the right panel.
+  QWidget* TabSheetVargas = nullptr;
+  VargasPage Vargas;
+  MoreCharts ChartChoices;
+  // Fills the Vargas page and redraws the further chosen chart.
+  void ShowVargasViews();
 
   // Right panel.
   QFrame* PanelRight = nullptr;

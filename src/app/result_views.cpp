@@ -74,6 +74,7 @@ void TFormOrvano::FillAllViews() {
   FillDasaList();
   FillAshtakList();
   ShowCeltic();
+  ShowVargasViews();
 }
 
 }  // namespace orvano::app

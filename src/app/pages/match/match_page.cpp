@@ -10,6 +10,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,7 +53,19 @@ QTableWidget* MakeTable(QWidget& parent, const QString& name, const QStringList&
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->horizontalHeader()->setStretchLastSection(true);
   table->setFocusPolicy(Qt::StrongFocus);
+  // Every row shows: the table is as high as its rows, the page scrolls instead.
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
+}
+
+// The height that shows the heading and every row, with a horizontal scroll
+// bar's room where the columns are wider than the table.
+void FitHeightToRows(QTableWidget& table) {
+  int height = table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length() + 2 * table.frameWidth();
+  if (table.horizontalHeader()->length() > table.viewport()->width())
+    height += table.horizontalScrollBar()->sizeHint().height();
+  table.setFixedHeight(height);
 }
 
 QPushButton* MakeButton(QWidget& page, const QString& text, const QString& name) {
@@ -70,6 +84,7 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
       table.setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   table.resizeColumnsToContents();
+  FitHeightToRows(table);
 }
 
 QString BirthText(const horoscope::THorosVCL& chart) {
@@ -131,11 +146,18 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   lower->addWidget(match.TablePoruthams, 0, 0);
   lower->addWidget(match.TableMars, 0, 1);
   lower->setColumnStretch(1, 2);
-  column->addWidget(match.TablePersons, 2);
-  column->addWidget(match.TableKutas, 3);
+  lower->setAlignment(match.TablePoruthams, Qt::AlignTop);
+  lower->setAlignment(match.TableMars, Qt::AlignTop);
+  match.LabelTotal->setWordWrap(true);
+  match.LabelVerdict->setWordWrap(true);
+  column->addWidget(match.TablePersons);
+  column->addWidget(match.TableKutas);
   column->addWidget(match.LabelTotal);
-  column->addLayout(lower, 3);
+  column->addLayout(lower);
   column->addWidget(match.LabelVerdict);
+  column->addStretch();
+  for (QTableWidget* table : {match.TablePersons, match.TableKutas, match.TablePoruthams, match.TableMars})
+    FitHeightToRows(*table);
   return results;
 }
 
@@ -184,8 +206,15 @@ MatchPage FillMatchPage(QWidget& page) {
   entry->addLayout(buttons, 0, 2);
   layout->addLayout(entry);
 
+  // The results scroll as one: each table shows all its rows.
+  auto* scroll = new QScrollArea(&page);
+  scroll->setObjectName(QStringLiteral("ResultsScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
   match.Results = BuildResults(page, match);
-  layout->addWidget(match.Results, 1);
+  scroll->setWidget(match.Results);
+  layout->addWidget(scroll, 1);
 
   // Tab runs through the boxes, the buttons and then the results.
   QWidget* const order[] = {match.EditYear, match.EditMonth, match.EditDay, match.EditHour, match.EditMin,

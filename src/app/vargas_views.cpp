@@ -1,0 +1,14 @@
+// The window's side of the "Vargas" page and of the further chart choices:
+// both follow the Data page's chart after every GO and the chosen house system.
+#include "app/main_window.h"
+#include "chart/rashi.h"
+#include "chart/rashi_widget.h"
+
+namespace orvano::app {
+
+void TFormOrvano::ShowVargasViews() {
+  if (const auto& natal = Main().Horoscope()) ShowVargas(Vargas, *natal, ChosenHouseSystem(ChartChoices));
+  ShowChosenChart(ChartChoices, *RashiDivisional);
+}
+
+}  // namespace orvano::app
