@@ -108,7 +108,7 @@ TEST_F(VargasPageTest, PolarPlaceFallsBackToPorphyryWithANote) {
 
 TEST_F(VargasPageTest, EveryViewIsNamedAndOnTheTabChain) {
   const VargasPage& v = form->Vargas;
-  ExpectNamedAndOnTabChain({v.TableVargas, v.LabelKp, v.TableCusps, v.TableSignificators, v.LabelRuling});
+  ExpectNamedAndOnTabChain({v.TableVargas, v.LabelKp, v.TableCusps, v.LabelRuling, v.TableSignificators});
   EXPECT_EQ(form->PageControlMain->tabText(form->PageControlMain->indexOf(form->TabSheetVargas)), "Vargas");
 }
 

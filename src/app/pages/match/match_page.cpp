@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
 #include "app/numeric_text.h"
+#include "app/pages/shared/fitted_table.h"
 
 namespace orvano::app {
 namespace {
@@ -45,27 +45,9 @@ QLineEdit* MakeEdit(QWidget& page, QFormLayout& form, const QString& caption, co
 }
 
 QTableWidget* MakeTable(QWidget& parent, const QString& name, const QStringList& headings) {
-  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), &parent);
-  table->setObjectName(name);
-  table->setAccessibleName(name);
-  table->setHorizontalHeaderLabels(headings);
-  table->verticalHeader()->setVisible(false);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTableWidget* table = MakeFittedTable(parent, name, headings);
   table->horizontalHeader()->setStretchLastSection(true);
-  table->setFocusPolicy(Qt::StrongFocus);
-  // Every row shows: the table is as high as its rows, the page scrolls instead.
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return table;
-}
-
-// The height that shows the heading and every row, with a horizontal scroll
-// bar's room where the columns are wider than the table.
-void FitHeightToRows(QTableWidget& table) {
-  int height = table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length() + 2 * table.frameWidth();
-  if (table.horizontalHeader()->length() > table.viewport()->width())
-    height += table.horizontalScrollBar()->sizeHint().height();
-  table.setFixedHeight(height);
 }
 
 QPushButton* MakeButton(QWidget& page, const QString& text, const QString& name) {
@@ -83,8 +65,7 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
     for (int column = 0; column < cells.size() && column < table.columnCount(); ++column)
       table.setItem(row, column, new QTableWidgetItem(cells[column]));
   }
-  table.resizeColumnsToContents();
-  FitHeightToRows(table);
+  FitToContents(table);
 }
 
 QString BirthText(const horoscope::THorosVCL& chart) {
@@ -127,19 +108,10 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   match.TableKutas = MakeTable(*results, QStringLiteral("Kutas"),
                                {QStringLiteral("Kuta"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)"),
                                 QStringLiteral("Points"), QStringLiteral("Maximum"), QStringLiteral("Meaning")});
-  match.LabelTotal = new QLabel(results);
-  match.LabelTotal->setObjectName(QStringLiteral("Total"));
-  match.LabelTotal->setAccessibleName(QStringLiteral("Total"));
-  // After the interaction flags, which reset a label's focus policy to click only.
-  match.LabelTotal->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  match.LabelTotal->setFocusPolicy(Qt::StrongFocus);
+  match.LabelTotal = MakeReadableLabel(*results, QStringLiteral("Total"));
   match.TablePoruthams = MakeTable(*results, QStringLiteral("Poruthams"),
                                    {QStringLiteral("Porutham"), QStringLiteral("Agrees")});
-  match.LabelVerdict = new QLabel(results);
-  match.LabelVerdict->setObjectName(QStringLiteral("Verdict"));
-  match.LabelVerdict->setAccessibleName(QStringLiteral("Verdict"));
-  match.LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  match.LabelVerdict->setFocusPolicy(Qt::StrongFocus);
+  match.LabelVerdict = MakeReadableLabel(*results, QStringLiteral("Verdict"));
   match.TableMars = MakeTable(*results, QStringLiteral("Mars check"),
                               {QStringLiteral("Mars"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)")});
   auto* lower = new QGridLayout;
@@ -148,16 +120,12 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   lower->setColumnStretch(1, 2);
   lower->setAlignment(match.TablePoruthams, Qt::AlignTop);
   lower->setAlignment(match.TableMars, Qt::AlignTop);
-  match.LabelTotal->setWordWrap(true);
-  match.LabelVerdict->setWordWrap(true);
   column->addWidget(match.TablePersons);
   column->addWidget(match.TableKutas);
   column->addWidget(match.LabelTotal);
   column->addLayout(lower);
   column->addWidget(match.LabelVerdict);
   column->addStretch();
-  for (QTableWidget* table : {match.TablePersons, match.TableKutas, match.TablePoruthams, match.TableMars})
-    FitHeightToRows(*table);
   return results;
 }
 
@@ -207,14 +175,8 @@ MatchPage FillMatchPage(QWidget& page) {
   layout->addLayout(entry);
 
   // The results scroll as one: each table shows all its rows.
-  auto* scroll = new QScrollArea(&page);
-  scroll->setObjectName(QStringLiteral("ResultsScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
   match.Results = BuildResults(page, match);
-  scroll->setWidget(match.Results);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(MakePageScrollArea(page, *match.Results, QStringLiteral("ResultsScroll")), 1);
 
   // Tab runs through the boxes, the buttons and then the results.
   QWidget* const order[] = {match.EditYear, match.EditMonth, match.EditDay, match.EditHour, match.EditMin,

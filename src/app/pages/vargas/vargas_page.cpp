@@ -1,9 +1,9 @@
 // Building the "Vargas" page and filling its views.
 #include "app/pages/vargas/vargas_page.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -11,6 +11,7 @@
 
 #include "analysis/kp_tables.h"
 #include "analysis/vimsopaka.h"
+#include "app/pages/shared/fitted_table.h"
 #include "horoscope/name_tables.h"
 
 namespace orvano::app {
@@ -24,28 +25,12 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 QString BodyName(std::size_t body) { return Q(horoscope::names::kBodyName[body]).trimmed(); }
 
-QTableWidget* MakeTable(QWidget& page, const QString& name, const QStringList& headings) {
-  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), &page);
-  table->setObjectName(name);
-  table->setAccessibleName(name);
-  table->setHorizontalHeaderLabels(headings);
-  table->verticalHeader()->setVisible(false);
+// Compact rows, so that the varga table and the cusps show at once.
+QTableWidget* MakeTable(QWidget& parent, const QString& name, const QStringList& headings) {
+  QTableWidget* table = MakeFittedTable(parent, name, headings);
   table->verticalHeader()->setMinimumSectionSize(kRowHeight);
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setFocusPolicy(Qt::StrongFocus);
   return table;
-}
-
-QLabel* MakeReadableLabel(QWidget& page, const QString& name) {
-  auto* label = new QLabel(&page);
-  label->setObjectName(name);
-  label->setAccessibleName(name);
-  label->setWordWrap(true);
-  // After the interaction flags, which reset a label's focus policy to click only.
-  label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  label->setFocusPolicy(Qt::StrongFocus);
-  return label;
 }
 
 // The sign's short name with the dignity's mark, and a tint that repeats it.
@@ -98,7 +83,7 @@ void FillVargaTable(QTableWidget& table, const horoscope::THorosVCL& horoscope) 
       table.setItem(row, static_cast<int>(division) + 1, VargaItem(vargas[body][division]));
     SetCell(table, row, table.columnCount() - 1, strength[body] ? QString::number(*strength[body], 'f', 2) : QString());
   }
-  table.resizeColumnsToContents();
+  FitToContents(table);
 }
 
 void FillCusps(QTableWidget& table, const an::HouseCusps& houses) {
@@ -118,7 +103,7 @@ void FillCusps(QTableWidget& table, const an::HouseCusps& houses) {
     SetCell(table, row, 5, Q(an::LordName(lords.subSubLord)));
     SetCell(table, row, 6, PositionText(houses.starts[i]));
   }
-  table.resizeColumnsToContents();
+  FitToContents(table);
 }
 
 void FillSignificators(QTableWidget& table, const horoscope::THorosVCL& horoscope, const an::HouseCusps& houses) {
@@ -130,7 +115,7 @@ void FillSignificators(QTableWidget& table, const horoscope::THorosVCL& horoscop
     for (std::size_t level = 0; level < significators[i].size(); ++level)
       SetCell(table, row, static_cast<int>(level) + 1, BodyListText(significators[i][level]));
   }
-  table.resizeColumnsToContents();
+  FitToContents(table);
 }
 
 QString RulingText(const an::RulingPlanets& ruling) {
@@ -150,11 +135,13 @@ QString KpHeading(const an::HouseCusps& houses) {
 
 VargasPage FillVargasPage(QWidget& page) {
   VargasPage vargas;
-  auto* layout = new QVBoxLayout(&page);
+  // The views scroll as one, each table showing all its rows.
+  auto* contents = new QWidget(&page);
+  auto* layout = new QVBoxLayout(contents);
   vargas.LabelLegend = new QLabel(
       QStringLiteral("Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign "
                      "(blue). Vimsopaka: the strength over the sixteen divisions, out of 20."),
-      &page);
+      contents);
   vargas.LabelLegend->setObjectName(QStringLiteral("Legend"));
   vargas.LabelLegend->setWordWrap(true);
   layout->addWidget(vargas.LabelLegend);
@@ -162,31 +149,33 @@ VargasPage FillVargasPage(QWidget& page) {
   QStringList divisions = {QStringLiteral("Body")};
   for (const int n : horoscope::kDivisionNumbers) divisions << QStringLiteral("D%1").arg(n);
   divisions << QStringLiteral("Vimsopaka");
-  vargas.TableVargas = MakeTable(page, QStringLiteral("Varga table"), divisions);
-  layout->addWidget(vargas.TableVargas, 14);
+  vargas.TableVargas = MakeTable(*contents, QStringLiteral("Varga table"), divisions);
+  layout->addWidget(vargas.TableVargas);
 
-  vargas.LabelKp = MakeReadableLabel(page, QStringLiteral("KP house system"));
+  vargas.LabelKp = MakeReadableLabel(*contents, QStringLiteral("KP house system"));
   layout->addWidget(vargas.LabelKp);
-  vargas.TableCusps = MakeTable(page, QStringLiteral("KP cusps"),
+  vargas.TableCusps = MakeTable(*contents, QStringLiteral("KP cusps"),
                                 {QStringLiteral("House"), QStringLiteral("Cusp"), QStringLiteral("Sign Lord"),
                                  QStringLiteral("Star Lord"), QStringLiteral("Sub Lord"), QStringLiteral("Sub-Sub Lord"),
                                  QStringLiteral("Begins")});
   vargas.TableSignificators =
-      MakeTable(page, QStringLiteral("Significators"),
+      MakeTable(*contents, QStringLiteral("Significators"),
                 {QStringLiteral("House"), QStringLiteral("Level 1"), QStringLiteral("Level 2"),
                  QStringLiteral("Level 3"), QStringLiteral("Level 4")});
   vargas.TableSignificators->setAccessibleDescription(
       QStringLiteral("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
                      "of the house's lord, 4 that lord"));
-  auto* kp = new QHBoxLayout;
-  kp->addWidget(vargas.TableCusps, 1);
-  kp->addWidget(vargas.TableSignificators, 1);
-  layout->addLayout(kp, 13);
-  vargas.LabelRuling = MakeReadableLabel(page, QStringLiteral("Ruling planets"));
+  vargas.LabelRuling = MakeReadableLabel(*contents, QStringLiteral("Ruling planets"));
+  layout->addWidget(vargas.TableCusps);
   layout->addWidget(vargas.LabelRuling);
+  layout->addWidget(vargas.TableSignificators);
+  layout->addStretch();
+  auto* pageLayout = new QVBoxLayout(&page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("VargasScroll")));
 
-  QWidget* const order[] = {vargas.TableVargas, vargas.LabelKp, vargas.TableCusps, vargas.TableSignificators,
-                            vargas.LabelRuling};
+  QWidget* const order[] = {vargas.TableVargas, vargas.LabelKp, vargas.TableCusps, vargas.LabelRuling,
+                            vargas.TableSignificators};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   return vargas;
 }
