@@ -85,7 +85,7 @@ void TFormOrvano::BuildWindow() {
   Match = FillMatchPage(*TabSheetMatch);
   BuildRightPanel();
   Vargas = FillVargasPage(*TabSheetVargas);
-  ChartChoices = FillMoreCharts(*PanelRight, *TabSheetCharts, *RadioGroupChart, *RashiDivisional);
+  ChartChoices = FillMoreCharts(*PanelRight, *TabSheetCharts, *RadioGroupChart, *RashiDivisional, Main());
   SetDataPageTabOrder();
   NameControlsForAssistiveTools(*this);
   MakeKeyboardReachable(*this);

@@ -2,13 +2,12 @@
 // both follow the Data page's chart after every GO and the chosen house system.
 #include "app/main_window.h"
 #include "chart/rashi.h"
-#include "chart/rashi_widget.h"
 
 namespace orvano::app {
 
 void TFormOrvano::ShowVargasViews() {
   if (const auto& natal = Main().Horoscope()) ShowVargas(Vargas, *natal, ChosenHouseSystem(ChartChoices));
-  ShowChosenChart(ChartChoices, *RashiDivisional);
+  ShowChosenChart(ChartChoices);
 }
 
 }  // namespace orvano::app

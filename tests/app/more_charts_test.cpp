@@ -1,10 +1,11 @@
 // The Charts page's further choices: "More divisions" draws any of the
-// sixteen divisions or the bhava chart in the divisional chart and titles
-// it; the right panel's four choices stay and take over again when clicked;
-// the choice outlasts GO.
+// sixteen divisions or the bhava chart of the natal chart (the Data page's,
+// in its ayanamsa) in the divisional chart and titles it; the right panel's
+// four choices stay and take over again when clicked; the choice outlasts GO.
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "analysis/varga_table.h"
 #include "chart/chart_tables.h"
@@ -24,12 +25,13 @@ class MoreChartsTest : public FormTest {
   // The sign the divisional chart shows for body (body index).
   int Shown(std::size_t body) const { return form->Divisional().Z(chart::kZFieldOfBody[body]); }
   const horoscope::THorosVCL& DivisionalHoroscope() const { return *form->Divisional().Horoscope(); }
+  const horoscope::THorosVCL& NatalHoroscope() const { return *form->Main().Horoscope(); }
 };
 
 TEST_F(MoreChartsTest, EachDivisionIsDrawnUnderItsTitle) {
   EnterLahiriExample();
   PressGo();
-  const analysis::VargaTable table = analysis::VargaTableOf(DivisionalHoroscope());
+  const analysis::VargaTable table = analysis::VargaTableOf(NatalHoroscope());
   const char* titles[] = {"D1 Rashi",       "D2 Hora",         "D3 Drekkana",   "D4 Chaturthamsa",
                           "D7 Saptamsa",    "D9 Navamsa",      "D10 Dasamsa",   "D12 Dwadasamsa",
                           "D16 Shodasamsa", "D20 Vimsamsa",    "D24 Chaturvimsamsa", "D27 Saptavimsamsa",
@@ -37,17 +39,24 @@ TEST_F(MoreChartsTest, EachDivisionIsDrawnUnderItsTitle) {
   for (int division = 0; division < horoscope::kDivisionCount; ++division) {
     Pick(division + 1);
     EXPECT_EQ(Title(), titles[division]);
-    for (std::size_t body = 0; body < table.size(); ++body)
+    for (std::size_t body = 0; body < table.size(); ++body) {
       EXPECT_EQ(Shown(body), table[body][static_cast<std::size_t>(division)].sign) << titles[division] << " body " << body;
+      // The chart agrees with the Vargas page.
+      const QString cell = form->Vargas.TableVargas->item(static_cast<int>(body), division + 1)->text();
+      EXPECT_TRUE(cell.startsWith(QString::fromUtf8(analysis::SignShortName(Shown(body)).data(), 3)))
+          << titles[division] << " body " << body << ": " << cell.toStdString();
+    }
   }
 }
 
-// The panel's D9 and the drop-down's D9 draw the same chart.
+// The panel's D9 and the drop-down's D9 draw the same chart (in the standard
+// ayanamsa, the one the panel's divisional chart is always calculated in).
 TEST_F(MoreChartsTest, PanelChoiceTakesOverAgainAndTheFourChoicesStay) {
   ASSERT_EQ(form->RadioGroupChart->Count(), 4);
   const char* panel[] = {"D1", "D3", "D7", "D9"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(form->RadioGroupChart->Item(i)->text(), panel[i]);
   EnterLahiriExample();
+  form->rgAyanamsa->SetItemIndex(0);
   PressGo();
   std::array<int, 13> panelD9{};
   for (std::size_t body = 0; body < panelD9.size(); ++body) panelD9[body] = Shown(body);
@@ -67,7 +76,7 @@ TEST_F(MoreChartsTest, ChosenDivisionOutlastsGo) {
   EnterLahiriExample();
   PressGo();
   EXPECT_EQ(Title(), "D30 Trimsamsa");
-  const analysis::VargaTable table = analysis::VargaTableOf(DivisionalHoroscope());
+  const analysis::VargaTable table = analysis::VargaTableOf(NatalHoroscope());
   const auto d30 = static_cast<std::size_t>(horoscope::DivisionIndex(30));
   for (std::size_t body = 0; body < table.size(); ++body) EXPECT_EQ(Shown(body), table[body][d30].sign) << body;
 }
@@ -78,7 +87,7 @@ TEST_F(MoreChartsTest, ChosenDivisionOutlastsGo) {
 TEST_F(MoreChartsTest, BhavaChartPlacesTheBodiesByHouse) {
   EnterLahiriExample();
   PressGo();
-  const analysis::VargaTable table = analysis::VargaTableOf(DivisionalHoroscope());
+  const analysis::VargaTable table = analysis::VargaTableOf(NatalHoroscope());
   form->ChartChoices.ComboHouses->setCurrentIndex(static_cast<int>(analysis::HouseSystem::WholeSign));
   Pick(kBhavaChartItem);
   EXPECT_EQ(Title(), "Bhava chart, Whole Sign houses");
@@ -86,11 +95,11 @@ TEST_F(MoreChartsTest, BhavaChartPlacesTheBodiesByHouse) {
 
   form->ChartChoices.ComboHouses->setCurrentIndex(static_cast<int>(analysis::HouseSystem::Placidus));
   EXPECT_EQ(Title(), "Bhava chart, Placidus houses");
-  const analysis::HouseCusps houses = analysis::HouseCuspsOf(DivisionalHoroscope(), analysis::HouseSystem::Placidus);
+  const analysis::HouseCusps houses = analysis::HouseCuspsOf(NatalHoroscope(), analysis::HouseSystem::Placidus);
   const int lagna = table[0][0].sign;
   EXPECT_EQ(Shown(0), lagna);
   for (std::size_t body = 1; body < table.size(); ++body) {
-    const int house = analysis::HouseOf(houses, DivisionalHoroscope().BodyLongitude[body]);
+    const int house = analysis::HouseOf(houses, NatalHoroscope().BodyLongitude[body]);
     EXPECT_EQ((Shown(body) - lagna + 12) % 12, house - 1) << body;
   }
 }

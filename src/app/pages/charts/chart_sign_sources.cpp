@@ -22,6 +22,11 @@ int SignOf(double longitude) {
   return sign >= 0 && sign < 12 ? static_cast<int>(sign) + 1 : 1;
 }
 
+const horoscope::THorosVCL& NatalOr(const chart::TRashi& natal, const horoscope::THorosVCL& own) {
+  const auto& horoscope = natal.Horoscope();
+  return horoscope && horoscope->Calculated ? *horoscope : own;
+}
+
 }  // namespace
 
 QString DivisionTitle(int index) {
@@ -30,16 +35,18 @@ QString DivisionTitle(int index) {
   return QStringLiteral("D%1 %2").arg(horoscope::kDivisionNumbers[i]).arg(QLatin1String(kDivisionNames[i]));
 }
 
-chart::TRashi::SignSource DivisionSignSource(int index) {
+chart::TRashi::SignSource DivisionSignSource(int index, const chart::TRashi& natal) {
   if (!IsDivisionIndex(index)) return {};
   const horoscope::DivisionRule& rule = horoscope::kDivisionRules[static_cast<std::size_t>(index)];
-  return [&rule](const horoscope::THorosVCL& horoscope, std::size_t body) {
+  return [&rule, &natal](const horoscope::THorosVCL& own, std::size_t body) {
+    const horoscope::THorosVCL& horoscope = NatalOr(natal, own);
     return body < horoscope.BodyLongitude.size() ? horoscope::DivisionSign(rule, horoscope.BodyLongitude[body]) : 1;
   };
 }
 
-chart::TRashi::SignSource BhavaSignSource(analysis::HouseSystem system) {
-  return [system](const horoscope::THorosVCL& horoscope, std::size_t body) {
+chart::TRashi::SignSource BhavaSignSource(analysis::HouseSystem system, const chart::TRashi& natal) {
+  return [system, &natal](const horoscope::THorosVCL& own, std::size_t body) {
+    const horoscope::THorosVCL& horoscope = NatalOr(natal, own);
     const int lagnaSign = SignOf(horoscope.BodyLongitude[0]);
     if (body == 0 || body >= horoscope.BodyLongitude.size()) return lagnaSign;
     const int house = analysis::HouseOf(analysis::HouseCuspsOf(horoscope, system), horoscope.BodyLongitude[body]);

@@ -13,12 +13,16 @@ namespace orvano::app {
 // "D60 Shashtiamsa" for the division at `index` of kDivisionNumbers.
 QString DivisionTitle(int index);
 
+// The sources draw the horoscope that `natal` holds at the time of drawing
+// (the Data page's chart, in its ayanamsa), or the drawn chart's own while
+// `natal` has none calculated.
+
 // Signs of the division at `index` of kDivisionNumbers (0..15).
-chart::TRashi::SignSource DivisionSignSource(int index);
+chart::TRashi::SignSource DivisionSignSource(int index, const chart::TRashi& natal);
 
 // The bhava chart: each body in the sign that stands as many signs on from
 // the Lagna's as the house it occupies in the system (house 1 the Lagna's sign).
-chart::TRashi::SignSource BhavaSignSource(analysis::HouseSystem system);
+chart::TRashi::SignSource BhavaSignSource(analysis::HouseSystem system, const chart::TRashi& natal);
 
 // "Bhava chart, Placidus houses": the system used, which is Porphyry where
 // the chosen one is undefined at the chart's place.

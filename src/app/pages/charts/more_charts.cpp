@@ -60,8 +60,8 @@ QStringList HouseSystemItems() {
   return items;
 }
 
-void ShowHousesNote(const MoreCharts& choices, const chart::RashiWidget& divisional) {
-  const auto& horoscope = divisional.Rashi().Horoscope();
+void ShowHousesNote(const MoreCharts& choices) {
+  const auto& horoscope = choices.Natal->Horoscope();
   QString note;
   if (horoscope && horoscope->Calculated)
     note = QString::fromStdString(an::HouseCuspsOf(*horoscope, ChosenHouseSystem(choices)).note);
@@ -73,8 +73,10 @@ void ShowHousesNote(const MoreCharts& choices, const chart::RashiWidget& divisio
 }  // namespace
 
 MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& secondaryChart,
-                          chart::RashiWidget& divisional) {
+                          chart::RashiWidget& divisional, const chart::TRashi& natal) {
   MoreCharts choices;
+  choices.Divisional = &divisional;
+  choices.Natal = &natal;
   choices.LabelDivisions = MakeLabel(panel, QStringLiteral("More divisions"), QStringLiteral("LabelMoreDivisions"));
   choices.ComboDivisions = MakeCombo(panel, QStringLiteral("ComboMoreDivisions"), QStringLiteral("More divisions"),
                                      DivisionItems());
@@ -108,12 +110,12 @@ MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& second
   choices.LabelChartTitle->setGeometry(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
 
   QObject::connect(choices.ComboDivisions, &QComboBox::currentIndexChanged, &panel,
-                   [choices, &divisional] { ShowChosenChart(choices, divisional); });
+                   [choices] { ShowChosenChart(choices); });
   QObject::connect(choices.ComboHouses, &QComboBox::currentIndexChanged, &panel,
-                   [choices, &divisional] { ShowChosenChart(choices, divisional); });
+                   [choices] { ShowChosenChart(choices); });
   QObject::connect(&secondaryChart, &RadioGroup::Clicked, &panel,
                    [choices] { choices.ComboDivisions->setCurrentIndex(0); });
-  ShowHousesNote(choices, divisional);
+  ShowHousesNote(choices);
   return choices;
 }
 
@@ -122,24 +124,25 @@ an::HouseSystem ChosenHouseSystem(const MoreCharts& choices) {
   return static_cast<an::HouseSystem>(item);
 }
 
-void ShowChosenChart(const MoreCharts& choices, chart::RashiWidget& divisional) {
-  chart::TRashi& chart = divisional.Rashi();
+void ShowChosenChart(const MoreCharts& choices) {
+  chart::TRashi& chart = choices.Divisional->Rashi();
+  const chart::TRashi& natal = *choices.Natal;
   const int item = choices.ComboDivisions->currentIndex();
   QString title;
   if (item >= 1 && item <= horoscope::kDivisionCount) {
     title = DivisionTitle(item - 1);
-    chart.SetSignSource(DivisionSignSource(item - 1), title.toStdString());
+    chart.SetSignSource(DivisionSignSource(item - 1, natal), title.toStdString());
   } else if (item == kBhavaChartItem) {
-    if (chart.Horoscope() && chart.Horoscope()->Calculated)
-      title = BhavaTitle(*chart.Horoscope(), ChosenHouseSystem(choices));
-    chart.SetSignSource(BhavaSignSource(ChosenHouseSystem(choices)), title.toStdString());
+    if (natal.Horoscope() && natal.Horoscope()->Calculated)
+      title = BhavaTitle(*natal.Horoscope(), ChosenHouseSystem(choices));
+    chart.SetSignSource(BhavaSignSource(ChosenHouseSystem(choices), natal), title.toStdString());
   } else if (chart.HasSignSource()) {
     chart.SetChart(chart.Chart());
   }
   choices.LabelChartTitle->setText(title);
   choices.LabelChartTitle->setAccessibleDescription(title);
-  ShowHousesNote(choices, divisional);
-  divisional.update();
+  ShowHousesNote(choices);
+  choices.Divisional->update();
 }
 
 }  // namespace orvano::app
