@@ -111,8 +111,9 @@ TEST_F(MoreChartsTest, PolarBhavaChartSaysPorphyryStandsIn) {
   form->ChartChoices.ComboHouses->setCurrentIndex(static_cast<int>(analysis::HouseSystem::Koch));
   Pick(kBhavaChartItem);
   EXPECT_EQ(Title(), "Bhava chart, Porphyry houses");
-  EXPECT_TRUE(form->ChartChoices.LabelHousesNote->text().startsWith("Koch houses are undefined at latitude -80.00"))
-      << form->ChartChoices.LabelHousesNote->text().toStdString();
+  EXPECT_EQ(form->ChartChoices.LabelHousesNote->text(), "Koch undefined here: Porphyry used.");
+  EXPECT_TRUE(form->ChartChoices.LabelHousesNote->toolTip().startsWith("Koch houses are undefined at latitude -80.00"))
+      << form->ChartChoices.LabelHousesNote->toolTip().toStdString();
 }
 
 TEST_F(MoreChartsTest, DropDownsAreNamedAndFollowThePanelChoicesOnTheTabChain) {

@@ -100,7 +100,8 @@ TEST_F(VargasPageTest, PolarPlaceFallsBackToPorphyryWithANote) {
     EXPECT_TRUE(heading.contains("undefined at latitude 78.20")) << heading.toStdString();
     EXPECT_EQ(form->Vargas.TableCusps->item(3, 1)->text(), porphyryCusp);
     EXPECT_FALSE(form->ChartChoices.LabelHousesNote->isHidden());
-    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->text().contains("Porphyry houses are shown instead"));
+    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->text().contains("undefined here: Porphyry used"));
+    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->accessibleDescription().contains("Porphyry houses are shown instead"));
   }
   ChooseHouses(analysis::HouseSystem::Equal);
   EXPECT_TRUE(form->ChartChoices.LabelHousesNote->isHidden());

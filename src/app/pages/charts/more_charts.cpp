@@ -62,10 +62,15 @@ QStringList HouseSystemItems() {
 
 void ShowHousesNote(const MoreCharts& choices) {
   const auto& horoscope = choices.Natal->Horoscope();
-  QString note;
-  if (horoscope && horoscope->Calculated)
-    note = QString::fromStdString(an::HouseCuspsOf(*horoscope, ChosenHouseSystem(choices)).note);
-  choices.LabelHousesNote->setText(note);
+  an::HouseCusps houses;
+  if (horoscope && horoscope->Calculated) houses = an::HouseCuspsOf(*horoscope, ChosenHouseSystem(choices));
+  // The panel is narrow: the short form here, the engine's whole note read
+  // out, shown on hovering and on the Vargas page.
+  const QString note = QString::fromStdString(houses.note);
+  choices.LabelHousesNote->setText(note.isEmpty() ? QString()
+                                                  : QStringLiteral("%1 undefined here: Porphyry used.")
+                                                        .arg(Q(an::HouseSystemName(houses.requested))));
+  choices.LabelHousesNote->setToolTip(note);
   choices.LabelHousesNote->setAccessibleDescription(note);
   choices.LabelHousesNote->setVisible(!note.isEmpty());
 }

@@ -18,6 +18,14 @@ QTableWidget* MakeFittedTable(QWidget& parent, const QString& name, const QStrin
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Rows of one line of the table's font, fixed now: the style would choose
+  // their height anew when the page is first shown, after the table's height
+  // was set from them.
+  constexpr int kRowPadding = 4;
+  const int rowHeight = table->fontMetrics().height() + kRowPadding;
+  table->verticalHeader()->setMinimumSectionSize(rowHeight);
+  table->verticalHeader()->setDefaultSectionSize(rowHeight);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   FitToContents(*table);
   return table;
 }

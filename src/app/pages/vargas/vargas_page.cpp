@@ -1,7 +1,6 @@
 // Building the "Vargas" page and filling its views.
 #include "app/pages/vargas/vargas_page.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -19,19 +18,9 @@ namespace {
 
 namespace an = orvano::analysis;
 
-constexpr int kRowHeight = 17;
-
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString BodyName(std::size_t body) { return Q(horoscope::names::kBodyName[body]).trimmed(); }
-
-// Compact rows, so that the varga table and the cusps show at once.
-QTableWidget* MakeTable(QWidget& parent, const QString& name, const QStringList& headings) {
-  QTableWidget* table = MakeFittedTable(parent, name, headings);
-  table->verticalHeader()->setMinimumSectionSize(kRowHeight);
-  table->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  return table;
-}
 
 // The sign's short name with the dignity's mark, and a tint that repeats it.
 QTableWidgetItem* VargaItem(const an::VargaCell& cell) {
@@ -149,17 +138,17 @@ VargasPage FillVargasPage(QWidget& page) {
   QStringList divisions = {QStringLiteral("Body")};
   for (const int n : horoscope::kDivisionNumbers) divisions << QStringLiteral("D%1").arg(n);
   divisions << QStringLiteral("Vimsopaka");
-  vargas.TableVargas = MakeTable(*contents, QStringLiteral("Varga table"), divisions);
+  vargas.TableVargas = MakeFittedTable(*contents, QStringLiteral("Varga table"), divisions);
   layout->addWidget(vargas.TableVargas);
 
   vargas.LabelKp = MakeReadableLabel(*contents, QStringLiteral("KP house system"));
   layout->addWidget(vargas.LabelKp);
-  vargas.TableCusps = MakeTable(*contents, QStringLiteral("KP cusps"),
+  vargas.TableCusps = MakeFittedTable(*contents, QStringLiteral("KP cusps"),
                                 {QStringLiteral("House"), QStringLiteral("Cusp"), QStringLiteral("Sign Lord"),
                                  QStringLiteral("Star Lord"), QStringLiteral("Sub Lord"), QStringLiteral("Sub-Sub Lord"),
                                  QStringLiteral("Begins")});
   vargas.TableSignificators =
-      MakeTable(*contents, QStringLiteral("Significators"),
+      MakeFittedTable(*contents, QStringLiteral("Significators"),
                 {QStringLiteral("House"), QStringLiteral("Level 1"), QStringLiteral("Level 2"),
                  QStringLiteral("Level 3"), QStringLiteral("Level 4")});
   vargas.TableSignificators->setAccessibleDescription(
