@@ -47,9 +47,7 @@ bool HasCalculatedHoroscope(const TRashi& chart) {
   return chart.Horoscope() && chart.Horoscope()->Calculated;
 }
 
-int TableSign(const TRashi& chart, std::size_t body) {
-  return chart.Horoscope()->VargaSigns[body][static_cast<std::size_t>(chart.VargaSlot())];
-}
+int TableSign(const TRashi& chart, std::size_t body) { return chart.ShownSign(body); }
 
 bool TransitLagnaApplies(const TRashi& chart) {
   return HasCalculatedHoroscope(chart) && chart.DoTransits() && IsSign(chart.TransitLagna());
@@ -142,7 +140,7 @@ std::string DescribeChart(const TRashi& chart, std::string_view title) {
   text += ", ";
   text += StyleName(chart.Style());
   text += " style, ";
-  text += DivisionName(chart.Chart());
+  text += chart.HasSignSource() ? std::string_view(chart.SignSourceName()) : DivisionName(chart.Chart());
   text += '.';
 
   const BodySigns zSigns = ShownZSigns(chart);

@@ -46,15 +46,14 @@ void WriteCentred(Canvas& canvas, Point base, Point offset, const std::string& t
   canvas.TextOut(base.x + offset.x - tw, base.y + offset.y - th, text);
 }
 
-// The body line of each sign 1..12 from the shown column of the horoscope's
-// table, body-index order; empty without a calculated horoscope.
+// The body line of each sign 1..12 from the shown chart, body-index order;
+// empty without a horoscope.
 std::array<std::string, 13> NorthBodyTexts(const TRashi& chart) {
   std::array<std::string, 13> text;
   const auto& horoscope = chart.Horoscope();
   if (!horoscope) return text;
-  const auto slot = static_cast<std::size_t>(chart.VargaSlot());
   for (std::size_t body = 0; body < horoscope::names::kBodyAbbreviation.size(); ++body) {
-    const int sign = horoscope->VargaSigns[body][slot];
+    const int sign = chart.ShownSign(body);
     if (!IsSign(sign)) continue;
     text[static_cast<std::size_t>(sign)] += horoscope::names::kBodyAbbreviation[body];
     text[static_cast<std::size_t>(sign)] += ' ';
@@ -67,8 +66,7 @@ std::array<std::string, 13> NorthBodyTexts(const TRashi& chart) {
 void DrawAspectLines(TRashi& chart, Canvas& canvas, int L, int W, int H) {
   const int planet = chart.AspWhichOne();
   if (!IsAspectingPlanet(planet) || !chart.Horoscope()) return;
-  const int sp = chart.Horoscope()->VargaSigns[static_cast<std::size_t>(planet)]
-                                              [static_cast<std::size_t>(chart.VargaSlot())];
+  const int sp = chart.ShownSign(static_cast<std::size_t>(planet));
   if (!IsSign(sp)) return;
   const int h = HouseOfSign(sp, L);
   const AspectRow& row = AspectRowOf(planet);

@@ -78,8 +78,7 @@ void TRashi::CalculateNew(bool Full, bool applyTransitRule) {
 void TRashi::CopySigns(bool applyTransitRule) {
   if (!horoscope_ || !horoscope_->Calculated) return;
   for (std::size_t body = 0; body < kZFieldOfBody.size(); ++body) {
-    const int sign = horoscope_->VargaSigns[body][static_cast<std::size_t>(vargaSlot_)];
-    z_[static_cast<std::size_t>(kZFieldOfBody[body])] = static_cast<std::uint16_t>(sign);
+    z_[static_cast<std::size_t>(kZFieldOfBody[body])] = static_cast<std::uint16_t>(ShownSign(body));
   }
   if (applyTransitRule && doTransits_ && IsSign(transitLagna_))
     z_[static_cast<std::size_t>(ZField::Lagna)] = transitLagna_;
@@ -138,8 +137,22 @@ void TRashi::SetShowPlanets(bool value) { StoreAndRepaint(showPlanets_, value); 
 void TRashi::SetShowAspects(bool value) { StoreAndRepaint(showAspects_, value); }
 void TRashi::SetDoTransits(bool value) { StoreAndRepaint(doTransits_, value); }
 
+int TRashi::ShownSign(std::size_t body) const {
+  if (signSource_ && horoscope_->Calculated) return signSource_(*horoscope_, body);
+  return horoscope_->VargaSigns[body][static_cast<std::size_t>(vargaSlot_)];
+}
+
+void TRashi::SetSignSource(SignSource source, std::string name) {
+  signSource_ = std::move(source);
+  signSourceName_ = std::move(name);
+  CopySigns(false);
+  RequestRepaint();
+}
+
 void TRashi::SetChart(TChartType value) {
   chart_ = value;
+  signSource_ = nullptr;
+  signSourceName_.clear();
   switch (value) {
     case tcD1: vargaSlot_ = 1; break;
     case tcD3: vargaSlot_ = 2; break;

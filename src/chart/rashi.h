@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "chart/canvas.h"
 #include "chart/clock.h"
@@ -77,9 +78,23 @@ class TRashi {
   void CalcNow();
   // A new horoscope from the stored birth data (not Full), transit rule applied.
   void Recalculate();
-  // Refreshes the Z fields from the horoscope's VargaSigns column of VargaSlot;
-  // with the transit rule the Lagna is TransitLagna (when that is a sign).
+  // Refreshes the Z fields from the horoscope's VargaSigns column of VargaSlot,
+  // or from the sign source when one is set; with the transit rule the Lagna
+  // is TransitLagna (when that is a sign).
   void CopySigns(bool applyTransitRule);
+  // The sign 1..12 a chart other than the classic ones puts body (body index,
+  // 0 the Lagna) in; read at every CopySigns, so it follows each new horoscope.
+  using SignSource = std::function<int(const THorosVCL& horoscope, std::size_t body)>;
+  // Shows the chart of the source, called `name` ("D60 Shashtiamsa") where
+  // the chart is described, instead of the varga slot, until the next
+  // SetChart; a repaint is requested.
+  void SetSignSource(SignSource source, std::string name);
+  bool HasSignSource() const { return static_cast<bool>(signSource_); }
+  const std::string& SignSourceName() const { return signSourceName_; }
+  // The sign of body in the chart shown: the sign source's for a calculated
+  // horoscope, else the horoscope's VargaSigns column of VargaSlot. Needs a
+  // horoscope.
+  int ShownSign(std::size_t body) const;
 
   // --- drawing and pointer ---------------------------------------------------
   // Draws the whole chart; rewrites the Z and Asp fields as a drawing does.
@@ -126,8 +141,8 @@ class TRashi {
   void SetDoTransits(bool value);
 
   TChartType Chart() const { return chart_; }
-  // Chart selection: new varga slot, CopySigns without the transit rule,
-  // repaint; no calculation.
+  // Chart selection: new varga slot (the sign source is dropped), CopySigns
+  // without the transit rule, repaint; no calculation.
   void SetChart(TChartType value);
   int VargaSlot() const { return vargaSlot_; }
 
@@ -203,6 +218,8 @@ class TRashi {
   int vargaSlot_ = 1;
   int ayanamsaCode_ = 0;
   std::shared_ptr<THorosVCL> horoscope_;
+  SignSource signSource_;
+  std::string signSourceName_;
 };
 
 }  // namespace orvano::chart

@@ -37,6 +37,28 @@ TEST_F(ChartDescriptionTest, NorthListsTheHousesFromTheLagna) {
             "House 12, Meena: Ketu.");
 }
 
+// A sign source (a division the varga slots do not hold) moves every body,
+// the Lagna and the aspect arrows with it and names itself; SetChart ends it,
+// and an uncalculated horoscope keeps its own table.
+TEST_F(ChartDescriptionTest, SignSourceIsDrawnAndNamedUntilTheNextChartChoice) {
+  chart.SetSignSource([](const THorosVCL&, std::size_t body) { return body == 1 ? 7 : 2; }, "D60 Shashtiamsa");
+  EXPECT_EQ(chart.Z(ZField::Ravi), 7);
+  EXPECT_EQ(chart.ZLagna(), 2);
+  const std::string shown = Text();
+  EXPECT_EQ(shown.rfind("Natal chart, North style, D60 Shashtiamsa. House 1, Vrishabha: Lagna, Mercury, Venus", 0),
+            0U)
+      << shown;
+  EXPECT_NE(shown.find("House 6, Tula: Sun."), std::string::npos) << shown;
+
+  chart.Horoscope()->Calculated = false;
+  EXPECT_EQ(chart.ShownSign(1), kSigns[1]);
+  chart.Horoscope()->Calculated = true;
+  chart.SetChart(tcD1);
+  EXPECT_FALSE(chart.HasSignSource());
+  EXPECT_EQ(chart.Z(ZField::Ravi), kSigns[1]);
+  EXPECT_EQ(Text().rfind("Natal chart, North style, D1. House 1, Mesha: Lagna, Sun.", 0), 0U);
+}
+
 struct Case {
   const char* name;
   std::function<void(TRashi&)> setUp;

@@ -1,6 +1,7 @@
 #include "app/window/main_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -81,6 +82,8 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetCeltic, QStringLiteral("Celtic"));
   PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
   PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
+  TabSheetVargas = new QWidget;
+  PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
 
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
@@ -97,6 +100,9 @@ void TFormOrvano::BuildWindow() {
   Match = FillMatchPage(*TabSheetMatch);
   Panel = BuildRightPanel(*this, QRect(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight),
                           font);
+  Vargas = FillVargasPage(*TabSheetVargas);
+  ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
+                                *Charts.RashiDivisional, Charts.Main());
   PageControlMain->setCurrentIndex(kPageData);
 }
 
@@ -120,6 +126,7 @@ void TFormOrvano::ConnectHandlers() {
   Bind(Match.BtnMatch, &QPushButton::clicked, &TFormOrvano::BtnMatchClick);
   Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
   Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
+  Bind(ChartChoices.ComboHouses, &QComboBox::currentIndexChanged, &TFormOrvano::ShowVargasViews);
 }
 
 ChartSheetContent TFormOrvano::ChartSheet() const {

@@ -19,7 +19,9 @@
 #include "app/pages/charts/charts_page.h"
 #include "app/pages/data/data_page.h"
 #include "app/pages/details/details_page.h"
+#include "app/pages/charts/more_charts.h"
 #include "app/pages/match/match_page.h"
+#include "app/pages/vargas/vargas_page.h"
 #include "app/platform/message_box.h"
 #include "app/window/right_panel.h"
 #include "chart/clock.h"
@@ -96,6 +98,12 @@ class TFormOrvano : public QWidget {
   // "Match": the Data page's chart as the bride, the groom typed there.
   MatchPage Match;
   RightPanel Panel;
+  // "Vargas" page, and the Charts page's further choices in the right panel.
+  QWidget* TabSheetVargas = nullptr;
+  VargasPage Vargas;
+  MoreCharts ChartChoices;
+  // Fills the Vargas page and redraws the further chosen chart.
+  void ShowVargasViews();
 
  private:
   void BuildWindow();

@@ -17,6 +17,7 @@ void TFormOrvano::FillAllViews() {
   Charts.FillAshtakList(natal);
   Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),
               Data.EditDay->text());
+  ShowVargasViews();
 }
 
 }  // namespace orvano::app

@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
+#include "app/widgets/fitted_table.h"
 #include "app/widgets/numeric_text.h"
 
 namespace orvano::app {
@@ -43,14 +45,8 @@ QLineEdit* MakeEdit(QWidget& page, QFormLayout& form, const QString& caption, co
 }
 
 QTableWidget* MakeTable(QWidget& parent, const QString& name, const QStringList& headings) {
-  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), &parent);
-  table->setObjectName(name);
-  table->setAccessibleName(name);
-  table->setHorizontalHeaderLabels(headings);
-  table->verticalHeader()->setVisible(false);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTableWidget* table = MakeFittedTable(parent, name, headings);
   table->horizontalHeader()->setStretchLastSection(true);
-  table->setFocusPolicy(Qt::StrongFocus);
   return table;
 }
 
@@ -69,7 +65,7 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
     for (int column = 0; column < cells.size() && column < table.columnCount(); ++column)
       table.setItem(row, column, new QTableWidgetItem(cells[column]));
   }
-  table.resizeColumnsToContents();
+  FitToContents(table);
 }
 
 QString BirthText(const horoscope::THorosVCL& chart) {
@@ -112,30 +108,24 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   match.TableKutas = MakeTable(*results, QStringLiteral("Kutas"),
                                {QStringLiteral("Kuta"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)"),
                                 QStringLiteral("Points"), QStringLiteral("Maximum"), QStringLiteral("Meaning")});
-  match.LabelTotal = new QLabel(results);
-  match.LabelTotal->setObjectName(QStringLiteral("Total"));
-  match.LabelTotal->setAccessibleName(QStringLiteral("Total"));
-  // After the interaction flags, which reset a label's focus policy to click only.
-  match.LabelTotal->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  match.LabelTotal->setFocusPolicy(Qt::StrongFocus);
+  match.LabelTotal = MakeReadableLabel(*results, QStringLiteral("Total"));
   match.TablePoruthams = MakeTable(*results, QStringLiteral("Poruthams"),
                                    {QStringLiteral("Porutham"), QStringLiteral("Agrees")});
-  match.LabelVerdict = new QLabel(results);
-  match.LabelVerdict->setObjectName(QStringLiteral("Verdict"));
-  match.LabelVerdict->setAccessibleName(QStringLiteral("Verdict"));
-  match.LabelVerdict->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-  match.LabelVerdict->setFocusPolicy(Qt::StrongFocus);
+  match.LabelVerdict = MakeReadableLabel(*results, QStringLiteral("Verdict"));
   match.TableMars = MakeTable(*results, QStringLiteral("Mars check"),
                               {QStringLiteral("Mars"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)")});
   auto* lower = new QGridLayout;
   lower->addWidget(match.TablePoruthams, 0, 0);
   lower->addWidget(match.TableMars, 0, 1);
   lower->setColumnStretch(1, 2);
-  column->addWidget(match.TablePersons, 2);
-  column->addWidget(match.TableKutas, 3);
+  lower->setAlignment(match.TablePoruthams, Qt::AlignTop);
+  lower->setAlignment(match.TableMars, Qt::AlignTop);
+  column->addWidget(match.TablePersons);
+  column->addWidget(match.TableKutas);
   column->addWidget(match.LabelTotal);
-  column->addLayout(lower, 3);
+  column->addLayout(lower);
   column->addWidget(match.LabelVerdict);
+  column->addStretch();
   return results;
 }
 
@@ -184,8 +174,9 @@ MatchPage FillMatchPage(QWidget& page) {
   entry->addLayout(buttons, 0, 2);
   layout->addLayout(entry);
 
+  // The results scroll as one: each table shows all its rows.
   match.Results = BuildResults(page, match);
-  layout->addWidget(match.Results, 1);
+  layout->addWidget(MakePageScrollArea(page, *match.Results, QStringLiteral("ResultsScroll")), 1);
 
   // Tab runs through the boxes, the buttons and then the results.
   QWidget* const order[] = {match.EditYear, match.EditMonth, match.EditDay, match.EditHour, match.EditMin,

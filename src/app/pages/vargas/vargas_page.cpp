@@ -1,0 +1,182 @@
+// Building the "Vargas" page and filling its views.
+#include "app/pages/vargas/vargas_page.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <iterator>
+
+#include "analysis/kp_tables.h"
+#include "analysis/vimsopaka.h"
+#include "app/widgets/fitted_table.h"
+#include "horoscope/name_tables.h"
+
+namespace orvano::app {
+namespace {
+
+namespace an = orvano::analysis;
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString BodyName(std::size_t body) { return Q(horoscope::names::kBodyName[body]).trimmed(); }
+
+// The sign's short name with the dignity's mark, and a tint that repeats it.
+QTableWidgetItem* VargaItem(const an::VargaCell& cell) {
+  QString text = Q(an::SignShortName(cell.sign));
+  QColor tint;
+  switch (cell.dignity) {
+    case an::Dignity::Exalted: text += QLatin1Char('+'); tint = QColor(0xC8, 0xF0, 0xC8); break;
+    case an::Dignity::Debilitated: text += QLatin1Char('-'); tint = QColor(0xF8, 0xC8, 0xC8); break;
+    case an::Dignity::Own: text += QLatin1Char('*'); tint = QColor(0xC8, 0xDC, 0xF8); break;
+    case an::Dignity::None: break;
+  }
+  auto* item = new QTableWidgetItem(text);
+  if (tint.isValid()) item->setBackground(tint);
+  return item;
+}
+
+// Degrees, minutes and seconds within the sign (each truncated) and the sign.
+QString PositionText(double longitude) {
+  if (!std::isfinite(longitude) || longitude < 0 || longitude >= 360) return QStringLiteral("-");
+  const double sign = std::floor(longitude / 30);
+  const double degrees = longitude - 30 * sign;
+  const double minutes = (degrees - std::trunc(degrees)) * 60;
+  const double seconds = (minutes - std::trunc(minutes)) * 60;
+  return QStringLiteral("%1\u00B0%2'%3\" %4")
+      .arg(static_cast<int>(degrees), 2, 10, QLatin1Char('0'))
+      .arg(static_cast<int>(minutes), 2, 10, QLatin1Char('0'))
+      .arg(static_cast<int>(seconds), 2, 10, QLatin1Char('0'))
+      .arg(Q(an::SignShortName(static_cast<int>(sign) + 1)));
+}
+
+QString BodyListText(const an::BodySet& bodies) {
+  QStringList names;
+  for (const int body : bodies.Bodies()) names << Q(an::LordName(body));
+  return names.isEmpty() ? QStringLiteral("-") : names.join(QStringLiteral(", "));
+}
+
+void SetCell(QTableWidget& table, int row, int column, const QString& text) {
+  table.setItem(row, column, new QTableWidgetItem(text));
+}
+
+void FillVargaTable(QTableWidget& table, const horoscope::THorosVCL& horoscope) {
+  const an::VargaTable vargas = an::VargaTableOf(horoscope);
+  const auto strength = an::VimsopakaOf(vargas);
+  table.setRowCount(static_cast<int>(vargas.size()));
+  for (std::size_t body = 0; body < vargas.size(); ++body) {
+    const int row = static_cast<int>(body);
+    SetCell(table, row, 0, BodyName(body));
+    for (std::size_t division = 0; division < vargas[body].size(); ++division)
+      table.setItem(row, static_cast<int>(division) + 1, VargaItem(vargas[body][division]));
+    SetCell(table, row, table.columnCount() - 1, strength[body] ? QString::number(*strength[body], 'f', 2) : QString());
+  }
+  FitToContents(table);
+}
+
+void FillCusps(QTableWidget& table, const an::HouseCusps& houses) {
+  const bool sripati = houses.system == an::HouseSystem::Sripati;
+  table.setHorizontalHeaderItem(1, new QTableWidgetItem(sripati ? QStringLiteral("Middle") : QStringLiteral("Cusp")));
+  table.setColumnHidden(table.columnCount() - 1, !sripati);
+  const auto cusps = an::KpCuspsOf(houses);
+  table.setRowCount(static_cast<int>(cusps.size()));
+  for (std::size_t i = 0; i < cusps.size(); ++i) {
+    const int row = static_cast<int>(i);
+    const an::KpLords& lords = cusps[i].lords;
+    SetCell(table, row, 0, QString::number(row + 1));
+    SetCell(table, row, 1, PositionText(cusps[i].longitude));
+    SetCell(table, row, 2, Q(an::LordName(lords.signLord)));
+    SetCell(table, row, 3, Q(an::LordName(lords.starLord)));
+    SetCell(table, row, 4, Q(an::LordName(lords.subLord)));
+    SetCell(table, row, 5, Q(an::LordName(lords.subSubLord)));
+    SetCell(table, row, 6, PositionText(houses.starts[i]));
+  }
+  FitToContents(table);
+}
+
+void FillSignificators(QTableWidget& table, const horoscope::THorosVCL& horoscope, const an::HouseCusps& houses) {
+  const auto significators = an::SignificatorsOf(horoscope, houses);
+  table.setRowCount(static_cast<int>(significators.size()));
+  for (std::size_t i = 0; i < significators.size(); ++i) {
+    const int row = static_cast<int>(i);
+    SetCell(table, row, 0, QString::number(row + 1));
+    for (std::size_t level = 0; level < significators[i].size(); ++level)
+      SetCell(table, row, static_cast<int>(level) + 1, BodyListText(significators[i][level]));
+  }
+  FitToContents(table);
+}
+
+QString RulingText(const an::RulingPlanets& ruling) {
+  return QStringLiteral("Ruling planets: day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.")
+      .arg(Q(an::LordName(ruling.dayLord)), Q(an::LordName(ruling.moonSignLord)),
+           Q(an::LordName(ruling.moonStarLord)), Q(an::LordName(ruling.lagnaSignLord)),
+           Q(an::LordName(ruling.lagnaStarLord)));
+}
+
+QString KpHeading(const an::HouseCusps& houses) {
+  QString text = QStringLiteral("KP: cusps and significators, %1 houses.").arg(Q(an::HouseSystemName(houses.system)));
+  if (!houses.note.empty()) text += QLatin1Char(' ') + QString::fromStdString(houses.note) + QLatin1Char('.');
+  return text;
+}
+
+}  // namespace
+
+VargasPage FillVargasPage(QWidget& page) {
+  VargasPage vargas;
+  // The views scroll as one, each table showing all its rows.
+  auto* contents = new QWidget(&page);
+  auto* layout = new QVBoxLayout(contents);
+  vargas.LabelLegend = new QLabel(
+      QStringLiteral("Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign "
+                     "(blue). Vimsopaka: the strength over the sixteen divisions, out of 20."),
+      contents);
+  vargas.LabelLegend->setObjectName(QStringLiteral("Legend"));
+  vargas.LabelLegend->setWordWrap(true);
+  layout->addWidget(vargas.LabelLegend);
+
+  QStringList divisions = {QStringLiteral("Body")};
+  for (const int n : horoscope::kDivisionNumbers) divisions << QStringLiteral("D%1").arg(n);
+  divisions << QStringLiteral("Vimsopaka");
+  vargas.TableVargas = MakeFittedTable(*contents, QStringLiteral("Varga table"), divisions);
+  layout->addWidget(vargas.TableVargas);
+
+  vargas.LabelKp = MakeReadableLabel(*contents, QStringLiteral("KP house system"));
+  layout->addWidget(vargas.LabelKp);
+  vargas.TableCusps = MakeFittedTable(*contents, QStringLiteral("KP cusps"),
+                                {QStringLiteral("House"), QStringLiteral("Cusp"), QStringLiteral("Sign Lord"),
+                                 QStringLiteral("Star Lord"), QStringLiteral("Sub Lord"), QStringLiteral("Sub-Sub Lord"),
+                                 QStringLiteral("Begins")});
+  vargas.TableSignificators =
+      MakeFittedTable(*contents, QStringLiteral("Significators"),
+                {QStringLiteral("House"), QStringLiteral("Level 1"), QStringLiteral("Level 2"),
+                 QStringLiteral("Level 3"), QStringLiteral("Level 4")});
+  vargas.TableSignificators->setAccessibleDescription(
+      QStringLiteral("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
+                     "of the house's lord, 4 that lord"));
+  vargas.LabelRuling = MakeReadableLabel(*contents, QStringLiteral("Ruling planets"));
+  layout->addWidget(vargas.TableCusps);
+  layout->addWidget(vargas.LabelRuling);
+  layout->addWidget(vargas.TableSignificators);
+  layout->addStretch();
+  auto* pageLayout = new QVBoxLayout(&page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("VargasScroll")));
+
+  QWidget* const order[] = {vargas.TableVargas, vargas.LabelKp, vargas.TableCusps, vargas.LabelRuling,
+                            vargas.TableSignificators};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  return vargas;
+}
+
+void ShowVargas(VargasPage& page, const horoscope::THorosVCL& horoscope, an::HouseSystem system) {
+  if (!horoscope.Calculated) return;
+  FillVargaTable(*page.TableVargas, horoscope);
+  const an::HouseCusps houses = an::HouseCuspsOf(horoscope, system);
+  page.LabelKp->setText(KpHeading(houses));
+  FillCusps(*page.TableCusps, houses);
+  FillSignificators(*page.TableSignificators, horoscope, houses);
+  page.LabelRuling->setText(RulingText(an::RulingPlanetsOf(horoscope)));
+}
+
+}  // namespace orvano::app

@@ -1,0 +1,13 @@
+// The window's side of the "Vargas" page and of the further chart choices:
+// both follow the Data page's chart after every GO and the chosen house system.
+#include "app/window/main_window.h"
+#include "chart/rashi.h"
+
+namespace orvano::app {
+
+void TFormOrvano::ShowVargasViews() {
+  if (const auto& natal = Charts.Main().Horoscope()) ShowVargas(Vargas, *natal, ChosenHouseSystem(ChartChoices));
+  ShowChosenChart(ChartChoices);
+}
+
+}  // namespace orvano::app
