@@ -21,7 +21,8 @@ namespace orvano::app {
 namespace {
 
 constexpr int kClientWidth = 867;
-constexpr int kClientHeight = 562;
+constexpr int kChartsPageBottom = 528;  // under the classic controls of the Charts page
+constexpr int kClientHeight = 562 + TransitsPart::kHeight;
 constexpr int kPanelWidth = 124;
 
 // Arial 8 points: 11 pixels high at 96 dots per inch. Pixel sizes keep the
@@ -70,16 +71,20 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
   TabSheetMatch = new QWidget;
   PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
+  auto* tabSheetBirthTime = new QWidget;
+  PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
 
   PanelRight = new QFrame(this);
   PanelRight->setGeometry(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight);
 
   BuildDataPage();
   BuildChartsPage();
+  Transits = new TransitsPart(*TabSheetCharts, kChartsPageBottom, Main(), *RashiTransit, *ListViewDasa);
   BuildDetailsPage();
   BuildCelticPage();
   BuildAboutPage();
   Match = FillMatchPage(*TabSheetMatch);
+  BirthTime = new BirthTimePage(*tabSheetBirthTime, Main());
   BuildRightPanel();
   SetDataPageTabOrder();
   NameControlsForAssistiveTools(*this);

@@ -13,6 +13,8 @@
 
 #include "app/about_page.h"
 #include "app/pages/match/match_page.h"
+#include "app/pages/transits/transits_part.h"
+#include "app/pages/birth_time/birth_time_page.h"
 #include "app/clock.h"
 #include "app/machine_local_clock.h"
 #include "app/message_box.h"
@@ -151,6 +153,8 @@ class TFormOrvano : public QWidget {
   QLabel* LabelBalDasa = nullptr;
   QTreeWidget* ListViewAshtak = nullptr;
   QLabel* Label12 = nullptr;
+  // Below them: "Transits for:" and what runs at that moment.
+  TransitsPart* Transits = nullptr;
 
   // "Details" page.
   QSplitter* SplitterOne = nullptr;
@@ -168,6 +172,9 @@ class TFormOrvano : public QWidget {
   // "Match" page: the Data page's chart as the bride, the groom typed there.
   QWidget* TabSheetMatch = nullptr;
   MatchPage Match;
+
+  // "Birth time" page: how the Data page's chart changes with its birth time.
+  BirthTimePage* BirthTime = nullptr;
 
   // Right panel.
   QFrame* PanelRight = nullptr;

@@ -74,6 +74,7 @@ void TFormOrvano::FillAllViews() {
   FillDasaList();
   FillAshtakList();
   ShowCeltic();
+  Transits->Refresh();
 }
 
 }  // namespace orvano::app
