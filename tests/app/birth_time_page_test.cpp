@@ -90,7 +90,7 @@ TEST_F(BirthTimePageTest, WorkedExampleRowsAndNearestChanges) {
       EXPECT_EQ(row.segments[s].from, row.segments[s - 1].to) << row.name;
   }
   EXPECT_TRUE(page().Timeline->accessibleDescription().contains(
-      QStringLiteral("Lagna D7: nearest change +3 min 06 s, fragile")));
+      QStringLiteral("Lagna D7: Sagittarius, nearest change +3 min 06 s, fragile")));
   EXPECT_TRUE(page().LabelStatus->text().contains(QStringLiteral("6 fragile"))) << page().LabelStatus->text().toStdString();
 }
 

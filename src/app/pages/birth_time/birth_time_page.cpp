@@ -147,7 +147,7 @@ void BirthTimePage::Show(const Job& job) {
   int fragile = 0;
   for (const TimelineRow& row : rows) {
     fragile += row.fragile ? 1 : 0;
-    description << QString::fromStdString(row.name + ": nearest change " + row.nearest) +
+    description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
                        (row.fragile ? QStringLiteral(", fragile") : QString());
   }
   LabelStatus->setText(QStringLiteral("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min)")

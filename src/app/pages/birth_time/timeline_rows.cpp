@@ -23,6 +23,7 @@ std::vector<TimelineRow> TimelineRows(const analysis::SensitivityMap& map) {
     const analysis::FactorTimeline& timeline = map.factors[f];
     TimelineRow& row = rows.emplace_back();
     row.name = factors[f].name;
+    row.atBirth = analysis::FactorValueText(factors[f].kind, timeline.atBirth);
     row.fragile = timeline.fragile;
     row.nearest = NearestChangeText(timeline);
     // The value before the first change held from the window's start.

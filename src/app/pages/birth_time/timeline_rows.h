@@ -19,6 +19,7 @@ struct TimelineSegment {
 
 struct TimelineRow {
   std::string name;  // the factor's name: "Lagna D1", "Moon Pada", "Maha Dasa"
+  std::string atBirth;  // the value at the stated time
   std::vector<TimelineSegment> segments;
   std::string nearest;  // NearestChangeText
   bool fragile = false;

@@ -11,11 +11,13 @@ namespace orvano::app {
 namespace {
 
 constexpr int kNameWidth = 104;
-constexpr int kNearestWidth = 170;
+constexpr int kNearestWidth = 150;
+// Room for the last clock time under the axis before the nearest-change column.
+constexpr int kNearestGap = 34;
 constexpr int kAxisHeight = 30;
 constexpr int kRowHeight = 22;
 constexpr int kMargin = 4;
-constexpr int kMinLabelWidth = 18;
+constexpr int kMinElidedWidth = 30;
 constexpr long long kSecondsPerDay = 86400;
 
 const QColor kSegmentColours[2] = {QColor(0xE8, 0xF0, 0xFF), QColor(0xFF, 0xF4, 0xD8)};
@@ -79,7 +81,7 @@ void TimelineView::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin), Qt::AlignLeft | Qt::AlignTop, message_);
     return;
   }
-  const QRect track(kNameWidth, kAxisHeight, width() - kNameWidth - kNearestWidth - kMargin,
+  const QRect track(kNameWidth, kAxisHeight, width() - kNameWidth - kNearestGap - kNearestWidth - kMargin,
                     kRowHeight * static_cast<int>(rows_.size()));
   DrawAxis(painter, track);
   for (std::size_t r = 0; r < rows_.size(); ++r)
@@ -100,7 +102,7 @@ void TimelineView::DrawAxis(QPainter& painter, const QRect& track) const {
   painter.setPen(Qt::black);
   painter.drawText(QRect(kMargin, 14, kNameWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Factor"));
-  painter.drawText(QRect(track.right() + 2 * kMargin, 14, kNearestWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(QRect(track.right() + kNearestGap, 14, kNearestWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Nearest change"));
   for (; tick <= statedSecondOfDay_ + windowSeconds_; tick += step) {
     const int x = XOf(tick - statedSecondOfDay_, track);
@@ -118,7 +120,7 @@ void TimelineView::DrawRow(QPainter& painter, const TimelineRow& row, int top, c
   painter.setPen(row.fragile ? kFragileColour : QColor(Qt::black));
   painter.drawText(QRect(kMargin, top, kNameWidth - 2 * kMargin, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromStdString(row.name));
-  painter.drawText(QRect(track.right() + 2 * kMargin, top, kNearestWidth, kRowHeight),
+  painter.drawText(QRect(track.right() + kNearestGap, top, kNearestWidth, kRowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromStdString(row.nearest) + (row.fragile ? QStringLiteral("  FRAGILE") : QString()));
   painter.setFont(font());
@@ -130,11 +132,14 @@ void TimelineView::DrawRow(QPainter& painter, const TimelineRow& row, int top, c
     const QRect box(left, band.top(), std::max(right - left, 1), band.height());
     painter.fillRect(box, kSegmentColours[s % 2]);
     painter.fillRect(QRect(left, band.top(), 1, band.height()), Qt::darkGray);
-    if (box.width() >= kMinLabelWidth) {
+    // A value that does not fit is shortened, and left out where too little
+    // of it would show; the accessible description names the values at birth.
+    const QString value = QString::fromStdString(segment.value);
+    const int room = box.width() - 4;
+    if (painter.fontMetrics().horizontalAdvance(value) <= room || room >= kMinElidedWidth) {
       painter.setPen(Qt::black);
-      const QString label = painter.fontMetrics().elidedText(QString::fromStdString(segment.value), Qt::ElideRight,
-                                                             box.width() - 4);
-      painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignCenter, label);
+      painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+                       painter.fontMetrics().elidedText(value, Qt::ElideRight, room));
     }
   }
   painter.fillRect(QRect(band.right(), band.top(), 1, band.height()), Qt::darkGray);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kTableTop = 56;
-constexpr int kTableHeight = 92;
+constexpr int kTableHeight = 100;
 constexpr int kRowNameWidth = 95;
 constexpr int kPlanetColumnWidth = 52;
 // The running antar dasa's row in the dasa list.
@@ -104,8 +104,9 @@ void TransitsPart::BuildControls(QWidget& page, int top) {
   TableTransitPlanets->setFocusPolicy(Qt::StrongFocus);
   TableTransitPlanets->setTabKeyNavigation(false);
   TableTransitPlanets->verticalHeader()->setFixedWidth(kRowNameWidth);
-  TableTransitPlanets->verticalHeader()->setDefaultSectionSize(14);
   TableTransitPlanets->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  TableTransitPlanets->verticalHeader()->setMinimumSectionSize(14);
+  TableTransitPlanets->verticalHeader()->setDefaultSectionSize(16);
   TableTransitPlanets->horizontalHeader()->setFixedHeight(16);
   TableTransitPlanets->horizontalHeader()->setDefaultSectionSize(kPlanetColumnWidth);
   TableTransitPlanets->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -39,7 +39,7 @@ class TransitsPart : public QObject {
 
  public:
   // Height of the part, laid out from `top` across the page's width.
-  static constexpr int kHeight = 150;
+  static constexpr int kHeight = 158;
 
   // Builds, names and lays out the controls on `page` (which owns them and
   // this object). The charts and the dasa list must outlive the page.
