@@ -195,13 +195,13 @@ TEST_F(AccessibilityTest, CtrlTabChangesPageFromAnyControl) {
   // From the right panel, outside the pages, and round the last page.
   FocusByKeyboard(form->RadioGroupChart->Item(3));
   Press(form->RadioGroupChart->Item(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(pages->currentIndex(), pages->indexOf(form->TabSheetMatch));
+  EXPECT_EQ(pages->currentIndex(), pages->count() - 1);
 
   // The page tabs' own arrow keys.
   QTabBar* tabs = pages->tabBar();
   FocusByKeyboard(tabs);
   Press(tabs, Qt::Key_Left);
-  EXPECT_EQ(pages->currentIndex(), kPageAbout);
+  EXPECT_EQ(pages->currentIndex(), pages->count() - 2);
 }
 
 TEST_F(AccessibilityTest, TabReachesTheChartOfNowAfterTheDataPageControls) {
