@@ -4,6 +4,8 @@
 // whose 400-year eras keep them exact for every year a long long holds.
 #include "analysis/clock_time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace orvano::analysis {
@@ -83,6 +85,12 @@ horoscope::BirthData WithClock(horoscope::BirthData birth, const ClockTime& cloc
   birth.Minute = clock.minute;
   birth.Second = clock.second;
   return birth;
+}
+
+long long ZoneShiftSeconds(double from, double to) {
+  constexpr double kLimit = 1e14;
+  const double shift = (to - from) * 3600;
+  return std::isfinite(shift) ? std::llround(std::clamp(shift, -kLimit, kLimit)) : 0;
 }
 
 }  // namespace orvano::analysis

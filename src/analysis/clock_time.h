@@ -38,4 +38,9 @@ std::string IsoText(const ClockTime& clock);
 // as every year the engine is given does.
 horoscope::BirthData WithClock(horoscope::BirthData birth, const ClockTime& clock);
 
+// Seconds to add to a clock time of zone `from` (hours east of Greenwich) to
+// read it on the clock of zone `to`; zones far beyond any on Earth are held
+// to a few million years; a zone that is no number shifts nothing.
+long long ZoneShiftSeconds(double from, double to);
+
 }  // namespace orvano::analysis

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -135,6 +136,13 @@ std::optional<SensitivityMap> MapSensitivity(const h::BirthData& birth, long lon
   }
   map.calculations = probe.Calculations();
   return map;
+}
+
+std::string OffsetText(long long seconds) {
+  const long long magnitude = std::llabs(seconds);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%c%lld min %02lld s", seconds < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+  return buffer;
 }
 
 }  // namespace orvano::analysis

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/clock_time.h"
@@ -36,6 +37,9 @@ struct SensitivityMap {
   std::vector<FactorTimeline> factors;  // in the order of SensitivityFactors()
   int calculations = 0;        // engine calculations spent
 };
+
+// "+3 min 06 s", "-63 min 36 s": an offset from the stated time.
+std::string OffsetText(long long seconds);
 
 // Nothing when a calculation inside the window fails. windowSeconds must lie
 // within 1 s .. kMaxSensitivityHours.

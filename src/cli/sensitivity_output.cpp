@@ -1,9 +1,6 @@
 // Text and JSON of the sensitivity map.
 #include "cli/sensitivity_output.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "cli/chart_json.h"
 #include "cli/json_writer.h"
 
@@ -29,7 +26,7 @@ void AppendFactorText(const SensitivityMap& map, std::size_t f, std::string& out
     out += "; no change within the window\n";
     return;
   }
-  out += std::string("; ") + (factor.fragile ? "FRAGILE, " : "") + "nearest change " + OffsetText(nearest->offset) + '\n';
+  out += std::string("; ") + (factor.fragile ? "FRAGILE, " : "") + "nearest change " + analysis::OffsetText(nearest->offset) + '\n';
   for (const analysis::FactorChange& change : factor.changes)
     out += "  " + TimeText(map, change.offset) + "  " + ValueText(f, change.before) + " -> " + ValueText(f, change.after) + '\n';
 }
@@ -68,13 +65,6 @@ void WriteFactor(JsonWriter& json, const SensitivityMap& map, std::size_t f) {
 }
 
 }  // namespace
-
-std::string OffsetText(long long seconds) {
-  const long long magnitude = std::llabs(seconds);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%c%lld min %02lld s", seconds < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
-  return buffer;
-}
 
 void AppendSensitivityText(const horoscope::THorosVCL& /*stated*/, const SensitivityMap& map, std::string& out) {
   out += "Birth time " + analysis::IsoText(map.stated) + ", window " + TimeText(map, -map.windowSeconds) + " to " +

@@ -16,7 +16,4 @@ void AppendSensitivityText(const horoscope::THorosVCL& stated, const analysis::S
 void AppendSensitivityJson(const horoscope::THorosVCL& stated, const analysis::SensitivityMap* map,
                            std::string& out);
 
-// "+72 min 03 s", "-0 min 05 s": an offset in seconds as minutes and seconds.
-std::string OffsetText(long long seconds);
-
 }  // namespace orvano::cli

@@ -2,8 +2,6 @@
 #include "cli/transit_command.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cmath>
 #include <regex>
 
 #include "cli/number_text.h"
@@ -28,13 +26,6 @@ bool ReadMoment(const std::string& text, analysis::ClockTime& at, std::string& e
   at.year = year;
   at.second = 0;
   return true;
-}
-
-// Seconds to add to a clock time of zone `from` to read it on the clock of
-// zone `to`; zones far beyond any on Earth are held to a few million years.
-long long ZoneShiftSeconds(double from, double to) {
-  constexpr double kLimit = 1e14;
-  return std::llround(std::clamp((to - from) * 3600, -kLimit, kLimit));
 }
 
 }  // namespace
@@ -74,7 +65,7 @@ int RunTransitCommand(const TransitRequest& request, std::ostream& out, std::ost
   horoscope::BirthData moment = analysis::WithClock(request.natal, analysis::Normalized(request.at));
   moment.Zone = request.atZone;
   result.transit.Calculate(moment, false);
-  result.onBirthClock = analysis::Shifted(request.at, ZoneShiftSeconds(request.atZone, request.natal.Zone));
+  result.onBirthClock = analysis::Shifted(request.at, analysis::ZoneShiftSeconds(request.atZone, request.natal.Zone));
 
   std::string text;
   if (!result.natal.Calculated || !result.transit.Calculated) {

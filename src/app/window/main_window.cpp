@@ -29,7 +29,8 @@ namespace orvano::app {
 namespace {
 
 constexpr int kClientWidth = 867;
-constexpr int kClientHeight = 562;
+constexpr int kChartsPageBottom = 528;  // under the classic controls of the Charts page
+constexpr int kClientHeight = 562 + TransitsPart::kHeight;
 constexpr int kPanelWidth = 124;
 
 // Arial 8 points: 11 pixels high at 96 dots per inch. Pixel sizes keep the
@@ -84,11 +85,15 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
   TabSheetVargas = new QWidget;
   PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
+  auto* tabSheetBirthTime = new QWidget;
+  PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
 
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
   Data = BuildDataPage(*TabSheetData, PageControlMain->width() - 8, charts);
   Charts = BuildChartsPage(*TabSheetCharts, charts);
+  Transits = new TransitsPart(*TabSheetCharts, kChartsPageBottom, Charts.Main(), *Charts.RashiTransit,
+                              *Charts.ListViewDasa);
   Details = BuildDetailsPage(*TabSheetDetails, PageControlMain->height() -
                                                    PageControlMain->tabBar()->sizeHint().height());
   Celtic = BuildCelticPage(*TabSheetCeltic);
@@ -98,6 +103,7 @@ void TFormOrvano::BuildWindow() {
     About.urlhelp->SetLinkOpener(*services_.links);
   }
   Match = FillMatchPage(*TabSheetMatch);
+  BirthTime = new BirthTimePage(*tabSheetBirthTime, Charts.Main());
   Panel = BuildRightPanel(*this, QRect(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight),
                           font);
   Vargas = FillVargasPage(*TabSheetVargas);

@@ -22,6 +22,8 @@
 #include "app/pages/charts/more_charts.h"
 #include "app/pages/match/match_page.h"
 #include "app/pages/vargas/vargas_page.h"
+#include "app/pages/transits/transits_part.h"
+#include "app/pages/birth_time/birth_time_page.h"
 #include "app/platform/message_box.h"
 #include "app/window/right_panel.h"
 #include "chart/clock.h"
@@ -91,12 +93,16 @@ class TFormOrvano : public QWidget {
 
   DataPage Data;
   ChartsPage Charts;
+  // Below the Charts page's classic controls: "Transits for:" and what runs at that moment.
+  TransitsPart* Transits = nullptr;
   DetailsPage Details;
   CelticPage Celtic;
   // "About Orvano": the logo, the links, the help link and the disclaimer.
   AboutPage About;
   // "Match": the Data page's chart as the bride, the groom typed there.
   MatchPage Match;
+  // "Birth time" page: how the Data page's chart changes with its birth time.
+  BirthTimePage* BirthTime = nullptr;
   RightPanel Panel;
   // "Vargas" page, and the Charts page's further choices in the right panel.
   QWidget* TabSheetVargas = nullptr;

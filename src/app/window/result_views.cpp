@@ -18,6 +18,7 @@ void TFormOrvano::FillAllViews() {
   Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),
               Data.EditDay->text());
   ShowVargasViews();
+  Transits->Refresh();
 }
 
 }  // namespace orvano::app

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "horoscope/steps.h"
@@ -57,6 +59,14 @@ TEST(ClockTime, BirthDataKeepsEverythingButTheClock) {
   EXPECT_EQ(moved.Latitude, 28.6);
   EXPECT_EQ(moved.Zone, 5.5);
   EXPECT_EQ(moved.Ayanamsa, horoscope::taLahiri);
+}
+
+TEST(ClockTime, ZoneShiftsReadOneClockOnAnother) {
+  EXPECT_EQ(ZoneShiftSeconds(-5.0, 5.5), 37800);
+  EXPECT_EQ(ZoneShiftSeconds(5.75, 0.0), -20700);
+  EXPECT_EQ(ZoneShiftSeconds(1e300, -1e300), -100000000000000LL) << "held far beyond any zone on Earth";
+  EXPECT_EQ(ZoneShiftSeconds(std::nan(""), 0.0), 0) << "no zone, no shift";
+  EXPECT_EQ(ZoneShiftSeconds(0.0, std::numeric_limits<double>::infinity()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// The "Birth time" page: controls, the worker thread and what it shows.
+#include "app/pages/birth_time/birth_time_page.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStringList>
+#include <QThread>
+#include <QWidget>
+
+#include "analysis/clock_time.h"
+#include "app/pages/birth_time/timeline_rows.h"
+#include "app/pages/birth_time/timeline_view.h"
+#include "chart/rashi.h"
+
+namespace orvano::app {
+namespace {
+
+constexpr int kDefaultWindowHours = 2;
+
+bool SameBirth(const horoscope::BirthData& a, const horoscope::BirthData& b) {
+  return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year && a.Hour == b.Hour && a.Minute == b.Minute &&
+         a.Second == b.Second && a.Latitude == b.Latitude && a.Longitude == b.Longitude && a.Zone == b.Zone &&
+         a.Ayanamsa == b.Ayanamsa;
+}
+
+QString ChartText(const horoscope::BirthData& birth) {
+  return QStringLiteral("Chart of the Data page: %1, zone %2, latitude %3, longitude %4")
+      .arg(QString::fromStdString(analysis::IsoText(analysis::ClockOf(birth))))
+      .arg(birth.Zone)
+      .arg(birth.Latitude)
+      .arg(birth.Longitude);
+}
+
+long long SecondOfDay(const analysis::ClockTime& clock) {
+  return clock.hour * 3600LL + clock.minute * 60LL + clock.second;
+}
+
+}  // namespace
+
+// One map on its way: what the worker reads and what it hands back.
+struct BirthTimePage::Job {
+  horoscope::BirthData birth;
+  long long windowSeconds = 0;
+  std::optional<analysis::SensitivityMap> map;
+  std::chrono::milliseconds duration{0};
+};
+
+BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
+    : QObject(&page), natal_(natal), page_(page) {
+  LabelChart = new QLabel(QStringLiteral("Chart of the Data page: none yet"), &page);
+  LabelChart->setGeometry(4, 8, 730, 16);
+  LabelWindow = new QLabel(QStringLiteral("Window: ±"), &page);
+  LabelWindow->setGeometry(4, 30, 52, 22);
+  SpinWindowHours = new QSpinBox(&page);
+  SpinWindowHours->setRange(1, static_cast<int>(analysis::kMaxSensitivityHours));
+  SpinWindowHours->setValue(kDefaultWindowHours);
+  SpinWindowHours->setSuffix(QStringLiteral(" h"));
+  SpinWindowHours->setGeometry(58, 30, 56, 22);
+  LabelWindow->setBuddy(SpinWindowHours);
+  BtnMap = new QPushButton(QStringLiteral("Map"), &page);
+  BtnMap->setGeometry(120, 30, 60, 22);
+  LabelStatus = new QLabel(&page);
+  LabelStatus->setGeometry(188, 30, 546, 22);
+  Timeline = new TimelineView(&page);
+  Timeline->setGeometry(4, 58, 733, 30 + 22 * static_cast<int>(analysis::SensitivityFactors().size()) + 6);
+
+  SpinWindowHours->setAccessibleName(QStringLiteral("Window in hours"));
+  SpinWindowHours->setAccessibleDescription(QStringLiteral("Hours either side of the birth time, 1 to 24"));
+  BtnMap->setAccessibleName(QStringLiteral("Map the birth time"));
+  BtnMap->setFocusPolicy(Qt::StrongFocus);
+  LabelStatus->setAccessibleName(QStringLiteral("Map status"));
+  Timeline->setAccessibleName(QStringLiteral("Birth-time timeline"));
+  QWidget::setTabOrder(SpinWindowHours, BtnMap);
+  QWidget::setTabOrder(BtnMap, Timeline);
+
+  connect(BtnMap, &QPushButton::clicked, this, [this] { Map(); });
+  connect(SpinWindowHours, &QSpinBox::valueChanged, this, [this] { Map(); });
+  page.installEventFilter(this);
+}
+
+BirthTimePage::~BirthTimePage() {
+  if (worker_ != nullptr) {
+    worker_->disconnect(this);
+    worker_->wait();
+    delete worker_;
+  }
+}
+
+bool BirthTimePage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &page_ && event->type() == QEvent::Show) {
+    const auto& horoscope = natal_.Horoscope();
+    const long long window = SpinWindowHours->value() * 3600LL;
+    if (horoscope && (!mappedBirth_ || !SameBirth(*mappedBirth_, horoscope->Input()) || mappedWindow_ != window))
+      Map();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void BirthTimePage::Map() {
+  const auto& horoscope = natal_.Horoscope();
+  if (!horoscope || !horoscope->Calculated) {
+    Timeline->Clear(QStringLiteral("No chart yet: press GO on the Data page."));
+    return;
+  }
+  if (worker_ != nullptr) {
+    mapAgain_ = true;  // the newest request runs when the current one ends
+    return;
+  }
+  auto job = std::make_shared<Job>();
+  job->birth = horoscope->Input();
+  job->windowSeconds = SpinWindowHours->value() * 3600LL;
+  LabelChart->setText(ChartText(job->birth));
+  LabelStatus->setText(QStringLiteral("Calculating..."));
+  Timeline->Clear(QStringLiteral("Calculating..."));
+  worker_ = QThread::create([job] {
+    const auto start = std::chrono::steady_clock::now();
+    job->map = analysis::MapSensitivity(job->birth, job->windowSeconds);
+    job->duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  });
+  connect(worker_, &QThread::finished, this, [this, job] {
+    worker_->deleteLater();
+    worker_ = nullptr;
+    Show(*job);
+    if (mapAgain_) {
+      mapAgain_ = false;
+      Map();
+    }
+  });
+  worker_->start();
+}
+
+void BirthTimePage::Show(const Job& job) {
+  mappedBirth_ = job.birth;
+  mappedWindow_ = job.windowSeconds;
+  lastDuration_ = job.duration;
+  if (!job.map) {
+    LabelStatus->setText(QStringLiteral("The map cannot be calculated for this birth data."));
+    Timeline->Clear(LabelStatus->text());
+    Timeline->setAccessibleDescription(LabelStatus->text());
+    emit Mapped();
+    return;
+  }
+  const std::vector<TimelineRow> rows = TimelineRows(*job.map);
+  QStringList description;
+  int fragile = 0;
+  for (const TimelineRow& row : rows) {
+    fragile += row.fragile ? 1 : 0;
+    description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
+                       (row.fragile ? QStringLiteral(", fragile") : QString());
+  }
+  LabelStatus->setText(QStringLiteral("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min)")
+                           .arg(QString::fromStdString(WindowText(job.windowSeconds)))
+                           .arg(job.duration.count())
+                           .arg(job.map->calculations)
+                           .arg(fragile));
+  Timeline->SetRows(rows, job.windowSeconds, SecondOfDay(job.map->stated));
+  Timeline->setAccessibleDescription(description.join(QStringLiteral("; ")));
+  emit Mapped();
+}
+
+}  // namespace orvano::app
