@@ -35,7 +35,7 @@ void BM_ExportChart(benchmark::State& state) {
   const auto format = static_cast<chart::ExportFormat>(state.range(0));
   const QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chart"));
-  for (auto _ : state) benchmark::DoNotOptimize(chart::ExportChart(rashi, QPalette(), path, format));
+  for (auto _ : state) benchmark::DoNotOptimize(chart::WriteChartFile(rashi, QPalette(), path, format));
 }
 BENCHMARK(BM_ExportChart)
     ->Arg(static_cast<int>(chart::ExportFormat::Png))
