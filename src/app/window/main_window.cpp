@@ -87,6 +87,8 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
   auto* tabSheetBirthTime = new QWidget;
   PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
+  TabSheetCompare = new QWidget;
+  PageControlMain->addTab(TabSheetCompare, QStringLiteral("Compare"));
 
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
@@ -107,6 +109,7 @@ void TFormOrvano::BuildWindow() {
   Panel = BuildRightPanel(*this, QRect(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight),
                           font);
   Vargas = FillVargasPage(*TabSheetVargas);
+  Compare = FillComparePage(*TabSheetCompare);
   ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
                                 *Charts.RashiDivisional, Charts.Main());
   PageControlMain->setCurrentIndex(kPageData);

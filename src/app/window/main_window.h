@@ -21,6 +21,7 @@
 #include "app/pages/details/details_page.h"
 #include "app/pages/charts/more_charts.h"
 #include "app/pages/match/match_page.h"
+#include "app/pages/compare/compare_page.h"
 #include "app/pages/vargas/vargas_page.h"
 #include "app/pages/transits/transits_part.h"
 #include "app/pages/birth_time/birth_time_page.h"
@@ -110,6 +111,9 @@ class TFormOrvano : public QWidget {
   MoreCharts ChartChoices;
   // Fills the Vargas page and redraws the further chosen chart.
   void ShowVargasViews();
+  // "Compare" page: the Data page's chart under the Classic and the Precise ephemeris.
+  QWidget* TabSheetCompare = nullptr;
+  ComparePage Compare;
 
  private:
   void BuildWindow();

@@ -1,6 +1,6 @@
 // The result views of the natal horoscope that the "Charts" page shows: the
 // memo and planet list of the "Details" page, the dasa and Ashtakavarga lists
-// of the "Charts" page and the "Celtic" page, each filled anew.
+// of the "Charts" page, the "Celtic" page and the "Compare" page, each filled anew.
 #include <QLineEdit>
 
 #include "app/window/main_window.h"
@@ -19,6 +19,7 @@ void TFormOrvano::FillAllViews() {
               Data.EditDay->text());
   ShowVargasViews();
   Transits->Refresh();
+  ShowCompare(Compare, natal);
 }
 
 }  // namespace orvano::app

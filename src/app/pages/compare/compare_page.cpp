@@ -1,0 +1,210 @@
+// Building the "Compare" page and filling it from a classic horoscope and the
+// precise one of the same birth.
+#include "app/pages/compare/compare_page.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+#include "analysis/compare.h"
+#include "analysis/varga_table.h"
+#include "app/widgets/fitted_table.h"
+#include "horoscope/name_tables.h"
+
+namespace orvano::app {
+namespace {
+
+namespace an = orvano::analysis;
+using ephemeris::PreciseAyanamsa;
+
+QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString BodyName(int body) { return Q(horoscope::names::kBodyName[static_cast<std::size_t>(body)]).trimmed(); }
+
+struct PreciseChoice {
+  PreciseAyanamsa ayanamsa;
+  QString name;  // as the Data page names it
+};
+
+// The precise ephemeris' ayanamsa of the same name; the classic "Standard"
+// formula has none.
+std::optional<PreciseChoice> PreciseCounterpart(horoscope::TAyanType ayanamsa) {
+  switch (ayanamsa) {
+    case horoscope::taRaman: return PreciseChoice{PreciseAyanamsa::Raman, QStringLiteral("BV Raman")};
+    case horoscope::taLahiri: return PreciseChoice{PreciseAyanamsa::Lahiri, QStringLiteral("Lahiri Corrected")};
+    case horoscope::taKP: return PreciseChoice{PreciseAyanamsa::Krishnamurti, QStringLiteral("Krishnamurthy")};
+    case horoscope::taNone: return PreciseChoice{PreciseAyanamsa::None, QStringLiteral("None")};
+    case horoscope::taStdAyan: break;
+  }
+  return std::nullopt;
+}
+
+// Degrees, minutes and seconds to 0.1" within the sign, and the sign: 07°43'21.4" Tau.
+QString LongitudeText(double longitude) {
+  constexpr long long kTenthsPerSign = 30LL * 36000;
+  if (!(longitude >= 0 && longitude < 360)) return QStringLiteral("-");
+  const long long tenths = std::llround(longitude * 36000) % (12 * kTenthsPerSign);
+  const long long within = tenths % kTenthsPerSign;
+  return QStringLiteral("%1\u00B0%2'%3.%4\" %5")
+      .arg(within / 36000, 2, 10, QLatin1Char('0'))
+      .arg(within / 600 % 60, 2, 10, QLatin1Char('0'))
+      .arg(within / 10 % 60, 2, 10, QLatin1Char('0'))
+      .arg(within % 10)
+      .arg(Q(an::SignShortName(static_cast<int>(tenths / kTenthsPerSign) + 1)));
+}
+
+QString ArcSecondsText(double seconds) {
+  return (seconds >= 0 ? QStringLiteral("+") : QString()) + QString::number(seconds, 'f', 1);
+}
+
+QTableWidgetItem* Cell(const QString& text, bool marked = false) {
+  auto* item = new QTableWidgetItem(text);
+  if (marked) item->setBackground(QColor(0xF8, 0xE8, 0xB0));
+  return item;
+}
+
+void SetRow(QTableWidget& table, int row, const QStringList& texts, bool marked = false) {
+  for (int column = 0; column < texts.size(); ++column) table.setItem(row, column, Cell(texts[column], marked));
+}
+
+void FillLongitudes(QTableWidget& table, const an::ChartComparison& comparison) {
+  table.setRowCount(1 + static_cast<int>(comparison.Bodies.size()));
+  SetRow(table, 0,
+         {QStringLiteral("Ayanamsa"), QString::number(comparison.AyanamsaA, 'f', 6) + QChar(0xB0),
+          QString::number(comparison.AyanamsaB, 'f', 6) + QChar(0xB0),
+          ArcSecondsText(an::ArcSecondsFromTo(comparison.AyanamsaA, comparison.AyanamsaB))});
+  int row = 1;
+  for (const an::BodyComparison& body : comparison.Bodies)
+    SetRow(table, row++,
+           {BodyName(body.Body), LongitudeText(body.LongitudeA), LongitudeText(body.LongitudeB),
+            ArcSecondsText(body.DifferenceArcSeconds)});
+  FitToContents(table);
+}
+
+void FillValues(QTableWidget& table, const an::ChartComparison& comparison) {
+  table.clearSpans();
+  table.setRowCount(0);
+  for (const an::BodyComparison& body : comparison.Bodies) {
+    for (const an::ValuePair& value : body.Values) {
+      if (!value.Differs()) continue;
+      const int row = table.rowCount();
+      table.insertRow(row);
+      SetRow(table, row, {BodyName(body.Body), Q(value.Name), Q(value.A), Q(value.B)}, true);
+    }
+  }
+  if (table.rowCount() == 0) {
+    table.setRowCount(1);
+    table.setItem(0, 0, Cell(QStringLiteral("No body's derived value differs.")));
+    table.setSpan(0, 0, 1, table.columnCount());
+  }
+  FitToContents(table);
+}
+
+// Rows where a maha dasa ends on either side: the next row has another maha lord, or there is none.
+bool EndsMaha(const std::vector<an::DasaRowComparison>& rows, std::size_t i) {
+  return i + 1 == rows.size() || rows[i + 1].MahaA != rows[i].MahaA || rows[i + 1].MahaB != rows[i].MahaB;
+}
+
+void FillDasa(QTableWidget& table, const an::ChartComparison& comparison) {
+  table.setRowCount(0);
+  for (std::size_t i = 0; i < comparison.Dasa.size(); ++i) {
+    if (!EndsMaha(comparison.Dasa, i)) continue;
+    const an::DasaRowComparison& dasa = comparison.Dasa[i];
+    const int row = table.rowCount();
+    table.insertRow(row);
+    SetRow(table, row,
+           {Q(dasa.MahaA), Q(dasa.EndA), Q(dasa.MahaB), Q(dasa.EndB), QString::number(dasa.ShiftDays),
+            dasa.Differs() ? QStringLiteral("*") : QString()},
+           dasa.Differs());
+  }
+  FitToContents(table);
+}
+
+void Clear(ComparePage& page) {
+  for (QTableWidget* table : {page.TableLongitudes, page.TableValues, page.TableDasa}) {
+    table->setRowCount(0);
+    FitToContents(*table);
+  }
+  page.LabelBalance->clear();
+}
+
+}  // namespace
+
+ComparePage FillComparePage(QWidget& page) {
+  ComparePage compare;
+  // The views scroll as one, each table showing all its rows.
+  auto* contents = new QWidget(&page);
+  auto* layout = new QVBoxLayout(contents);
+  compare.LabelHeading = MakeReadableLabel(*contents, QStringLiteral("Comparison"));
+  compare.LabelHeading->setText(QStringLiteral("Press GO on the Data page to compare its chart under the "
+                                               "Classic and the Precise ephemeris."));
+  layout->addWidget(compare.LabelHeading);
+  compare.TableLongitudes =
+      MakeFittedTable(*contents, QStringLiteral("Longitudes"),
+                      {QStringLiteral("Body"), QStringLiteral("Classic"), QStringLiteral("Precise"),
+                       QStringLiteral("Difference (\")")});
+  compare.TableLongitudes->setAccessibleDescription(
+      QStringLiteral("The ayanamsa and each body's sidereal longitude, Precise minus Classic in arc seconds"));
+  layout->addWidget(compare.TableLongitudes);
+  compare.TableValues = MakeFittedTable(
+      *contents, QStringLiteral("Derived values that differ"),
+      {QStringLiteral("Body"), QStringLiteral("Value"), QStringLiteral("Classic"), QStringLiteral("Precise")});
+  layout->addWidget(compare.TableValues);
+  compare.LabelBalance = MakeReadableLabel(*contents, QStringLiteral("Dasa balance"));
+  layout->addWidget(compare.LabelBalance);
+  compare.TableDasa = MakeFittedTable(
+      *contents, QStringLiteral("Maha dasa ends"),
+      {QStringLiteral("Maha Classic"), QStringLiteral("Ends Classic"), QStringLiteral("Maha Precise"),
+       QStringLiteral("Ends Precise"), QStringLiteral("Shift (days)"), QString()});
+  compare.TableDasa->setAccessibleDescription(QStringLiteral("Rows marked with a star differ"));
+  layout->addWidget(compare.TableDasa);
+  layout->addStretch();
+  auto* pageLayout = new QVBoxLayout(&page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("CompareScroll")));
+
+  QWidget* const order[] = {compare.LabelHeading, compare.TableLongitudes, compare.TableValues,
+                            compare.LabelBalance, compare.TableDasa};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  return compare;
+}
+
+void ShowCompare(ComparePage& page, const horoscope::THorosVCL& classic) {
+  if (!classic.Calculated) return;
+  const auto choice = PreciseCounterpart(classic.Input().Ayanamsa);
+  if (!choice) {
+    Clear(page);
+    page.LabelHeading->setText(QStringLiteral("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
+                                              "Lahiri Corrected, Krishnamurthy or None on the Data page to compare."));
+    return;
+  }
+  horoscope::CalculationSettings settings;
+  settings.Ephemeris = horoscope::EphemerisKind::Precise;
+  settings.Ayanamsa = choice->ayanamsa;
+  horoscope::THorosVCL precise;
+  precise.Calculate(classic.Input(), true, settings);
+  if (!precise.Calculated) {
+    Clear(page);
+    page.LabelHeading->setText(QStringLiteral("The Precise ephemeris cannot calculate this chart: %1.")
+                                   .arg(QString::fromStdString(precise.FailureReason)));
+    return;
+  }
+  const an::ChartComparison comparison = an::CompareCharts(classic, precise);
+  page.LabelHeading->setText(
+      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, mean node: %2 derived values and dasa "
+                     "rows differ.")
+          .arg(choice->name)
+          .arg(comparison.DifferingValues));
+  FillLongitudes(*page.TableLongitudes, comparison);
+  FillValues(*page.TableValues, comparison);
+  page.LabelBalance->setText(QStringLiteral("Dasa balance: Classic %1, Precise %2%3")
+                                 .arg(Q(comparison.Balance.A), Q(comparison.Balance.B),
+                                      comparison.Balance.Differs() ? QStringLiteral("  *") : QString()));
+  FillDasa(*page.TableDasa, comparison);
+}
+
+}  // namespace orvano::app
