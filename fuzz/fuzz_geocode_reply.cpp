@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/geocode_reply.h"
+#include "app/pages/data/geocode/geocode_reply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArrayView reply(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
