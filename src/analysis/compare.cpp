@@ -135,4 +135,8 @@ ChartComparison CompareCharts(const THorosVCL& a, const THorosVCL& b) {
   return comparison;
 }
 
+bool EndsMahaDasa(const std::vector<DasaRowComparison>& rows, std::size_t i) {
+  return i + 1 == rows.size() || rows[i + 1].MahaA != rows[i].MahaA || rows[i + 1].MahaB != rows[i].MahaB;
+}
+
 }  // namespace orvano::analysis

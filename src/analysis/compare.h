@@ -50,6 +50,10 @@ struct ChartComparison {
   int DifferingValues = 0;  // derived values, balance and dasa rows that differ
 };
 
+// Whether dasa row `i` is the last antar of its maha dasa on either side
+// (the rows a maha-dasa summary shows).
+bool EndsMahaDasa(const std::vector<DasaRowComparison>& rows, std::size_t i);
+
 // Both horoscopes must be calculated.
 ChartComparison CompareCharts(const horoscope::THorosVCL& a, const horoscope::THorosVCL& b);
 

@@ -52,12 +52,6 @@ std::string LongitudeText(double longitude) {
          std::string(horoscope::names::kEnglishSign[static_cast<std::size_t>(sign + 1)]);
 }
 
-// Rows where a maha dasa ends on either side: the next row has another maha lord, or there is none.
-bool EndsMaha(const std::vector<DasaRowComparison>& rows, std::size_t i) {
-  if (i + 1 == rows.size()) return true;
-  return rows[i + 1].MahaA != rows[i].MahaA || rows[i + 1].MahaB != rows[i].MahaB;
-}
-
 void AppendLongitudes(const ChartComparison& comparison, std::string& out) {
   TextTable table({"Body", "A", "B", "B - A (\")"});
   table.AddRow({"Ayanamsa", Fixed(comparison.AyanamsaA, 6, false) + "\xB0", Fixed(comparison.AyanamsaB, 6, false) + "\xB0",
@@ -91,7 +85,7 @@ void AppendDasa(const ChartComparison& comparison, std::string& out) {
          (comparison.Balance.Differs() ? "  *" : "") + "\n";
   TextTable table({"Maha A", "Ends A", "Maha B", "Ends B", "Shift (days)", ""});
   for (std::size_t i = 0; i < comparison.Dasa.size(); ++i) {
-    if (!EndsMaha(comparison.Dasa, i)) continue;
+    if (!EndsMahaDasa(comparison.Dasa, i)) continue;
     const DasaRowComparison& row = comparison.Dasa[i];
     table.AddRow({row.MahaA, row.EndA, row.MahaB, row.EndB, std::to_string(row.ShiftDays), row.Differs() ? "*" : ""});
   }

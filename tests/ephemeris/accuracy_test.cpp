@@ -14,6 +14,7 @@
 #include "ephemeris/ayanamsa.h"
 #include "ephemeris/delta_t.h"
 #include "ephemeris/frame_of_date.h"
+#include "ephemeris/oracle/spread.h"
 #include "ephemeris/oracle/swe_oracle.h"
 #include "ephemeris/precise_positions.h"
 
@@ -66,25 +67,13 @@ const std::vector<PrecisePositions>& LahiriPositions() {
   return positions;
 }
 
-// Absolute differences of one quantity: maximum and 99th percentile.
-class Spread {
- public:
-  void Add(double difference) { values_.push_back(std::fabs(difference)); }
-  double Max() const { return values_.empty() ? 0.0 : *std::max_element(values_.begin(), values_.end()); }
-  double Percentile99() const {
-    if (values_.empty()) return 0.0;
-    std::vector<double> sorted = values_;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
-  }
-  void Print(const std::string& name, const char* unit) const {
-    std::printf("| %-28s | %5zu | %8.3f%s | %8.3f%s |\n", name.c_str(), values_.size(), Max(), unit, Percentile99(),
-                unit);
-  }
+using oracle::Spread;
 
- private:
-  std::vector<double> values_;
-};
+// One row of the accuracy table: name, count, maximum, 99th percentile.
+void PrintSpread(const Spread& spread, const std::string& name, const char* unit) {
+  std::printf("| %-28s | %5zu | %8.3f%s | %8.3f%s |\n", name.c_str(), spread.Count(), spread.Max(), unit,
+              spread.Percentile99(), unit);
+}
 
 void PrintHeader(const char* title) {
   std::printf("\n%s\n| quantity                     |     n |   max     | 99th pct  |\n", title);
@@ -128,7 +117,7 @@ struct BodySpreads {
     }
   }
   void Print() const {
-    for (int body = 1; body < 13; ++body) Body[body].Print(kBodyNames[body], "\"");
+    for (int body = 1; body < 13; ++body) PrintSpread(Body[body], kBodyNames[body], "\"");
   }
 };
 
@@ -148,9 +137,9 @@ TEST(PreciseAccuracy, BodiesAtTheSameTerrestrialTime) {
   }
   PrintHeader("Same terrestrial time (the oracle given this program's ΔT), Lahiri:");
   spreads.Print();
-  obliquity.Print("true obliquity", "\"");
-  siderealTo2050.Print("sidereal time 1850-2050", "s");
-  siderealAfter2050.Print("sidereal time 2050-2100", "s");
+  PrintSpread(obliquity, "true obliquity", "\"");
+  PrintSpread(siderealTo2050, "sidereal time 1850-2050", "s");
+  PrintSpread(siderealAfter2050, "sidereal time 2050-2100", "s");
 
   for (int body = 1; body < 13; ++body) EXPECT_LE(spreads.Body[body].Max(), LimitFor(body)) << kBodyNames[body];
   EXPECT_LE(obliquity.Max(), 0.01);
@@ -178,10 +167,10 @@ TEST(PreciseAccuracy, BodiesAtTheSameUniversalTime) {
   }
   PrintHeader("Same universal time, 1850-2020 (each with its own ΔT), Lahiri:");
   observed.Print();
-  deltaTObserved.Print("ΔT difference", "s");
+  PrintSpread(deltaTObserved, "ΔT difference", "s");
   PrintHeader("Same universal time, 2020-2100 (each with its own ΔT), Lahiri:");
   future.Print();
-  deltaTFuture.Print("ΔT difference", "s");
+  PrintSpread(deltaTFuture, "ΔT difference", "s");
 
   for (int body = 1; body < 13; ++body) EXPECT_LE(observed.Body[body].Max(), LimitFor(body)) << kBodyNames[body];
 }
@@ -208,7 +197,7 @@ TEST(PreciseAccuracy, AscendantFromSiderealTimeAndObliquity) {
     }
   }
   PrintHeader("Ascendant from the sidereal time and obliquity, 1850-2050, same terrestrial time:");
-  ascendant.Print("ascendant", "\"");
+  PrintSpread(ascendant, "ascendant", "\"");
   EXPECT_LE(ascendant.Max(), 1.0);
 }
 
@@ -223,7 +212,7 @@ TEST(PreciseAccuracy, TrueNode) {
     EXPECT_NEAR(std::fmod(precise->Longitude[9] - precise->Longitude[8] + 360.0, 360.0), 180.0, 1e-9);
   }
   PrintHeader("True node, same terrestrial time:");
-  trueNode.Print("Rahu (true)", "\"");
+  PrintSpread(trueNode, "Rahu (true)", "\"");
   // The osculating node magnifies the lunar theory's velocity errors about
   // elevenfold (1 / sin of the orbit's inclination).
   EXPECT_LE(trueNode.Max(), 120.0);
@@ -253,7 +242,7 @@ TEST(PreciseAccuracy, Ayanamsas) {
           oracle::ComputeOracleAyanamsa(chart.JulianDayUT, limit.Ayanamsa, DeltaTSeconds(chart.JulianDayUT));
       spread.Add(ArcSecondsBetween(ours, theirs));
     }
-    spread.Print(PreciseAyanamsaName(limit.Ayanamsa), "\"");
+    PrintSpread(spread, PreciseAyanamsaName(limit.Ayanamsa), "\"");
     EXPECT_LE(spread.Max(), limit.ArcSeconds) << PreciseAyanamsaName(limit.Ayanamsa);
   }
 }

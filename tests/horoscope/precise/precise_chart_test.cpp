@@ -15,6 +15,7 @@
 
 #include "analysis/compare.h"
 #include "ephemeris/delta_t.h"
+#include "ephemeris/oracle/spread.h"
 #include "ephemeris/oracle/swe_oracle.h"
 #include "horoscope/horos_vcl.h"
 
@@ -93,21 +94,7 @@ ephemeris::PrecisePositions OraclePositionsFor(const oracle::OraclePositions& bi
   return positions;
 }
 
-// The largest absolute difference seen and the 99th percentile.
-class Spread {
- public:
-  void Add(double arcSeconds) { values_.push_back(std::fabs(arcSeconds)); }
-  double Max() const { return values_.empty() ? 0.0 : *std::max_element(values_.begin(), values_.end()); }
-  double Percentile99() const {
-    if (values_.empty()) return 0.0;
-    std::vector<double> sorted = values_;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[static_cast<std::size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
-  }
-
- private:
-  std::vector<double> values_;
-};
+using oracle::Spread;
 
 // The first derived value in which two charts of the same birth differ, or
 // nothing: the Moon's nakshatra and pada, the sign of every body in every

@@ -105,14 +105,10 @@ void FillValues(QTableWidget& table, const an::ChartComparison& comparison) {
 }
 
 // Rows where a maha dasa ends on either side: the next row has another maha lord, or there is none.
-bool EndsMaha(const std::vector<an::DasaRowComparison>& rows, std::size_t i) {
-  return i + 1 == rows.size() || rows[i + 1].MahaA != rows[i].MahaA || rows[i + 1].MahaB != rows[i].MahaB;
-}
-
 void FillDasa(QTableWidget& table, const an::ChartComparison& comparison) {
   table.setRowCount(0);
   for (std::size_t i = 0; i < comparison.Dasa.size(); ++i) {
-    if (!EndsMaha(comparison.Dasa, i)) continue;
+    if (!an::EndsMahaDasa(comparison.Dasa, i)) continue;
     const an::DasaRowComparison& dasa = comparison.Dasa[i];
     const int row = table.rowCount();
     table.insertRow(row);
