@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "cli/plain_batch_line.h"
+
 namespace orvano::cli {
 namespace {
 
@@ -189,6 +191,9 @@ bool CheckKeys(const json& object, std::string& error) {
 }  // namespace
 
 std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& error) {
+  // Most lines are plain charts; the general parse below reads the rest and
+  // words every error.
+  if (auto plain = ReadPlainBatchLine(line)) return plain;
   json object;
   try {
     object = json::parse(line);

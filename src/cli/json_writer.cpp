@@ -1,8 +1,10 @@
 #include "cli/json_writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "cli/cp1252.h"
@@ -70,9 +72,17 @@ void JsonWriter::EndArray() { Close(']'); }
 void JsonWriter::Key(std::string_view name) {
   char* at = BeginValue();
   *at++ = '"';
+  if (name.size() > kMaxPiece - 4) {  // 4: comma, quotes and colon
+    end_ = at;
+    Put(name);
+    at = Room();
+  } else {
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+  }
+  *at++ = '"';
+  *at++ = ':';
   end_ = at;
-  Put(name);
-  Put("\":");
   afterKey_ = true;
 }
 
@@ -97,21 +107,38 @@ void JsonWriter::Number(double value) {
     return;
   }
   char* const at = BeginValue();
-  char* end = nullptr;
+  EndValue(value == std::trunc(value) ? PutWhole(at, value) : PutFraction(at, value));
+}
+
+char* JsonWriter::PutWhole(char* at, double value) {
   // House and sign numbers are whole: their shortest form is their digits
   // (below 100,000 no exponent form is shorter), written without the
   // general conversion. Negative zero keeps its sign through the latter.
-  if (std::abs(value) < 1e5 && value == std::trunc(value) && !(value == 0.0 && std::signbit(value))) {
-    end = std::to_chars(at, at + kNumberRoom, static_cast<long>(value)).ptr;
-  } else {
-    end = std::to_chars(at, at + kNumberRoom, value).ptr;
-  }
+  char* end = std::abs(value) < 1e5 && !(value == 0.0 && std::signbit(value))
+                  ? std::to_chars(at, at + kNumberRoom, static_cast<long>(value)).ptr
+                  : std::to_chars(at, at + kNumberRoom, value).ptr;
   // A whole value keeps a fraction so that readers see a real, not an integer.
   if (std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
     *end++ = '.';
     *end++ = '0';
   }
-  EndValue(end);
+  return end;
+}
+
+char* JsonWriter::PutFraction(char* at, double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  // Fibonacci hashing: the top bits of the product pick one of the slots.
+  static_assert(std::tuple_size_v<decltype(remembered_)> == 128);
+  RememberedNumber& slot = remembered_[(bits * 0x9E3779B97F4A7C15u) >> 57];
+  if (slot.bits == bits) {
+    std::memcpy(at, slot.text.data(), slot.size);
+    return at + slot.size;
+  }
+  char* const end = std::to_chars(at, at + kNumberRoom, value).ptr;
+  slot.bits = bits;
+  slot.size = static_cast<unsigned char>(end - at);
+  std::memcpy(slot.text.data(), at, slot.size);
+  return end;
 }
 
 namespace {
@@ -134,9 +161,6 @@ constexpr ByteSet kEscapedOrConvertedBytes = [] {
   return set;
 }();
 
-// The longest escape, \u001f; longer than any UTF-8 form of a Windows-1252 byte.
-constexpr std::ptrdiff_t kMaxEscapeLength = 6;
-static_assert(kMaxEscapeLength >= kMaxUtf8PerCp1252Byte);
 
 // Writes the JSON escape of a quote, backslash or control character at out
 // and returns the end.
@@ -160,15 +184,89 @@ char* WriteEscaped(char* out, unsigned char byte) {
   return out;
 }
 
+// Plain bytes stand in a JSON string as they are, whatever the text's code
+// page: printable ASCII and DEL without the quote and the backslash. Nearly
+// every engine text is plain, so it is checked and copied a word of eight
+// bytes at a time rather than byte by byte.
+using Word = std::uint64_t;
+
+constexpr Word EveryByte(unsigned char byte) { return Word{0x0101010101010101} * byte; }
+
+// Nonzero when some byte of the word is below `limit` (at most 0x80); the
+// usual bit trick, exact as a yes-or-no answer.
+constexpr Word AnyByteBelow(Word word, unsigned char limit) {
+  return (word - EveryByte(limit)) & ~word & EveryByte(0x80);
+}
+
+constexpr bool IsPlainWord(Word word) {
+  return (AnyByteBelow(word, 0x20) | (word & EveryByte(0x80)) | AnyByteBelow(word ^ EveryByte('"'), 1) |
+          AnyByteBelow(word ^ EveryByte('\\'), 1)) == 0;
+}
+
+template <typename T>
+T Load(const char* from) {
+  T value;
+  std::memcpy(&value, from, sizeof value);
+  return value;
+}
+
+template <typename T>
+void Store(char* to, T value) {
+  std::memcpy(to, &value, sizeof value);
+}
+
+// Copies the text to `to` and tells whether it is plain; when it is not, what
+// was copied is to be written over. Texts shorter than a word go as two
+// overlapping halves, or byte by byte below four.
+bool CopyIfPlain(char* to, std::string_view text) {
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  if (size >= sizeof(Word)) {
+    bool plain = true;
+    for (std::size_t at = 0; at + sizeof(Word) < size; at += sizeof(Word)) {
+      const auto word = Load<Word>(from + at);
+      Store(to + at, word);
+      plain = plain && IsPlainWord(word);
+    }
+    const auto last = Load<Word>(from + size - sizeof(Word));
+    Store(to + size - sizeof(Word), last);
+    return plain && IsPlainWord(last);
+  }
+  if (size >= sizeof(std::uint32_t)) {
+    const auto first = Load<std::uint32_t>(from);
+    const auto last = Load<std::uint32_t>(from + size - sizeof(std::uint32_t));
+    Store(to, first);
+    Store(to + size - sizeof(std::uint32_t), last);
+    return IsPlainWord(first | (Word{last} << 32));
+  }
+  if (size == 0) return true;
+  // One to three bytes: the first, the middle and the last, in a word filled
+  // up with spaces.
+  const std::size_t middle = size / 2;
+  to[0] = from[0];
+  to[middle] = from[middle];
+  to[size - 1] = from[size - 1];
+  const auto byte = [](char c) { return Word{static_cast<unsigned char>(c)}; };
+  return IsPlainWord((EveryByte(' ') << 24) | byte(from[0]) | byte(from[middle]) << 8 | byte(from[size - 1]) << 16);
+}
+
 }  // namespace
 
 void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
-  const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
-  // The text goes in pieces that fit the room made for them however many
-  // of their bytes grow: an engine text is a single piece.
-  constexpr std::size_t kPieceBytes = (kMaxPiece - 3) / kMaxEscapeLength;  // 3: comma and quotes
   char* end = BeginValue();
   *end++ = '"';
+  if (text.size() <= kPieceBytes && CopyIfPlain(end, text)) {
+    end += text.size();
+  } else {
+    end = PutConverted(end, text, fromCp1252);
+  }
+  *end++ = '"';
+  EndValue(end);
+}
+
+char* JsonWriter::PutConverted(char* end, std::string_view text, bool fromCp1252) {
+  static_assert(kMaxEscapeBytes >= kMaxUtf8PerCp1252Byte);
+  const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
   for (;;) {
     const std::string_view piece = text.substr(0, kPieceBytes);
     for (const char c : piece) {
@@ -182,12 +280,10 @@ void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
       }
     }
     text.remove_prefix(piece.size());
-    if (text.empty()) break;
+    if (text.empty()) return end;
     end_ = end;
     end = Room();
   }
-  *end++ = '"';
-  EndValue(end);
 }
 
 void JsonWriter::Cp1252String(std::string_view text) { PutQuoted(text, true); }

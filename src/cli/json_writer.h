@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,12 @@ class JsonWriter {
   // longer one.
   static constexpr std::size_t kMaxPiece = 160;
   static constexpr std::size_t kNumberRoom = 40;
+  // The longest escape, \u001f; longer than any UTF-8 form of a
+  // Windows-1252 byte.
+  static constexpr std::size_t kMaxEscapeBytes = 6;
+  // The bytes of a text that go in one piece, however many of them grow
+  // (3: the comma and the quotes); an engine text is one piece.
+  static constexpr std::size_t kPieceBytes = (kMaxPiece - 3) / kMaxEscapeBytes;
 
   // Makes room for kMaxPiece bytes and returns where they go.
   char* Room();
@@ -55,12 +62,18 @@ class JsonWriter {
   void Open(char bracket);
   void Close(char bracket);
   void Literal(std::string_view text);
+  // The two kinds of finite number at `at`; they return the end.
+  char* PutWhole(char* at, double value);
+  char* PutFraction(char* at, double value);
   // Any text as it stands, in pieces.
   void Put(std::string_view text);
   void Flush();
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
   void PutQuoted(std::string_view text, bool fromCp1252);
+  // The text with escapes (and converted) from `end` on, in pieces; returns
+  // the end.
+  char* PutConverted(char* end, std::string_view text, bool fromCp1252);
 
   std::string& out_;
   std::array<char, 4096> buffer_;
@@ -68,6 +81,17 @@ class JsonWriter {
   int depth_ = 0;               // open objects and arrays
   bool firstInContainer_ = true;
   bool afterKey_ = false;
+
+  // The texts of recently written fractional numbers by their bits: a chart
+  // lists its body longitudes twice (by body and by house), and the shortest
+  // conversion is the dearest part of a number. Zero bits (+0.0, a whole
+  // number) mark an empty slot.
+  struct RememberedNumber {
+    std::uint64_t bits = 0;
+    unsigned char size = 0;
+    std::array<char, 32> text;  // the longest shortest form of a double has 24 characters
+  };
+  std::array<RememberedNumber, 128> remembered_;
 };
 
 }  // namespace orvano::cli
