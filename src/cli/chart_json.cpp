@@ -1,6 +1,7 @@
 #include "cli/chart_json.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "cli/analysis_json.h"
@@ -23,7 +24,15 @@ void WriteRows(JsonWriter& json, std::string_view key, const Table& table, int f
 }
 
 void WriteNumber(JsonWriter& json, double value) { json.Number(value); }
-void WriteText(JsonWriter& json, const horoscope::Text& text) { json.Cp1252String(text); }
+
+// Entries first..last (inclusive) of a table of texts as one JSON array.
+template <std::size_t N>
+void WriteTexts(JsonWriter& json, std::string_view key, const std::array<horoscope::Text, N>& table, int first,
+                int last) {
+  json.Key(key);
+  json.Cp1252StringArray(std::span(table).subspan(static_cast<std::size_t>(first),
+                                                  static_cast<std::size_t>(std::max(0, last - first + 1))));
+}
 
 void WriteInput(JsonWriter& json, const THorosVCL& horoscope) {
   const horoscope::BirthData& birth = horoscope.Input();
@@ -84,23 +93,19 @@ void WritePositions(JsonWriter& json, const THorosVCL& horoscope) {
     json.Number(working.HourLaterLongitude[static_cast<std::size_t>(body)]);
   json.EndArray();
   WriteRows(json, "HouseCusp", working.HouseCusp, 1, 12, WriteNumber);
-  WriteRows(json, "CuspText", horoscope.CuspText, 1, 12, WriteText);
+  WriteTexts(json, "CuspText", horoscope.CuspText, 1, 12);
   WriteRows(json, "HouseBodyNumber", horoscope.HouseBodyNumber, 1, 13, WriteNumber);
   WriteRows(json, "HouseBodyLongitude", horoscope.HouseBodyLongitude, 1, 13, WriteNumber);
   WriteRows(json, "BhavaSign", horoscope.BhavaSign, 1, 13, WriteNumber);
-  WriteRows(json, "BhavaName", horoscope.BhavaName, 1, 13, WriteText);
-  WriteRows(json, "BhavaSignText", horoscope.BhavaSignText, 1, 13, WriteText);
+  WriteTexts(json, "BhavaName", horoscope.BhavaName, 1, 13);
+  WriteTexts(json, "BhavaSignText", horoscope.BhavaSignText, 1, 13);
 }
 
 void WriteTables(JsonWriter& json, const THorosVCL& horoscope) {
   json.Key("PlanetDetails");
   json.BeginArray();
-  for (int row = 1; row <= 12; ++row) {
-    const auto& cells = horoscope.PlanetDetails[static_cast<std::size_t>(row)];
-    json.BeginArray();
-    for (int cell = 1; cell <= 12; ++cell) json.Cp1252String(cells[static_cast<std::size_t>(cell)]);
-    json.EndArray();
-  }
+  for (int row = 1; row <= 12; ++row)
+    json.Cp1252StringArray(std::span(horoscope.PlanetDetails[static_cast<std::size_t>(row)]).subspan(1, 12));
   json.EndArray();
 
   json.Key("VargaSigns");
@@ -126,9 +131,9 @@ void WriteTables(JsonWriter& json, const THorosVCL& horoscope) {
   json.EndArray();
 
   const int dasaRows = std::clamp(horoscope.BhimFinal, 0, horoscope::kDasaRowCapacity);
-  WriteRows(json, "DasaMahaLord", horoscope.DasaMahaLord, 1, dasaRows, WriteText);
-  WriteRows(json, "DasaAntarLord", horoscope.DasaAntarLord, 1, dasaRows, WriteText);
-  WriteRows(json, "DasaEndDate", horoscope.DasaEndDate, 1, dasaRows, WriteText);
+  WriteTexts(json, "DasaMahaLord", horoscope.DasaMahaLord, 1, dasaRows);
+  WriteTexts(json, "DasaAntarLord", horoscope.DasaAntarLord, 1, dasaRows);
+  WriteTexts(json, "DasaEndDate", horoscope.DasaEndDate, 1, dasaRows);
 }
 
 void WritePublishedProperties(JsonWriter& json, const THorosVCL& h) {

@@ -192,15 +192,15 @@ using Word = std::uint64_t;
 
 constexpr Word EveryByte(unsigned char byte) { return Word{0x0101010101010101} * byte; }
 
-// Nonzero when some byte of the word is below `limit` (at most 0x80); the
-// usual bit trick, exact as a yes-or-no answer.
-constexpr Word AnyByteBelow(Word word, unsigned char limit) {
-  return (word - EveryByte(limit)) & ~word & EveryByte(0x80);
-}
+// Nonzero when some byte of the word is zero; the usual bit trick, exact as a
+// yes-or-no answer.
+constexpr Word AnyZeroByte(Word word) { return (word - EveryByte(1)) & ~word & EveryByte(0x80); }
 
 constexpr bool IsPlainWord(Word word) {
-  return (AnyByteBelow(word, 0x20) | (word & EveryByte(0x80)) | AnyByteBelow(word ^ EveryByte('"'), 1) |
-          AnyByteBelow(word ^ EveryByte('\\'), 1)) == 0;
+  // A byte below 0x20 borrows in the subtraction and sets its top bit; so do
+  // the bytes from 0x80 up through the word itself.
+  const Word controlOrHigh = ((word - EveryByte(0x20)) | word) & EveryByte(0x80);
+  return (controlOrHigh | AnyZeroByte(word ^ EveryByte('"')) | AnyZeroByte(word ^ EveryByte('\\'))) == 0;
 }
 
 template <typename T>
@@ -252,8 +252,9 @@ bool CopyIfPlain(char* to, std::string_view text) {
 
 }  // namespace
 
-void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
-  char* end = BeginValue();
+// Inline in its two callers: as a call of its own its register saving costs
+// as much as the copy of a short text.
+[[gnu::always_inline]] inline char* JsonWriter::PutQuotedAt(char* end, std::string_view text, bool fromCp1252) {
   *end++ = '"';
   if (text.size() <= kPieceBytes && CopyIfPlain(end, text)) {
     end += text.size();
@@ -261,7 +262,11 @@ void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
     end = PutConverted(end, text, fromCp1252);
   }
   *end++ = '"';
-  EndValue(end);
+  return end;
+}
+
+void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
+  EndValue(PutQuotedAt(BeginValue(), text, fromCp1252));
 }
 
 char* JsonWriter::PutConverted(char* end, std::string_view text, bool fromCp1252) {
@@ -289,5 +294,15 @@ char* JsonWriter::PutConverted(char* end, std::string_view text, bool fromCp1252
 void JsonWriter::Cp1252String(std::string_view text) { PutQuoted(text, true); }
 
 void JsonWriter::Utf8String(std::string_view text) { PutQuoted(text, false); }
+
+void JsonWriter::Cp1252StringArray(std::span<const horoscope::FixedText> texts) {
+  BeginArray();
+  for (const horoscope::FixedText& text : texts) {
+    char* at = Room();
+    if (&text != texts.data()) *at++ = ',';
+    end_ = PutQuotedAt(at, text.view(), true);
+  }
+  EndArray();
+}
 
 }  // namespace orvano::cli

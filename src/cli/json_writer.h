@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "horoscope/fixed_text.h"
 
 namespace orvano::cli {
 
@@ -39,6 +42,10 @@ class JsonWriter {
   void Cp1252String(std::string_view text);
   // A text that is valid UTF-8 already.
   void Utf8String(std::string_view text);
+  // An array of engine texts: the same as BeginArray, Cp1252String for each
+  // and EndArray, in one call, which for the hundreds of texts of a chart is
+  // about half the work.
+  void Cp1252StringArray(std::span<const horoscope::FixedText> texts);
 
  private:
   // The room made before each piece of text: a number, a short text with
@@ -71,6 +78,9 @@ class JsonWriter {
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
   void PutQuoted(std::string_view text, bool fromCp1252);
+  // The quoted text at `end`, where room for kMaxPiece bytes was made;
+  // returns the end.
+  char* PutQuotedAt(char* end, std::string_view text, bool fromCp1252);
   // The text with escapes (and converted) from `end` on, in pieces; returns
   // the end.
   char* PutConverted(char* end, std::string_view text, bool fromCp1252);
