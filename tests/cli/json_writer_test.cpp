@@ -91,6 +91,81 @@ TEST(JsonWriter, EscapesAndConvertsAByteAtEveryPlaceOfALongText) {
   }
 }
 
+// Short texts are checked in overlapping halves of a word, or by their first,
+// middle and last byte: a byte to escape or convert is caught at every place
+// of every length an engine text can have, alone and inside an array.
+TEST(JsonWriter, CatchesAByteToEscapeAtEveryPlaceOfEveryShortText) {
+  for (const int special : {0x00, 0x1F, 0x22, 0x5C, 0x80, 0xB0, 0xFF}) {
+    for (std::size_t size = 1; size <= horoscope::FixedText::kCapacity; ++size) {
+      for (std::size_t at = 0; at < size; ++at) {
+        std::string text(size, 'a');
+        text[at] = static_cast<char>(special);
+        const std::array<horoscope::FixedText, 2> texts = {text, "ok"};
+        std::string out;
+        JsonWriter json(out);
+        json.BeginArray();
+        json.Cp1252String(text);
+        json.Cp1252StringArray(texts);
+        json.EndArray();
+        SCOPED_TRACE(testing::Message() << "byte " << special << " at " << at << " of " << size);
+        const nlohmann::json parsed = nlohmann::json::parse(out);
+        EXPECT_EQ(parsed[0], Cp1252ToUtf8(text));
+        EXPECT_EQ(parsed[1], nlohmann::json::array({Cp1252ToUtf8(text), "ok"}));
+      }
+    }
+  }
+}
+
+TEST(JsonWriter, WritesAnArrayOfTextsAsTheTextsOneByOne) {
+  const std::array<horoscope::FixedText, 5> texts = {"", "Me", "12\xB0""34'56\"", "08/07/2099", "Sagittarius"};
+  std::string oneByOne;
+  {
+    JsonWriter json(oneByOne);
+    json.BeginArray();
+    json.BeginArray();
+    json.EndArray();
+    json.BeginArray();
+    for (const auto& text : texts) json.Cp1252String(text);
+    json.EndArray();
+    json.EndArray();
+  }
+  std::string whole;
+  {
+    JsonWriter json(whole);
+    json.BeginArray();
+    json.Cp1252StringArray({});
+    json.Cp1252StringArray(texts);
+    json.EndArray();
+  }
+  EXPECT_EQ(whole, oneByOne);
+  EXPECT_EQ(whole, "[[],[\"\",\"Me\",\"12\u00B034'56\\\"\",\"08/07/2099\",\"Sagittarius\"]]");
+}
+
+// The writer keeps the texts of numbers it wrote; a value written again, and
+// values that share a slot, still give their own shortest form.
+TEST(JsonWriter, WritesARepeatedNumberAsItsOwnShortestForm) {
+  std::mt19937_64 random(18);
+  std::uniform_real_distribution<double> longitude(0.0, 360.0);
+  std::vector<double> values;
+  for (int i = 0; i < 2000; ++i) values.push_back(longitude(random));
+  std::string out;
+  JsonWriter json(out);
+  json.BeginArray();
+  for (int pass = 0; pass < 2; ++pass)
+    for (const double value : values) json.Number(value);
+  json.EndArray();
+  std::string expected = "[";
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const double value : values) {
+      std::array<char, 40> buffer;
+      expected.append(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
+      expected += ',';
+    }
+  }
+  expected.back() = ']';
+  EXPECT_EQ(out, expected);
+}
+
 // Whole numbers take a shorter road than the general conversion; both must
 // give the same text, including where the exponent form is as short or shorter.
 TEST(JsonWriter, WritesWholeNumbersAsTheGeneralConversionDoes) {
