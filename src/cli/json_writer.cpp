@@ -217,8 +217,8 @@ void Store(char* to, T value) {
 
 // Copies the text to `to` and tells whether it is plain; when it is not, what
 // was copied is to be written over. Texts shorter than a word go as two
-// overlapping halves, or byte by byte below four.
-bool CopyIfPlain(char* to, std::string_view text) {
+// overlapping halves, or byte by byte below four. Inline, like its caller.
+[[gnu::always_inline]] inline bool CopyIfPlain(char* to, std::string_view text) {
   const char* const from = text.data();
   const std::size_t size = text.size();
   if (size >= sizeof(Word)) {
@@ -239,15 +239,12 @@ bool CopyIfPlain(char* to, std::string_view text) {
     Store(to + size - sizeof(std::uint32_t), last);
     return IsPlainWord(first | (Word{last} << 32));
   }
-  if (size == 0) return true;
-  // One to three bytes: the first, the middle and the last, in a word filled
-  // up with spaces.
-  const std::size_t middle = size / 2;
-  to[0] = from[0];
-  to[middle] = from[middle];
-  to[size - 1] = from[size - 1];
-  const auto byte = [](char c) { return Word{static_cast<unsigned char>(c)}; };
-  return IsPlainWord((EveryByte(' ') << 24) | byte(from[0]) | byte(from[middle]) << 8 | byte(from[size - 1]) << 16);
+  bool plain = true;
+  for (std::size_t at = 0; at < size; ++at) {
+    to[at] = from[at];
+    plain = plain && !kEscapedOrConvertedBytes[static_cast<unsigned char>(from[at])];
+  }
+  return plain;
 }
 
 }  // namespace
