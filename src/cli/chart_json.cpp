@@ -1,6 +1,7 @@
 #include "cli/chart_json.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -122,11 +123,11 @@ void WriteTables(JsonWriter& json, const THorosVCL& horoscope) {
   json.Key("AshtakTable");
   json.BeginArray();
   for (int row = 1; row <= horoscope::kAshtakRows; ++row) {
-    json.BeginArray();
+    std::array<horoscope::Text, horoscope::kAshtakColumns> cells;
     for (int column = 1; column <= horoscope::kAshtakColumns; ++column)
-      json.Cp1252String(horoscope.AshtakTable[static_cast<std::size_t>(column)]
-                                             [static_cast<std::size_t>(row)]);
-    json.EndArray();
+      cells[static_cast<std::size_t>(column - 1)] =
+          horoscope.AshtakTable[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+    json.Cp1252StringArray(cells);
   }
   json.EndArray();
 
