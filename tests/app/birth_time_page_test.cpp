@@ -124,7 +124,7 @@ TEST_F(BirthTimePageTest, ThePictureIsSharpAtPixelRatiosOneAndTwo) {
     const QImage image = Picture(view, ratio, QStringLiteral("birth-time-timeline-%1.png").arg(suffix));
     ASSERT_EQ(image.width(), static_cast<int>(view.width() * ratio));
     // The birth-time marker is 2 logical pixels of pure colour, no blended edge.
-    const int y = static_cast<int>((30 + 22 * 7 + 11) * ratio);  // in the Moon D1 row
+    const int y = static_cast<int>((TimelineView::kAxisHeight + TimelineView::kRowHeight * 7 + 9) * ratio);  // Moon D1
     int marker = 0;
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
