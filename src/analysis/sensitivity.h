@@ -36,13 +36,23 @@ struct SensitivityMap {
   long long windowSeconds = 0;  // the map covers stated − window .. stated + window
   std::vector<FactorTimeline> factors;  // in the order of SensitivityFactors()
   int calculations = 0;        // engine calculations spent
+  // The house system of the cusp factors as asked for and as used at the
+  // stated time, and why they differ (empty when they do not).
+  HouseSystem requestedCuspSystem = kKpHouseSystem;
+  HouseSystem cuspSystem = kKpHouseSystem;
+  std::string houseNote;
+  // True where the cusps do not only advance (beyond the polar circles, and
+  // Koch houses): their sub lords were then looked at every second.
+  bool cuspsEverySecond = false;
 };
 
 // "+3 min 06 s", "-63 min 36 s": an offset from the stated time.
 std::string OffsetText(long long seconds);
 
 // Nothing when a calculation inside the window fails. windowSeconds must lie
-// within 1 s .. kMaxSensitivityHours.
-std::optional<SensitivityMap> MapSensitivity(const horoscope::BirthData& birth, long long windowSeconds);
+// within 1 s .. kMaxSensitivityHours. The cusp factors are read in
+// `cuspSystem`, or in Porphyry where that is undefined for the place.
+std::optional<SensitivityMap> MapSensitivity(const horoscope::BirthData& birth, long long windowSeconds,
+                                             HouseSystem cuspSystem = kKpHouseSystem);
 
 }  // namespace orvano::analysis

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "analysis/kp_lords.h"
 #include "analysis/running_dasa.h"
 #include "horoscope/name_tables.h"
 
@@ -34,6 +35,8 @@ std::vector<Factor> MakeFactors() {
   factors.push_back({"Moon Pada", FactorKind::kPada});
   factors.push_back({"Maha Dasa", FactorKind::kMahaDasa});
   factors.push_back({"Antar", FactorKind::kAntarDasa});
+  for (std::size_t house = 1; house <= kCuspFactorCount; ++house)
+    factors.push_back({"Cusp " + std::to_string(house) + " Sub Lord", FactorKind::kSubLord});
   return factors;
 }
 
@@ -54,7 +57,9 @@ std::span<const Factor> SensitivityFactors() {
   return factors;
 }
 
-bool SensitivityValues(const h::THorosVCL& horoscope, std::vector<int>& values) {
+std::size_t FirstCuspFactor() { return SensitivityFactors().size() - kCuspFactorCount; }
+
+bool SensitivityValues(const h::THorosVCL& horoscope, const HouseCusps& houses, std::vector<int>& values) {
   if (!horoscope.Calculated) return false;
   const h::BirthData& b = horoscope.Input();
   const auto dasa = RunningDasaOn(horoscope, b.Year, b.Month, b.Day);
@@ -68,6 +73,7 @@ bool SensitivityValues(const h::THorosVCL& horoscope, std::vector<int>& values) 
   values.push_back(horoscope.NakshatraNum * 4 + horoscope.NakshatraPada - 1);
   values.push_back(dasa->maha.lord);
   values.push_back(dasa->maha.lord * 9 + dasa->antar.lord);
+  for (const double cusp : houses.cusps) values.push_back(KpLordsOf(cusp).subLord);
   return true;
 }
 
@@ -83,6 +89,10 @@ std::string FactorValueText(FactorKind kind, int value) {
     case FactorKind::kMahaDasa: return std::string(DasaLordName(value));
     case FactorKind::kAntarDasa:
       return std::string(DasaLordName(value / 9)) + " / " + std::string(DasaLordName(value % 9));
+    case FactorKind::kSubLord: {
+      const std::string_view name = LordName(value);
+      return name.empty() ? "?" : std::string(name);
+    }
   }
   return "?";
 }

@@ -15,15 +15,17 @@ void AddAnalysisOptions(CLI::App& command, AnalysisArgs& args) {
                    "add the sixteen divisions, Vimsopaka, house cusps and KP tables (houses: porphyry)");
 }
 
+bool ReadHousesOption(const std::string& text, analysis::HouseSystem& system, std::string& error) {
+  const auto chosen = analysis::HouseSystemFromText(text);
+  if (!chosen)
+    return FailNaming(error, "--houses", "'" + text + "' is not one of " + std::string(analysis::kHouseSystemChoices));
+  system = *chosen;
+  return true;
+}
+
 bool ReadAnalysisRequest(const AnalysisArgs& args, AnalysisRequest& request, std::string& error) {
   request.wanted = args.extras || args.houses.has_value();
-  if (!args.houses) return true;
-  const auto system = analysis::HouseSystemFromText(*args.houses);
-  if (!system)
-    return FailNaming(error, "--houses",
-                      "'" + *args.houses + "' is not one of " + std::string(analysis::kHouseSystemChoices));
-  request.houses = *system;
-  return true;
+  return !args.houses || ReadHousesOption(*args.houses, request.houses, error);
 }
 
 }  // namespace orvano::cli

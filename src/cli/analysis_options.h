@@ -20,6 +20,10 @@ struct AnalysisArgs {
 
 void AddAnalysisOptions(CLI::App& command, AnalysisArgs& args);
 
+// The system named by --houses; false, with error naming the option, when it
+// is unknown.
+bool ReadHousesOption(const std::string& text, analysis::HouseSystem& system, std::string& error);
+
 // False, with error naming --houses, when the system is unknown.
 bool ReadAnalysisRequest(const AnalysisArgs& args, AnalysisRequest& request, std::string& error);
 

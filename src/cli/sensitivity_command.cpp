@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/sensitivity.h"
+#include "cli/analysis_options.h"
 #include "cli/number_text.h"
 #include "cli/sensitivity_output.h"
 
@@ -27,13 +28,19 @@ void AddSensitivityOptions(CLI::App& command, SensitivityArgs& args) {
   AddBirthOptions(command, args.birth);
   command.add_option("--window", args.window, "hours before and after the stated time, up to 24 (default 2)")
       ->type_name("HOURS");
+  command.add_option("--houses", args.houses,
+                     "house system of the cusp sub lords: " + std::string(analysis::kHouseSystemChoices) +
+                         " (default placidus)")
+      ->type_name("SYSTEM");
   command.add_flag("--json", args.json, "write one JSON object instead of text");
 }
 
 std::optional<SensitivityRequest> BuildSensitivityRequest(const SensitivityArgs& args, std::string& error) {
   SensitivityRequest request;
   const auto birth = ReadBirthOptions(args.birth, error);
-  if (!birth || !ReadWindow(args.window, request.windowSeconds, error)) return std::nullopt;
+  if (!birth || !ReadWindow(args.window, request.windowSeconds, error) ||
+      (args.houses && !ReadHousesOption(*args.houses, request.cuspSystem, error)))
+    return std::nullopt;
   request.birth = *birth;
   request.json = args.json;
   return request;
@@ -42,7 +49,7 @@ std::optional<SensitivityRequest> BuildSensitivityRequest(const SensitivityArgs&
 int RunSensitivityCommand(const SensitivityRequest& request, std::ostream& out, std::ostream& err) {
   horoscope::THorosVCL stated;
   stated.Calculate(request.birth, true);
-  const auto map = analysis::MapSensitivity(request.birth, request.windowSeconds);
+  const auto map = analysis::MapSensitivity(request.birth, request.windowSeconds, request.cuspSystem);
   std::string text;
   if (!map) {
     if (!request.json) {

@@ -1,11 +1,14 @@
 // The sensitivity command: for the birth options and a window of hours around
-// the stated time, every second at which a factor of the chart changes.
+// the stated time, every second at which a factor of the chart changes;
+// --houses SYSTEM picks the house system of the cusp sub lords (Placidus
+// unless chosen).
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "analysis/sensitivity_factors.h"
 #include "cli/chart_options.h"
 
 namespace CLI {
@@ -17,12 +20,14 @@ namespace orvano::cli {
 struct SensitivityArgs {
   ChartArgs birth;
   std::string window = "2";
+  std::optional<std::string> houses;
   bool json = false;
 };
 
 struct SensitivityRequest {
   horoscope::BirthData birth;
   long long windowSeconds = 0;
+  analysis::HouseSystem cuspSystem = analysis::kKpHouseSystem;
   bool json = false;
 };
 

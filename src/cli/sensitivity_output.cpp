@@ -31,6 +31,14 @@ void AppendFactorText(const SensitivityMap& map, std::size_t f, std::string& out
     out += "  " + TimeText(map, change.offset) + "  " + ValueText(f, change.before) + " -> " + ValueText(f, change.after) + '\n';
 }
 
+// "KP cusp sub lords, Placidus houses" and the house note, on lines of their own.
+std::string CuspHeading(const SensitivityMap& map) {
+  std::string text = "KP cusp sub lords, " + std::string(analysis::HouseSystemName(map.cuspSystem)) + " houses";
+  if (!map.houseNote.empty()) text += ": " + map.houseNote;
+  if (map.cuspsEverySecond) text += "; the cusps can turn back here, so each second was read";
+  return text + '\n';
+}
+
 void WriteFactor(JsonWriter& json, const SensitivityMap& map, std::size_t f) {
   const FactorTimeline& factor = map.factors[f];
   json.BeginObject();
@@ -70,7 +78,10 @@ void AppendSensitivityText(const horoscope::THorosVCL& /*stated*/, const Sensiti
   out += "Birth time " + analysis::IsoText(map.stated) + ", window " + TimeText(map, -map.windowSeconds) + " to " +
          TimeText(map, map.windowSeconds) + " (the birth's own clock)\n";
   out += "Fragile: a change within 5 minutes of the birth time. Divisions: D1 D3 D7 D9 D10 D12 D16.\n\n";
-  for (std::size_t f = 0; f < map.factors.size(); ++f) AppendFactorText(map, f, out);
+  for (std::size_t f = 0; f < map.factors.size(); ++f) {
+    if (f == analysis::FirstCuspFactor()) out += CuspHeading(map);
+    AppendFactorText(map, f, out);
+  }
 }
 
 void AppendSensitivityJson(const horoscope::THorosVCL& stated, const SensitivityMap* map, std::string& out) {
@@ -92,6 +103,12 @@ void AppendSensitivityJson(const horoscope::THorosVCL& stated, const Sensitivity
     json.BeginArray();
     for (std::size_t f = 0; f < map->factors.size(); ++f) WriteFactor(json, *map, f);
     json.EndArray();
+    json.Key("HouseSystem");
+    json.Utf8String(analysis::HouseSystemName(map->cuspSystem));
+    if (!map->houseNote.empty()) {
+      json.Key("HouseNote");
+      json.Utf8String(map->houseNote);
+    }
   }
   json.EndObject();
 }

@@ -65,6 +65,8 @@ TEST_F(BirthTimePageTest, WorkedExampleRowsAndNearestChanges) {
       {9, "Moon D7", "+27 min 20 s", false},    {14, "Lagna Pada", "-3 min 49 s", true},
       {15, "Moon Nakshatra", "-63 min 36 s", false}, {17, "Maha Dasa", "-63 min 36 s", false},
       {18, "Antar", "-63 min 36 s", false},
+      // Placidus cusps: a sub lord lasts a few minutes.
+      {19, "Cusp 1 Sub Lord", "+0 min 13 s", true}, {28, "Cusp 10 Sub Lord", "-4 min 01 s", true},
   };
   for (const RowCase& c : cases) {
     EXPECT_EQ(rows[c.row].name, c.name);
@@ -91,7 +93,8 @@ TEST_F(BirthTimePageTest, WorkedExampleRowsAndNearestChanges) {
   }
   EXPECT_TRUE(page().Timeline->accessibleDescription().contains(
       QStringLiteral("Lagna D7: Sagittarius, nearest change +3 min 06 s, fragile")));
-  EXPECT_TRUE(page().LabelStatus->text().contains(QStringLiteral("6 fragile"))) << page().LabelStatus->text().toStdString();
+  EXPECT_TRUE(page().LabelStatus->text().endsWith(QStringLiteral("; KP cusps: Placidus")));
+  EXPECT_TRUE(page().LabelStatus->text().contains(QStringLiteral("18 fragile"))) << page().LabelStatus->text().toStdString();
 }
 
 TEST_F(BirthTimePageTest, TheWindowControlRemapsUpToADay) {
@@ -115,7 +118,7 @@ TEST_F(BirthTimePageTest, TheWindowControlRemapsUpToADay) {
 TEST_F(BirthTimePageTest, ThePictureIsSharpAtPixelRatiosOneAndTwo) {
   EnterLahiriExample();
   PressGo();
-  form->PageControlMain->setCurrentIndex(form->PageControlMain->count() - 1);
+  form->PageControlMain->setCurrentWidget(page().Timeline->parentWidget());
   MapAndWait();
   TimelineView& view = *page().Timeline;
   for (const qreal ratio : {1.0, 2.0}) {
@@ -124,7 +127,7 @@ TEST_F(BirthTimePageTest, ThePictureIsSharpAtPixelRatiosOneAndTwo) {
     const QImage image = Picture(view, ratio, QStringLiteral("birth-time-timeline-%1.png").arg(suffix));
     ASSERT_EQ(image.width(), static_cast<int>(view.width() * ratio));
     // The birth-time marker is 2 logical pixels of pure colour, no blended edge.
-    const int y = static_cast<int>((30 + 22 * 7 + 11) * ratio);  // in the Moon D1 row
+    const int y = static_cast<int>((TimelineView::kAxisHeight + TimelineView::kRowHeight * 7 + 9) * ratio);  // Moon D1
     int marker = 0;
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);

@@ -62,8 +62,14 @@ TEST(SensitivityCommand, ChangeTimesOnTheBirthsClock) {
   EXPECT_EQ(out["WindowSeconds"], 7200);
   EXPECT_EQ(out["From"], "1947-08-14T22:00:00");
   EXPECT_EQ(out["To"], "1947-08-15T02:00:00");
-  ASSERT_EQ(out["Factors"].size(), 19u);
+  ASSERT_EQ(out["Factors"].size(), 31u);
   EXPECT_EQ(out["Factors"][0]["Name"], "Lagna D1");
+  // The twelve cusp sub lords come after the others, in Placidus houses unless chosen.
+  EXPECT_EQ(out["Factors"][18]["Name"], "Antar");
+  EXPECT_EQ(out["Factors"][19]["Name"], "Cusp 1 Sub Lord");
+  EXPECT_EQ(out["Factors"][30]["Name"], "Cusp 12 Sub Lord");
+  EXPECT_EQ(out["HouseSystem"], "Placidus");
+  EXPECT_FALSE(out.contains("HouseNote"));
   EXPECT_EQ(out["Factors"][0]["AtBirth"], "Taurus");
   const std::regex isoTime("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}");
   for (const json& factor : out["Factors"]) {
@@ -90,6 +96,22 @@ TEST(SensitivityCommand, ChangeTimesOnTheBirthsClock) {
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("window 1947-08-14T23:30:00 to 1947-08-15T00:30:00"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Maha Dasa: Saturn; no change within the window"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nKP cusp sub lords, Placidus houses\nCusp 1 Sub Lord: "), std::string::npos) << text.out;
+}
+
+TEST(SensitivityCommand, CuspSubLordsInTheChosenSystemOrPorphyryBeyondThePolarCircles) {
+  const auto koch = RunCliWith(Command("sensitivity", {"--window", "0.25", "--houses", "koch", "--json"}));
+  ASSERT_EQ(koch.status, 0) << koch.err;
+  EXPECT_EQ(json::parse(koch.out)["HouseSystem"], "Koch");
+
+  const auto polar = RunCliWith({"sensitivity", "--date", "1990-06-21", "--time", "12:00", "--zone", "1", "--lat",
+                                 "75", "--lon", "15", "--window", "0.25"});
+  ASSERT_EQ(polar.status, 0) << polar.err;
+  EXPECT_NE(polar.out.find("KP cusp sub lords, Porphyry houses: Placidus houses are undefined at latitude 75.00 "
+                           "(beyond the polar circles); Porphyry houses are shown instead; the cusps can turn "
+                           "back here, so each second was read\n"),
+            std::string::npos)
+      << polar.out;
 }
 
 TEST(TimeCommands, BadInputIsRefusedWithStatusTwo) {
@@ -106,6 +128,8 @@ TEST(TimeCommands, BadInputIsRefusedWithStatusTwo) {
       Command("sensitivity", {"--window", "two"}),
       Command("sensitivity", {"--window", "inf"}),
       Command("sensitivity", {"--no-full"}),
+      Command("sensitivity", {"--houses", "vedic"}),
+      Command("sensitivity", {"--houses"}),
   };
   for (const auto& args : cases) {
     const auto run = RunCliWith(args);

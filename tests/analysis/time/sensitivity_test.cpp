@@ -20,19 +20,21 @@ using horoscope::BirthData;
 // The factor values offset seconds from the stated time, straight from the engine.
 class BruteForce {
  public:
-  explicit BruteForce(const BirthData& birth) : birth_(birth), stated_(Normalized(ClockOf(birth))) {}
+  explicit BruteForce(const BirthData& birth, HouseSystem cuspSystem = kKpHouseSystem)
+      : birth_(birth), stated_(Normalized(ClockOf(birth))), cuspSystem_(cuspSystem) {}
 
   std::vector<int> At(long long offset) {
     horoscope::THorosVCL h;
     h.Calculate(WithClock(birth_, Shifted(stated_, offset)), false);
     std::vector<int> values;
-    EXPECT_TRUE(SensitivityValues(h, values)) << offset;
+    EXPECT_TRUE(SensitivityValues(h, HouseCuspsOf(h, cuspSystem_), values)) << offset;
     return values;
   }
 
  private:
   BirthData birth_;
   ClockTime stated_;
+  HouseSystem cuspSystem_;
 };
 
 std::string Describe(const BirthData& b) {
@@ -58,10 +60,38 @@ void PrintTo(const Seen& s, std::ostream* os) {
 constexpr long long kWindow = 30 * 60;
 constexpr long long kStretch = 120;
 
+const auto kByTime = [](const Seen& a, const Seen& b) {
+  return std::tie(a.change.offset, a.factor) < std::tie(b.change.offset, b.factor);
+};
+
+// Every change of every factor in (from, to], one calculation a second.
+std::vector<Seen> ScanEverySecond(BruteForce& engine, long long from, long long to) {
+  std::vector<Seen> scanned;
+  std::vector<int> previous = engine.At(from);
+  for (long long t = from + 1; t <= to; ++t) {
+    const std::vector<int> now = engine.At(t);
+    for (std::size_t f = 0; f < now.size(); ++f)
+      if (now[f] != previous[f]) scanned.push_back({{t, previous[f], now[f]}, f});
+    previous = now;
+  }
+  std::sort(scanned.begin(), scanned.end(), kByTime);
+  return scanned;
+}
+
+// The map's changes in (from, to], in the order of ScanEverySecond.
+std::vector<Seen> MappedBetween(const SensitivityMap& map, long long from, long long to) {
+  std::vector<Seen> mapped;
+  for (std::size_t f = 0; f < map.factors.size(); ++f)
+    for (const FactorChange& change : map.factors[f].changes)
+      if (change.offset > from && change.offset <= to) mapped.push_back({change, f});
+  std::sort(mapped.begin(), mapped.end(), kByTime);
+  return mapped;
+}
+
 TEST(Sensitivity, AgreesWithASecondBySecondScan) {
   testing::RandomCharts random(2017, 65.0);
   std::uniform_int_distribution<long long> stretchStart(-kWindow, kWindow - kStretch);
-  int changesChecked = 0, changesInStretches = 0;
+  int changesChecked = 0, cuspChangesChecked = 0, changesInStretches = 0;
   for (int chart = 0; chart < 200; ++chart) {
     const BirthData birth = random.Next();
     SCOPED_TRACE(Describe(birth));
@@ -70,7 +100,6 @@ TEST(Sensitivity, AgreesWithASecondBySecondScan) {
     BruteForce engine(birth);
     const std::vector<int> atBirth = engine.At(0);
 
-    std::vector<Seen> mapped;
     for (std::size_t f = 0; f < map->factors.size(); ++f) {
       const FactorTimeline& factor = map->factors[f];
       EXPECT_EQ(factor.atBirth, atBirth[f]);
@@ -88,35 +117,62 @@ TEST(Sensitivity, AgreesWithASecondBySecondScan) {
         EXPECT_EQ(engine.At(change.offset - 1)[f], change.before) << SensitivityFactors()[f].name;
         EXPECT_EQ(engine.At(change.offset)[f], change.after) << SensitivityFactors()[f].name;
         ++changesChecked;
-        mapped.push_back({change, f});
+        cuspChangesChecked += f >= FirstCuspFactor() ? 1 : 0;
       }
     }
 
     // Every second of a random stretch: exactly the changes the map holds there.
     const long long from = stretchStart(random.Engine());
-    std::vector<Seen> scanned;
-    std::vector<int> previous = engine.At(from);
-    for (long long t = from + 1; t <= from + kStretch; ++t) {
-      const std::vector<int> now = engine.At(t);
-      for (std::size_t f = 0; f < now.size(); ++f)
-        if (now[f] != previous[f]) scanned.push_back({{t, previous[f], now[f]}, f});
-      previous = now;
-    }
-    std::vector<Seen> mappedInStretch;
-    for (const Seen& s : mapped)
-      if (s.change.offset > from && s.change.offset <= from + kStretch) mappedInStretch.push_back(s);
-    const auto byTime = [](const Seen& a, const Seen& b) {
-      return std::tie(a.change.offset, a.factor) < std::tie(b.change.offset, b.factor);
-    };
-    std::sort(scanned.begin(), scanned.end(), byTime);
-    std::sort(mappedInStretch.begin(), mappedInStretch.end(), byTime);
-    EXPECT_EQ(mappedInStretch, scanned) << "stretch " << from << ".." << from + kStretch;
+    const std::vector<Seen> scanned = ScanEverySecond(engine, from, from + kStretch);
+    EXPECT_EQ(MappedBetween(*map, from, from + kStretch), scanned) << "stretch " << from << ".." << from + kStretch;
     changesInStretches += static_cast<int>(scanned.size());
   }
   // The comparison is not empty: the maps found many changes, some inside the scanned stretches.
   EXPECT_GT(changesChecked, 2000);
+  EXPECT_GT(cuspChangesChecked, 2000);
   EXPECT_GT(changesInStretches, 50);
 }
+
+// Whole windows second by second where the cusps run fastest (just inside
+// the polar circles), where Placidus falls back to Porphyry and the cusps turn
+// back (beyond them), and in the systems whose cusps are not argued to advance.
+struct FastCuspCase {
+  double latitude;
+  HouseSystem system;
+  bool everySecond;  // the map reads the cusps at every second
+};
+
+class SensitivityFastCusps : public ::testing::TestWithParam<FastCuspCase> {};
+
+TEST_P(SensitivityFastCusps, WholeWindowAgreesWithASecondBySecondScan) {
+  const FastCuspCase& param = GetParam();
+  constexpr long long kShortWindow = 20 * 60;
+  int changes = 0;
+  // Sidereal times round the day, so that the fastest stretch of the cusps falls in some window.
+  for (int hour = 0; hour < 24; hour += 3) {
+    const BirthData birth{21, 6, 1990, hour, 17, param.latitude, 25.0, 2.0, horoscope::taLahiri};
+    SCOPED_TRACE(Describe(birth));
+    const auto map = MapSensitivity(birth, kShortWindow, param.system);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->cuspsEverySecond, param.everySecond);
+    EXPECT_EQ(map->houseNote.empty(), map->cuspSystem == param.system);
+    BruteForce engine(birth, param.system);
+    const std::vector<Seen> scanned = ScanEverySecond(engine, -kShortWindow, kShortWindow);
+    EXPECT_EQ(MappedBetween(*map, -kShortWindow, kShortWindow), scanned);
+    changes += static_cast<int>(scanned.size());
+  }
+  EXPECT_GT(changes, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PolarCircles, SensitivityFastCusps,
+    ::testing::Values(FastCuspCase{66.3, HouseSystem::Placidus, false},
+                      FastCuspCase{-66.5, HouseSystem::Placidus, false},
+                      FastCuspCase{66.3, HouseSystem::Campanus, false},
+                      FastCuspCase{66.3, HouseSystem::Porphyry, false},
+                      FastCuspCase{60.0, HouseSystem::Koch, true},
+                      FastCuspCase{70.0, HouseSystem::Placidus, true},   // Porphyry instead
+                      FastCuspCase{-80.0, HouseSystem::Equal, true}));
 
 TEST(Sensitivity, FragileWhenAChangeIsWithinFiveMinutes) {
   const BirthData birth{15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, horoscope::taLahiri};
@@ -138,7 +194,7 @@ TEST(Sensitivity, FragileWhenAChangeIsWithinFiveMinutes) {
     EXPECT_EQ(factor.fragile, std::llabs(nearest) <= 300) << nearest;
     EXPECT_EQ(factor.fragile, minutesBefore == 4) << nearest;
   }
-  EXPECT_FALSE(wide->factors.back().fragile);  // the antar does not change in minutes here
+  EXPECT_FALSE(wide->factors[FirstCuspFactor() - 1].fragile);  // the antar does not change in minutes here
 }
 
 TEST(Sensitivity, WindowFromOneSecondToADay) {

@@ -33,6 +33,13 @@ QString ChartText(const horoscope::BirthData& birth) {
       .arg(birth.Longitude);
 }
 
+// "Placidus", or "Porphyry (Placidus undefined here)".
+QString CuspSystemText(const analysis::SensitivityMap& map) {
+  const auto name = [](analysis::HouseSystem system) { return QString::fromStdString(std::string(analysis::HouseSystemName(system))); };
+  if (map.houseNote.empty()) return name(map.cuspSystem);
+  return QStringLiteral("%1 (%2 undefined here)").arg(name(map.cuspSystem), name(map.requestedCuspSystem));
+}
+
 long long SecondOfDay(const analysis::ClockTime& clock) {
   return clock.hour * 3600LL + clock.minute * 60LL + clock.second;
 }
@@ -64,7 +71,7 @@ BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
   LabelStatus = new QLabel(&page);
   LabelStatus->setGeometry(188, 30, 546, 22);
   Timeline = new TimelineView(&page);
-  Timeline->setGeometry(4, 58, 733, 30 + 22 * static_cast<int>(analysis::SensitivityFactors().size()) + 6);
+  Timeline->setGeometry(4, 58, 733, TimelineView::HeightFor(static_cast<int>(analysis::SensitivityFactors().size())));
 
   SpinWindowHours->setAccessibleName(QStringLiteral("Window in hours"));
   SpinWindowHours->setAccessibleDescription(QStringLiteral("Hours either side of the birth time, 1 to 24"));
@@ -150,11 +157,14 @@ void BirthTimePage::Show(const Job& job) {
     description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
                        (row.fragile ? QStringLiteral(", fragile") : QString());
   }
-  LabelStatus->setText(QStringLiteral("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min)")
-                           .arg(QString::fromStdString(WindowText(job.windowSeconds)))
-                           .arg(job.duration.count())
-                           .arg(job.map->calculations)
-                           .arg(fragile));
+  LabelStatus->setText(
+      QStringLiteral("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
+          .arg(QString::fromStdString(WindowText(job.windowSeconds)))
+          .arg(job.duration.count())
+          .arg(job.map->calculations)
+          .arg(fragile)
+          .arg(CuspSystemText(*job.map)));
+  LabelStatus->setToolTip(QString::fromStdString(job.map->houseNote));
   Timeline->SetRows(rows, job.windowSeconds, SecondOfDay(job.map->stated));
   Timeline->setAccessibleDescription(description.join(QStringLiteral("; ")));
   emit Mapped();

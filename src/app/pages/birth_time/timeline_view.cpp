@@ -14,8 +14,6 @@ constexpr int kNameWidth = 104;
 constexpr int kNearestWidth = 150;
 // Room for the last clock time under the axis before the nearest-change column.
 constexpr int kNearestGap = 34;
-constexpr int kAxisHeight = 30;
-constexpr int kRowHeight = 22;
 constexpr int kMargin = 4;
 constexpr int kMinElidedWidth = 30;
 constexpr long long kSecondsPerDay = 86400;
@@ -66,9 +64,9 @@ void TimelineView::Clear(const QString& message) {
   update();
 }
 
-QSize TimelineView::sizeHint() const {
-  return {700, kAxisHeight + kRowHeight * std::max<int>(static_cast<int>(rows_.size()), 1) + kMargin};
-}
+int TimelineView::HeightFor(int rows) { return kAxisHeight + kRowHeight * std::max(rows, 1) + kMargin; }
+
+QSize TimelineView::sizeHint() const { return {700, HeightFor(static_cast<int>(rows_.size()))}; }
 
 int TimelineView::XOf(long long offset, const QRect& track) const {
   const double share = static_cast<double>(offset + windowSeconds_) / static_cast<double>(2 * windowSeconds_);
@@ -113,7 +111,7 @@ void TimelineView::DrawAxis(QPainter& painter, const QRect& track) const {
 }
 
 void TimelineView::DrawRow(QPainter& painter, const TimelineRow& row, int top, const QRect& track) const {
-  const QRect band(track.left(), top + 2, track.width(), kRowHeight - 4);
+  const QRect band(track.left(), top + 1, track.width(), kRowHeight - 2);
   QFont nameFont = font();
   nameFont.setBold(row.fragile);
   painter.setFont(nameFont);

@@ -16,6 +16,11 @@ class TimelineView : public QWidget {
  public:
   explicit TimelineView(QWidget* parent = nullptr);
 
+  static constexpr int kAxisHeight = 30;
+  static constexpr int kRowHeight = 19;
+  // The height that shows `rows` rows below the axis.
+  static int HeightFor(int rows);
+
   // Rows of a map reaching `windowSeconds` either side of a birth time that
   // falls `statedSecondOfDay` seconds after its day's midnight (for the
   // clock times under the axis).
