@@ -24,6 +24,9 @@ class PlaceFinder {
   virtual ~PlaceFinder() = default;
   // Places whose name matches the typed text, best matches first.
   virtual QList<AtlasPlace> Find(const QString& typed, int maxResults) const = 0;
+  // Starts any slow preparation of the search in the background, so that the
+  // first search need not wait for it. Searching works without it.
+  virtual void Prepare() const {}
 };
 
 }  // namespace orvano::atlas

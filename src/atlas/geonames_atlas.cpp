@@ -2,6 +2,7 @@
 #include <geonames.h>
 
 #include <QThreadPool>
+#include <mutex>
 
 #include "atlas/geonames_atlas.h"
 #include "atlas/place_index.h"
@@ -43,8 +44,9 @@ std::vector<AtlasPlace> GeonamesPlaces() {
   return places;
 }
 
-GeonamesAtlas::GeonamesAtlas() {
-  QThreadPool::globalInstance()->start([] { SharedIndex(); });
+void GeonamesAtlas::Prepare() const {
+  static std::once_flag started;
+  std::call_once(started, [] { QThreadPool::globalInstance()->start([] { SharedIndex(); }); });
 }
 
 QList<AtlasPlace> GeonamesAtlas::Find(const QString& typed, int maxResults) const {

@@ -13,11 +13,11 @@ std::vector<AtlasPlace> GeonamesPlaces();
 
 class GeonamesAtlas final : public PlaceFinder {
  public:
-  // Starts building the search index in the background (once per process),
-  // so that it is ready by the time the first letter is typed.
-  GeonamesAtlas();
-  // Matches are ordered as PlaceIndex::Find orders them.
+  // Matches are ordered as PlaceIndex::Find orders them. The first search
+  // builds the index (once per process) unless Prepare has started it.
   QList<AtlasPlace> Find(const QString& typed, int maxResults) const override;
+  // Starts building the search index on a pool thread, once per process.
+  void Prepare() const override;
 };
 
 }  // namespace orvano::atlas

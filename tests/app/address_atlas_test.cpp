@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/pages/data/address_atlas.h"
+#include "atlas/geonames_atlas.h"
 #include "atlas/place_list_model.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
@@ -74,7 +75,6 @@ TEST_F(AddressAtlasTest, TypingDelhiAndPickingItGivesTheIndianZone) {
   form->Data.EditAddress->setText(QStringLiteral("Delhi"));
   emit form->Data.EditAddress->textEdited(QStringLiteral("Delhi"));
   QCompleter& completer = Atlas().Completer();
-  // The search runs once the typing pauses.
   ASSERT_TRUE(QTest::qWaitFor([&completer] { return completer.completionModel()->rowCount() > 0; }));
   emit completer.activated(completer.completionModel()->index(0, 0));
 
@@ -205,6 +205,43 @@ TEST_F(AddressAtlasTest, ClockChangeIsNamedAndItsOffsetsFilled) {
     EXPECT_EQ(ZoneLine().text(), QString::fromLatin1(c.line));
     EXPECT_EQ(ZoneLine().toolTip(), QStringLiteral("Europe/London, +0 h, daylight saving +1 h"));
   }
+}
+
+// Each keystroke gets its own search at once: typed fast, without a pause for
+// the event loop, the list always answers the whole text typed so far, also
+// when an address the atlas filled in is typed over.
+TEST_F(AddressAtlasTest, EveryKeystrokeOffersThePlacesOfTheTextSoFar) {
+  const atlas::GeonamesAtlas atlas;
+  const auto expectListAnswersTheBox = [this, &atlas] {
+    const QString typed = form->Data.EditAddress->text();
+    const QList<atlas::AtlasPlace> expected = atlas.Find(typed, atlas::PlaceListModel::kMaxPlaces);
+    ASSERT_EQ(Atlas().Places().rowCount(), expected.size()) << typed.toStdString();
+    for (int row = 0; row < expected.size(); ++row)
+      EXPECT_EQ(Atlas().Places().PlaceAt(row)->Label(), expected[row].Label()) << typed.toStdString();
+    EXPECT_EQ(Atlas().Completer().popup()->isVisible(), !expected.isEmpty()) << typed.toStdString();
+  };
+  TypeDate("2020", "7", "1", "12", "0");
+  TypeAndPickFirst(QStringLiteral("Delhi"));
+  ASSERT_EQ(Atlas().FollowedZone(), QStringLiteral("Asia/Kolkata"));
+
+  form->Data.EditAddress->setFocus();
+  form->Data.EditAddress->selectAll();
+  for (const QChar letter : QString::fromUtf8("Zürich, Sw")) {
+    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, form->Data.EditAddress, key, QString(letter), Qt::NoModifier);
+    expectListAnswersTheBox();
+  }
+  for (int erased = 0; erased < 4; ++erased) {
+    QTest::keyClick(form->Data.EditAddress, Qt::Key_Backspace);
+    expectListAnswersTheBox();
+  }
+  TypeOver(form->Data.EditAddress, QStringLiteral("Qxzq"));
+  expectListAnswersTheBox();
+
+  TypeAndPickFirst(QString::fromUtf8("Zürich"));
+  EXPECT_EQ(Atlas().FollowedZone(), QStringLiteral("Europe/Zurich"));
+  EXPECT_EQ(form->Data.EditTZ->text(), QStringLiteral("1.0"));
+  EXPECT_EQ(form->Data.EditCorr->text(), QStringLiteral("1.0"));
 }
 
 TEST_F(AddressAtlasTest, UnknownZoneLeavesTheBoxesAndSaysSo) {

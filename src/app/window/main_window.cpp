@@ -11,6 +11,8 @@
 #include <QTabWidget>
 
 #include "app/pages/charts/chart_sheet_birth_data.h"
+#include "app/pages/data/address_atlas.h"
+#include "app/platform/after_first_paint.h"
 #include "app/platform/error_handler.h"
 #include "app/platform/http_fetcher.h"
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
@@ -48,6 +50,8 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   BuildWindow();
   ConnectHandlers();
   FormCreate();
+  // The atlas index is needed at the first address typed, not for the first look.
+  RunAfterFirstPaint(*this, [this] { Data.Atlas->PrepareSearch(); });
   AddWindowShortcuts(*this);
   new OrvDropTarget(*this, services_.messages);
 }

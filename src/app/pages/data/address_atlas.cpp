@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
-#include <QTimer>
 #include <cmath>
 #include <optional>
 
@@ -54,16 +53,13 @@ AddressAtlas::AddressAtlas(const AtlasBoxes& boxes,
       boxes_(boxes),
       finder_(std::move(finder)),
       places_(new atlas::PlaceListModel(*finder_, this)),
-      completer_(new QCompleter(places_, this)),
-      typingPause_(new QTimer(this)) {
+      completer_(new QCompleter(places_, this)) {
   // The atlas has already chosen and ordered the matches; the completer
   // shows them as they are.
   completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer_->setWidget(boxes_.address);
-  typingPause_->setSingleShot(true);
-  typingPause_->setInterval(kTypingPauseMs);
-  connect(typingPause_, &QTimer::timeout, this, &AddressAtlas::SearchTypedAddress);
-  connect(boxes_.address, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
+  // A search takes well under a millisecond, so every keystroke gets its own.
+  connect(boxes_.address, &QLineEdit::textEdited, this, &AddressAtlas::SearchTypedAddress);
   // A place typed by hand is no longer the chosen place: its zone no longer applies.
   for (QLineEdit* box : {boxes_.address, boxes_.lat, boxes_.lng})
     connect(box, &QLineEdit::textEdited, this, &AddressAtlas::PlaceTypedOver);

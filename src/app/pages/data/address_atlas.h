@@ -17,7 +17,6 @@
 class QCompleter;
 class QLabel;
 class QLineEdit;
-class QTimer;
 
 namespace orvano::atlas {
 class PlaceListModel;
@@ -58,9 +57,9 @@ class AddressAtlas final : public QObject {
   // The zone the boxes follow, empty when none does.
   const QString& FollowedZone() const { return zoneId_; }
 
-  // Searching the atlas takes tens of milliseconds, so it runs once the
-  // typing pauses for this long rather than at every keystroke.
-  static constexpr int kTypingPauseMs = 150;
+  // Starts preparing the atlas search in the background; typing works
+  // without it, the first search then prepares it itself.
+  void PrepareSearch() const { finder_->Prepare(); }
 
   atlas::PlaceListModel& Places() const { return *places_; }
   QCompleter& Completer() const { return *completer_; }
@@ -78,7 +77,6 @@ class AddressAtlas final : public QObject {
   std::unique_ptr<const atlas::PlaceFinder> finder_;
   atlas::PlaceListModel* places_;
   QCompleter* completer_;
-  QTimer* typingPause_;
   QString zoneId_;
   // What the atlas last wrote into the zone and correction boxes.
   QString writtenZone_;
