@@ -9,14 +9,15 @@ namespace orvano::app::testing_support {
 namespace {
 
 // The "Data" page is worked through with the Tab key in this order; the
-// ayanamsa group is entered at its items.
+// ayanamsa, ephemeris and node groups are entered at their items.
 TEST_F(FormTest, TabKeyFollowsTheDataPageOrder) {
   TFormOrvano& f = *form;
   QList<QWidget*> expected = {f.Data.EditName, f.Data.EditAddress, f.Data.BtnGoogle, f.Data.EditLat,  f.Data.EditLng,
                               f.Data.EditYear, f.Data.EditMonth,   f.Data.EditDay,   f.Data.EditHour, f.Data.EditMin,
                               f.Data.EditTZ,   f.Data.EditCorr,    f.Data.cbAgree,   f.Data.BtnDisclaimer,
                               f.Data.BtnGo,    f.Data.BtnLoad,     f.Data.BtnSave};
-  for (int i = 0; i < f.Data.rgAyanamsa->Count(); ++i) expected << f.Data.rgAyanamsa->Item(i);
+  for (const RadioGroup* group : {f.Data.rgAyanamsa, f.Data.Ephemeris.rgEphemeris, f.Data.Ephemeris.rgNode})
+    for (int i = 0; i < group->Count(); ++i) expected << group->Item(i);
   expected << f.Data.BtnHelp;
 
   // One round of the window's focus chain, from the name box on.

@@ -47,6 +47,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   RegisterResources();
   BuildWindow();
   ConnectHandlers();
+  EphemerisMemory(Settings()).Restore(Data.Ephemeris);
   FormCreate();
   AddWindowShortcuts(*this);
   new OrvDropTarget(*this, services_.messages);
@@ -136,6 +137,8 @@ void TFormOrvano::ConnectHandlers() {
   Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
   Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
   Bind(ChartChoices.ComboHouses, &QComboBox::currentIndexChanged, &TFormOrvano::ShowVargasViews);
+  Bind(Data.Ephemeris.rgEphemeris, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
+  Bind(Data.Ephemeris.rgNode, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
 }
 
 ChartSheetContent TFormOrvano::ChartSheet() const {
