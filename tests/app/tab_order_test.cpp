@@ -38,10 +38,13 @@ TEST_F(FormTest, TabEntersEachRadioGroupAtItsTickedItem) {
   QApplication::setActiveWindow(&f);
   f.Data.rgAyanamsa->SetItemIndex(2);
   f.Panel.RadioGroupAspects->SetItemIndex(7);
+  f.Data.Ephemeris.rgEphemeris->Item(1)->click();  // Precise: the node group answers too
   const struct {
     RadioGroup* group;
     QWidget* before;  // the control Tab leaves to enter the group
   } cases[] = {{f.Data.rgAyanamsa, f.Data.BtnSave},
+               {f.Data.Ephemeris.rgEphemeris, f.Data.rgAyanamsa->Item(2)},
+               {f.Data.Ephemeris.rgNode, f.Data.Ephemeris.rgEphemeris->Item(1)},
                {f.Panel.RadioGroupStyle, f.Data.RashiFront},
                {f.Panel.RadioGroupAspects, f.Panel.RadioGroupStyle->Item(1)},
                {f.Panel.RadioGroupChart, f.Panel.RadioGroupAspects->Item(7)}};
