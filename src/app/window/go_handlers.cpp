@@ -72,7 +72,15 @@ void TFormOrvano::BtnGoClick() {
   const auto minute = static_cast<std::uint16_t>(v.Minute);
   main.CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
   Charts.RashiMain->update();
-  Charts.Divisional().CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
+  chart::TRashi& divisional = Charts.Divisional();
+  if (settings->Ephemeris == horoscope::EphemerisKind::Precise) {
+    // The same birth, settings and ayanamsa as the natal chart: its horoscope
+    // serves, and GO stays within a frame with one precise calculation less.
+    divisional.SetHoroscope(main.Horoscope());
+    divisional.CopySigns(false);
+  } else {
+    divisional.CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
+  }
   Charts.RashiDivisional->update();
 
   chart::TRashi& transit = Charts.Transit();
