@@ -56,7 +56,13 @@ void EnterExample(TFormOrvano& form) {
   form.Data.cbAgree->setChecked(true);
 }
 
-void PressGoRepeatedly(benchmark::State& state, TFormOrvano& form) {
+// GO pressed again and again on the example, after `choose` has set the Data page's choices.
+void GoUntilViewsFilled(benchmark::State& state, void (*choose)(TFormOrvano&)) {
+  Services services;
+  TFormOrvano form(services.form);
+  form.show();
+  EnterExample(form);
+  choose(form);
   for (auto _ : state) {
     form.BtnGoClick();
     QApplication::processEvents();  // the repaints that GO requested
@@ -74,24 +80,18 @@ void BM_WindowToFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_GoUntilViewsFilled(benchmark::State& state) {
-  Services services;
-  TFormOrvano form(services.form);
-  form.show();
-  EnterExample(form);
-  PressGoRepeatedly(state, form);
+  GoUntilViewsFilled(state, [](TFormOrvano&) {});
 }
 BENCHMARK(BM_GoUntilViewsFilled)->Unit(benchmark::kMillisecond);
 
-// The same with the Precise ephemeris, Lahiri, mean node: the natal,
-// divisional and transit charts are precise, the Compare page adds a classic one.
+// The same with the Precise ephemeris, Lahiri, mean node: the natal and the
+// transit chart are precise (the divisional chart shows the natal one), the
+// Compare page adds a classic chart.
 void BM_GoPreciseUntilViewsFilled(benchmark::State& state) {
-  Services services;
-  TFormOrvano form(services.form);
-  form.show();
-  EnterExample(form);
-  form.Data.rgAyanamsa->SetItemIndex(2);
-  form.Data.Ephemeris.rgEphemeris->SetItemIndex(1);
-  PressGoRepeatedly(state, form);
+  GoUntilViewsFilled(state, [](TFormOrvano& form) {
+    form.Data.rgAyanamsa->SetItemIndex(2);
+    form.Data.Ephemeris.rgEphemeris->SetItemIndex(1);
+  });
 }
 BENCHMARK(BM_GoPreciseUntilViewsFilled)->Unit(benchmark::kMillisecond);
 
