@@ -1,7 +1,8 @@
 // The "Charts" page: natal and transit charts under a header (the natal one
-// captioned with its ephemeris when Precise), the divisional chart, the dasa list with its summary and the Ashtakavarga list. The page
-// builds, names (for assistive tools) and lays out its own controls, and
-// fills its lists from the natal horoscope.
+// captioned with its ephemeris when Precise), the divisional chart, the dasa
+// list with its summary and the Ashtakavarga list. The page builds, names
+// (for assistive tools) and lays out its own controls, and fills its lists
+// from the natal horoscope.
 #pragma once
 
 class QHeaderView;
