@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "chart/clock.h"
@@ -16,6 +18,7 @@
 #include "app/platform/message_box.h"
 #include "chart/font_setup.h"
 #include "chart/qt_canvas.h"
+#include "app/widgets/radio_group.h"
 #include "chart/rashi.h"
 
 namespace {
@@ -29,11 +32,42 @@ class SilentMessages final : public orvano::app::MessageBox {
   void Show(const QString&, MessageKind) override {}
 };
 
+// The ephemeris choice is read from and written to a file of its own, never
+// the user's settings.
 struct Services {
   orvano::chart::SystemClock clock;
   SilentMessages messages;
-  FormServices form{clock, messages};
+  QTemporaryDir settingsFolder;
+  QSettings settings{settingsFolder.filePath(QStringLiteral("orvano.ini")), QSettings::IniFormat};
+  FormServices form{clock, messages, nullptr, nullptr, nullptr, &settings};
 };
+
+// The 1947-08-15 00:00 example at 28.6 N 77.2 E, zone 5.5, the disclaimer accepted.
+void EnterExample(TFormOrvano& form) {
+  form.Data.EditLat->setText(QStringLiteral("28.6"));
+  form.Data.EditLng->setText(QStringLiteral("77.2"));
+  form.Data.EditYear->setText(QStringLiteral("1947"));
+  form.Data.EditMonth->setText(QStringLiteral("8"));
+  form.Data.EditDay->setText(QStringLiteral("15"));
+  form.Data.EditHour->setText(QStringLiteral("0"));
+  form.Data.EditMin->setText(QStringLiteral("0"));
+  form.Data.EditTZ->setText(QStringLiteral("5.5"));
+  form.Data.EditCorr->setText(QStringLiteral("0"));
+  form.Data.cbAgree->setChecked(true);
+}
+
+// GO pressed again and again on the example, after `choose` has set the Data page's choices.
+void GoUntilViewsFilled(benchmark::State& state, void (*choose)(TFormOrvano&)) {
+  Services services;
+  TFormOrvano form(services.form);
+  form.show();
+  EnterExample(form);
+  choose(form);
+  for (auto _ : state) {
+    form.BtnGoClick();
+    QApplication::processEvents();  // the repaints that GO requested
+  }
+}
 
 void BM_WindowToFirstPaint(benchmark::State& state) {
   Services services;
@@ -46,25 +80,20 @@ void BM_WindowToFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_WindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_GoUntilViewsFilled(benchmark::State& state) {
-  Services services;
-  TFormOrvano form(services.form);
-  form.show();
-  form.Data.EditLat->setText(QStringLiteral("28.6"));
-  form.Data.EditLng->setText(QStringLiteral("77.2"));
-  form.Data.EditYear->setText(QStringLiteral("1947"));
-  form.Data.EditMonth->setText(QStringLiteral("8"));
-  form.Data.EditDay->setText(QStringLiteral("15"));
-  form.Data.EditHour->setText(QStringLiteral("0"));
-  form.Data.EditMin->setText(QStringLiteral("0"));
-  form.Data.EditTZ->setText(QStringLiteral("5.5"));
-  form.Data.EditCorr->setText(QStringLiteral("0"));
-  form.Data.cbAgree->setChecked(true);
-  for (auto _ : state) {
-    form.BtnGoClick();
-    QApplication::processEvents();  // the repaints that GO requested
-  }
+  GoUntilViewsFilled(state, [](TFormOrvano&) {});
 }
 BENCHMARK(BM_GoUntilViewsFilled)->Unit(benchmark::kMillisecond);
+
+// The same with the Precise ephemeris, Lahiri, mean node: the natal and the
+// transit chart are precise (the divisional chart shows the natal one), the
+// Compare page adds a classic chart.
+void BM_GoPreciseUntilViewsFilled(benchmark::State& state) {
+  GoUntilViewsFilled(state, [](TFormOrvano& form) {
+    form.Data.rgAyanamsa->SetItemIndex(2);
+    form.Data.Ephemeris.rgEphemeris->SetItemIndex(1);
+  });
+}
+BENCHMARK(BM_GoPreciseUntilViewsFilled)->Unit(benchmark::kMillisecond);
 
 // Resident memory in kilobytes, from /proc/self/statm.
 double ResidentKilobytes() {

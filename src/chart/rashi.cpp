@@ -69,8 +69,13 @@ void TRashi::Recalculate() { CalculateNew(false, true); }
 // A new horoscope each time: a chart that shows the previous one keeps it.
 void TRashi::CalculateNew(bool Full, bool applyTransitRule) {
   horoscope_ = std::make_shared<THorosVCL>();
-  horoscope_->Calculate("Trial", "Calcutta", hDay_, hMonth_, hYear_, hHour_, hMin_, hLatitude_,
-                        hLongitude_, hZone_, 0.0, Full, ayanamsaCode_, 0, 0);
+  if (settings_.Ephemeris == horoscope::EphemerisKind::Precise)
+    horoscope_->Calculate(horoscope::BirthData{hDay_, hMonth_, hYear_, hHour_, hMin_, hLatitude_, hLongitude_,
+                                               hZone_, ayanamsa_},
+                          Full, settings_);
+  else
+    horoscope_->Calculate("Trial", "Calcutta", hDay_, hMonth_, hYear_, hHour_, hMin_, hLatitude_,
+                          hLongitude_, hZone_, 0.0, Full, ayanamsaCode_, 0, 0);
   CopySigns(applyTransitRule);
   RequestRepaint();
 }

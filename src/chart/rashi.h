@@ -16,6 +16,7 @@
 
 #include "chart/canvas.h"
 #include "chart/clock.h"
+#include "horoscope/calculation_settings.h"
 #include "horoscope/horos_vcl.h"
 #include "horoscope/types.h"
 
@@ -150,6 +151,10 @@ class TRashi {
   // Takes effect at the next calculation.
   void SetAyanamsa(TAyanType value);
   int AyanamsaCode() const { return ayanamsaCode_; }
+  // Classic (the default) or the precise ephemeris with its node and
+  // ayanamsa; takes effect at the next calculation.
+  const horoscope::CalculationSettings& CalculationSettings() const { return settings_; }
+  void SetCalculationSettings(const horoscope::CalculationSettings& value) { settings_ = value; }
 
   // The stored birth date as a date value (days since 1899-12-30) at 00:00,
   // or the present local date and time when no date is stored.
@@ -217,6 +222,7 @@ class TRashi {
   bool holdsCapture_ = false;
   int vargaSlot_ = 1;
   int ayanamsaCode_ = 0;
+  horoscope::CalculationSettings settings_;
   std::shared_ptr<THorosVCL> horoscope_;
   SignSource signSource_;
   std::string signSourceName_;

@@ -27,10 +27,11 @@ std::optional<long long> DecimalCode(std::string_view text) {
 
 using ephemeris::PreciseAyanamsa;
 
-// Indexed by code − 1.
+// Indexed by code − 1: codes 1..4 are the classic codes' own counterparts.
 constexpr std::array<PreciseAyanamsa, 7> kPreciseByCode = {
-    PreciseAyanamsa::Raman,        PreciseAyanamsa::Lahiri,     PreciseAyanamsa::Krishnamurti,
-    PreciseAyanamsa::None,         PreciseAyanamsa::FaganBradley, PreciseAyanamsa::TrueChitra,
+    *horoscope::PreciseCounterpart(horoscope::taRaman), *horoscope::PreciseCounterpart(horoscope::taLahiri),
+    *horoscope::PreciseCounterpart(horoscope::taKP),    *horoscope::PreciseCounterpart(horoscope::taNone),
+    PreciseAyanamsa::FaganBradley,                       PreciseAyanamsa::TrueChitra,
     PreciseAyanamsa::Yukteshwar};
 
 }  // namespace

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ephemeris/precise_positions.h"
+#include "horoscope/types.h"
 
 namespace orvano::horoscope {
 
@@ -18,5 +20,19 @@ struct CalculationSettings {
   ephemeris::NodeKind Node = ephemeris::NodeKind::Mean;
   ephemeris::PreciseAyanamsa Ayanamsa = ephemeris::PreciseAyanamsa::Lahiri;
 };
+
+// The precise ayanamsa of the same name as a classic one. The classic
+// "standard" formula belongs to the classic frame and has no published
+// definition, so it has no precise counterpart.
+constexpr std::optional<ephemeris::PreciseAyanamsa> PreciseCounterpart(TAyanType classic) {
+  switch (classic) {
+    case taRaman: return ephemeris::PreciseAyanamsa::Raman;
+    case taLahiri: return ephemeris::PreciseAyanamsa::Lahiri;
+    case taKP: return ephemeris::PreciseAyanamsa::Krishnamurti;
+    case taNone: return ephemeris::PreciseAyanamsa::None;
+    case taStdAyan: break;
+  }
+  return std::nullopt;
+}
 
 }  // namespace orvano::horoscope

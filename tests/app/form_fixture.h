@@ -1,5 +1,6 @@
-// A window built on test doubles: a clock fixed at a known instant, and a
-// message box, file chooser, web service and link opener that record.
+// A window built on test doubles: a clock fixed at a known instant, a
+// message box, file chooser, web service and link opener that record, and a
+// settings file of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/window/main_window.h"
@@ -28,7 +31,7 @@ class FormTest : public testing::Test {
   void SetUp() override {
     clock.now = StartUpInstant();
     ApplicationMessages().shown.clear();
-    form = std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links});
+    form = std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links, &settings});
   }
 
   // The worked example: 1947-08-15 00:00, zone 5.5, 28.6 N, 77.2 E, Lahiri.
@@ -52,6 +55,9 @@ class FormTest : public testing::Test {
     form->Data.BtnGo->click();
   }
 
+  // Each test starts from an empty settings file of its own.
+  QTemporaryDir settingsFolder;
+  QSettings settings{settingsFolder.filePath(QStringLiteral("orvano.ini")), QSettings::IniFormat};
   FakeClock clock;
   RecordingMessageBox messages;
   FixedFileChooser files;

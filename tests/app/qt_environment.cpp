@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/platform/error_handler.h"
@@ -15,6 +17,8 @@ class QtEnvironment final : public testing::Environment {
  public:
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Whatever reaches the user's settings file writes to a temporary one instead.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettingsFolder_.path());
     app_ = std::make_unique<OrvanoApplication>(argc_, argv_, ApplicationMessages());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     chart::UseMetricCompatibleFonts();
@@ -26,6 +30,7 @@ class QtEnvironment final : public testing::Environment {
   char name_[9] = "test_app";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<OrvanoApplication> app_;
+  QTemporaryDir userSettingsFolder_;
 };
 
 [[maybe_unused]] testing::Environment* const kQtEnvironment =

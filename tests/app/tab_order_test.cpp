@@ -9,14 +9,15 @@ namespace orvano::app::testing_support {
 namespace {
 
 // The "Data" page is worked through with the Tab key in this order; the
-// ayanamsa group is entered at its items.
+// ayanamsa, ephemeris and node groups are entered at their items.
 TEST_F(FormTest, TabKeyFollowsTheDataPageOrder) {
   TFormOrvano& f = *form;
   QList<QWidget*> expected = {f.Data.EditName, f.Data.EditAddress, f.Data.BtnGoogle, f.Data.EditLat,  f.Data.EditLng,
                               f.Data.EditYear, f.Data.EditMonth,   f.Data.EditDay,   f.Data.EditHour, f.Data.EditMin,
                               f.Data.EditTZ,   f.Data.EditCorr,    f.Data.cbAgree,   f.Data.BtnDisclaimer,
                               f.Data.BtnGo,    f.Data.BtnLoad,     f.Data.BtnSave};
-  for (int i = 0; i < f.Data.rgAyanamsa->Count(); ++i) expected << f.Data.rgAyanamsa->Item(i);
+  for (const RadioGroup* group : {f.Data.rgAyanamsa, f.Data.Ephemeris.rgEphemeris, f.Data.Ephemeris.rgNode})
+    for (int i = 0; i < group->Count(); ++i) expected << group->Item(i);
   expected << f.Data.BtnHelp;
 
   // One round of the window's focus chain, from the name box on.
@@ -37,10 +38,13 @@ TEST_F(FormTest, TabEntersEachRadioGroupAtItsTickedItem) {
   QApplication::setActiveWindow(&f);
   f.Data.rgAyanamsa->SetItemIndex(2);
   f.Panel.RadioGroupAspects->SetItemIndex(7);
+  f.Data.Ephemeris.rgEphemeris->Item(1)->click();  // Precise: the node group answers too
   const struct {
     RadioGroup* group;
     QWidget* before;  // the control Tab leaves to enter the group
   } cases[] = {{f.Data.rgAyanamsa, f.Data.BtnSave},
+               {f.Data.Ephemeris.rgEphemeris, f.Data.rgAyanamsa->Item(2)},
+               {f.Data.Ephemeris.rgNode, f.Data.Ephemeris.rgEphemeris->Item(1)},
                {f.Panel.RadioGroupStyle, f.Data.RashiFront},
                {f.Panel.RadioGroupAspects, f.Panel.RadioGroupStyle->Item(1)},
                {f.Panel.RadioGroupChart, f.Panel.RadioGroupAspects->Item(7)}};

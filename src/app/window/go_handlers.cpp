@@ -1,4 +1,6 @@
 // The disclaimer box, the disclaimer button and GO.
+#include <optional>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,9 +51,18 @@ void TFormOrvano::BtnGoClick() {
     return;
   }
   const EntryValues& v = check.Values;
+  const horoscope::TAyanType ayanamsa = AyanamsaOfItem(Data.rgAyanamsa->ItemIndex());
+  const std::optional<horoscope::CalculationSettings> settings = Data.Ephemeris.SettingsFor(ayanamsa);
+  if (!settings) {
+    services_.messages.Show(kPreciseLacksStandardAyanamsa, MessageKind::Information);
+    return;
+  }
 
   chart::TRashi& main = Charts.Main();
-  main.SetAyanamsa(AyanamsaOfItem(Data.rgAyanamsa->ItemIndex()));
+  main.SetAyanamsa(ayanamsa);
+  // The natal chart's three views and the transits of its page share the ephemeris.
+  for (chart::TRashi* rashi : {&main, &Charts.Divisional(), &Charts.Transit()})
+    rashi->SetCalculationSettings(*settings);
 
   // The checks above keep every value within the range of the chart's fields.
   const auto day = static_cast<std::uint16_t>(v.Day);
@@ -61,7 +72,15 @@ void TFormOrvano::BtnGoClick() {
   const auto minute = static_cast<std::uint16_t>(v.Minute);
   main.CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
   Charts.RashiMain->update();
-  Charts.Divisional().CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
+  chart::TRashi& divisional = Charts.Divisional();
+  if (settings->Ephemeris == horoscope::EphemerisKind::Precise) {
+    // The same birth, settings and ayanamsa as the natal chart: its horoscope
+    // serves, and GO stays within a frame with one precise calculation less.
+    divisional.SetHoroscope(main.Horoscope());
+    divisional.CopySigns(false);
+  } else {
+    divisional.CalcChart(day, month, year, hour, minute, v.Latitude, v.Longitude, v.Zone, true);
+  }
   Charts.RashiDivisional->update();
 
   chart::TRashi& transit = Charts.Transit();

@@ -49,6 +49,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   RegisterResources();
   BuildWindow();
   ConnectHandlers();
+  EphemerisMemory(Settings()).Restore(Data.Ephemeris);
   FormCreate();
   // The atlas index is needed at the first address typed, not for the first look.
   RunAfterFirstPaint(*this, [this] { Data.Atlas->PrepareSearch(); });
@@ -140,6 +141,8 @@ void TFormOrvano::ConnectHandlers() {
   Bind(Match.BtnLoad, &QPushButton::clicked, &TFormOrvano::BtnMatchLoadClick);
   Bind(Match.BtnPrint, &QPushButton::clicked, &TFormOrvano::BtnMatchPrintClick);
   Bind(ChartChoices.ComboHouses, &QComboBox::currentIndexChanged, &TFormOrvano::ShowVargasViews);
+  Bind(Data.Ephemeris.rgEphemeris, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
+  Bind(Data.Ephemeris.rgNode, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
 }
 
 ChartSheetContent TFormOrvano::ChartSheet() const {

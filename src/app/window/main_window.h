@@ -29,6 +29,7 @@
 #include "app/window/right_panel.h"
 #include "chart/clock.h"
 
+class QSettings;
 class QTabWidget;
 
 namespace orvano::app {
@@ -38,15 +39,17 @@ class ImageFileChooser;
 class LinkOpener;
 class OrvFileChooser;
 
-// What the window takes from the platform. The three pointers may stay
-// null: the window then uses the file dialogs, the network and the
-// desktop's open action.
+// What the window takes from the platform. The four pointers may stay
+// null: the window then uses the file dialogs, the network, the
+// desktop's open action and the user's settings file.
 struct FormServices {
   const chart::Clock& clock;
   MessageBox& messages;
   OrvFileChooser* files = nullptr;
   HttpFetcher* http = nullptr;
   LinkOpener* links = nullptr;
+  // Where the ephemeris choice is remembered.
+  QSettings* settings = nullptr;
 };
 
 // Page indices of PageControlMain.
@@ -75,6 +78,8 @@ class TFormOrvano : public QWidget {
   void BtnMatchClick();
   void BtnMatchLoadClick();
   void BtnMatchPrintClick();
+  // Remembers the Data page's ephemeris and node choice.
+  void EphemerisChoiceClick();
   // Shows the print dialog and prints the chart sheet.
   void PrintChartSheetAsked();
 
@@ -122,6 +127,7 @@ class TFormOrvano : public QWidget {
   void FillAllViews();
   OrvFileChooser& Files();
   HttpFetcher& Http();
+  QSettings& Settings();
   // Runs a handler so that an error escaping it reaches the general error
   // handler instead of Qt's event loop.
   template <typename Signal, typename Sender>

@@ -17,7 +17,8 @@ void TFormOrvano::BtnMatchClick() {
   if (!bride || !bride->Calculated)
     throw std::runtime_error("The bride's chart is not calculated: press GO on the Data page first.");
   horoscope::THorosVCL groom;
-  groom.Calculate(ReadGroomBirthData(Match), false);
+  // Both charts from the same ephemeris.
+  groom.Calculate(ReadGroomBirthData(Match), false, bride->Settings());
   const auto match = analysis::MatchHoroscopes(*bride, groom);
   if (!match) throw std::runtime_error("The groom's chart cannot be calculated for this birth data.");
   ShowMatch(Match, *bride, groom, *match);

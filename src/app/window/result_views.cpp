@@ -13,6 +13,7 @@ void TFormOrvano::FillAllViews() {
   const horoscope::THorosVCL& natal = *Charts.Main().Horoscope();
   Details.FillMemo(natal);
   Details.FillDetailsList(natal);
+  Charts.ShowEphemerisCaption(natal);
   Charts.FillDasaList(natal);
   Charts.FillAshtakList(natal);
   Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),

@@ -1,5 +1,6 @@
 #include "app/pages/charts/charts_page.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -11,12 +12,39 @@
 #include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
+#include "horoscope/horos_vcl.h"
 
 namespace orvano::app {
 namespace {
 
 constexpr int kHeaderSectionWidth = 370;
 constexpr int kAshtakSignColumnWidth = 35;
+const QRect kNatalChartArea(4, 20, 353, 249);
+// Arial 7 points, as the Data page's line under its chart.
+constexpr int kCaptionFontPixels = 9;
+constexpr int kCaptionHeight = 12;
+
+// "Precise ephemeris (VSOP87 and ERFA), mean node"; empty for Classic.
+QString EphemerisCaption(const horoscope::THorosVCL& natal) {
+  const horoscope::CalculationSettings& settings = natal.Settings();
+  if (settings.Ephemeris != horoscope::EphemerisKind::Precise) return {};
+  QString caption = QStringLiteral("Precise ephemeris (VSOP87 and ERFA), %1 node")
+                        .arg(settings.Node == ephemeris::NodeKind::True ? QStringLiteral("true")
+                                                                        : QStringLiteral("mean"));
+  if (!natal.PlutoValid()) caption += QStringLiteral("; Pluto approximate outside 1885\u20132099");
+  return caption;
+}
+
+QLabel* MakeCaption(QWidget* page) {
+  auto* caption = new QLabel(page);
+  QFont small = caption->font();
+  small.setPixelSize(kCaptionFontPixels);
+  caption->setFont(small);
+  caption->setGeometry(kNatalChartArea.left(), kNatalChartArea.bottom() + 1 - kCaptionHeight,
+                       kNatalChartArea.width(), kCaptionHeight);
+  caption->hide();
+  return caption;
+}
 
 QHeaderView* MakeHeader(QWidget* page) {
   auto* headerModel = new QStandardItemModel(0, 2, page);
@@ -39,6 +67,7 @@ void NameControls(const ChartsPage& p) {
   NameForAssistiveTools(p.RashiMain, QStringLiteral("Natal chart"));
   NameForAssistiveTools(p.RashiTransit, QStringLiteral("Transit chart"));
   NameForAssistiveTools(p.RashiDivisional, QStringLiteral("Divisional chart"));
+  NameForAssistiveTools(p.LabelEphemeris, QStringLiteral("Ephemeris of the natal chart"));
   NameForAssistiveTools(p.ListViewDasa, QStringLiteral("Dasa periods"),
        QStringLiteral("Maha dasa, antar dasa and the date each period ends"));
   NameForAssistiveTools(p.ListViewAshtak, QStringLiteral("Ashtak Varga Chart"),
@@ -50,7 +79,7 @@ void NameControls(const ChartsPage& p) {
 ChartsPage BuildChartsPage(QWidget& page, const ChartControlSetup& charts) {
   ChartsPage p;
   p.HeaderControl1 = MakeHeader(&page);
-  p.RashiMain = MakeChartControl(&page, QRect(4, 20, 353, 249), chart::Rgb(0xFF, 0xFF, 0xC0), charts);
+  p.RashiMain = MakeChartControl(&page, kNatalChartArea, chart::Rgb(0xFF, 0xFF, 0xC0), charts);
   p.RashiTransit =
       MakeChartControl(&page, QRect(374, 20, 353, 249), chart::Rgb(0xC0, 0xFF, 0xC0), charts);
   p.RashiDivisional =
@@ -66,6 +95,7 @@ ChartsPage BuildChartsPage(QWidget& page, const ChartControlSetup& charts) {
                                     {kDefaultColumnWidth, w, w, w, w, w, w, w, w, w, w, w, w, w});
   p.ListViewAshtak->setGeometry(376, 400, 353, 102);
   p.Label12 = MakeLabel(&page, QStringLiteral("Ashtak Varga Chart"), 376, 512);
+  p.LabelEphemeris = MakeCaption(&page);
   NameControls(p);
   return p;
 }
@@ -84,6 +114,14 @@ void ChartsPage::FillAshtakList(const horoscope::THorosVCL& natal) {
   FillReportList(ListViewAshtak, AshtakRows(natal));
   LabelBalDasa->setText(DasaSummary(natal));
   LabelBalDasa->adjustSize();
+}
+
+// The caption takes its line from the chart's foot, so nothing else on the page moves.
+void ChartsPage::ShowEphemerisCaption(const horoscope::THorosVCL& natal) {
+  const QString caption = EphemerisCaption(natal);
+  LabelEphemeris->setText(caption);
+  LabelEphemeris->setVisible(!caption.isEmpty());
+  RashiMain->setGeometry(caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight));
 }
 
 }  // namespace orvano::app

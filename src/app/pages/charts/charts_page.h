@@ -1,7 +1,8 @@
-// The "Charts" page: natal and transit charts under a header, the divisional
-// chart, the dasa list with its summary and the Ashtakavarga list. The page
-// builds, names (for assistive tools) and lays out its own controls, and
-// fills its lists from the natal horoscope.
+// The "Charts" page: natal and transit charts under a header (the natal one
+// captioned with its ephemeris when Precise), the divisional chart, the dasa
+// list with its summary and the Ashtakavarga list. The page builds, names
+// (for assistive tools) and lays out its own controls, and fills its lists
+// from the natal horoscope.
 #pragma once
 
 class QHeaderView;
@@ -32,6 +33,9 @@ struct ChartsPage {
   QLabel* LabelBalDasa = nullptr;
   QTreeWidget* ListViewAshtak = nullptr;
   QLabel* Label12 = nullptr;
+  // Under the natal chart, which gives it room, while the natal chart is
+  // Precise: names the ephemeris and the node. Hidden with Classic.
+  QLabel* LabelEphemeris = nullptr;
 
   // The chart component inside each chart control.
   chart::TRashi& Main() const;
@@ -40,6 +44,7 @@ struct ChartsPage {
 
   void FillDasaList(const horoscope::THorosVCL& natal);
   void FillAshtakList(const horoscope::THorosVCL& natal);
+  void ShowEphemerisCaption(const horoscope::THorosVCL& natal);
 };
 
 // Creates the page's controls on `page` (the page owns them).

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <iterator>
-#include <optional>
 
 #include "analysis/compare.h"
 #include "analysis/varga_table.h"
@@ -19,28 +18,22 @@ namespace orvano::app {
 namespace {
 
 namespace an = orvano::analysis;
-using ephemeris::PreciseAyanamsa;
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString BodyName(int body) { return Q(horoscope::names::kBodyName[static_cast<std::size_t>(body)]).trimmed(); }
 
-struct PreciseChoice {
-  PreciseAyanamsa ayanamsa;
-  QString name;  // as the Data page names it
-};
-
-// The precise ephemeris' ayanamsa of the same name; the classic "Standard"
-// formula has none.
-std::optional<PreciseChoice> PreciseCounterpart(horoscope::TAyanType ayanamsa) {
+// The ayanamsas that the precise ephemeris shares with the classic one, as
+// the Data page names them.
+QString AyanamsaItemName(horoscope::TAyanType ayanamsa) {
   switch (ayanamsa) {
-    case horoscope::taRaman: return PreciseChoice{PreciseAyanamsa::Raman, QStringLiteral("BV Raman")};
-    case horoscope::taLahiri: return PreciseChoice{PreciseAyanamsa::Lahiri, QStringLiteral("Lahiri Corrected")};
-    case horoscope::taKP: return PreciseChoice{PreciseAyanamsa::Krishnamurti, QStringLiteral("Krishnamurthy")};
-    case horoscope::taNone: return PreciseChoice{PreciseAyanamsa::None, QStringLiteral("None")};
+    case horoscope::taRaman: return QStringLiteral("BV Raman");
+    case horoscope::taLahiri: return QStringLiteral("Lahiri Corrected");
+    case horoscope::taKP: return QStringLiteral("Krishnamurthy");
+    case horoscope::taNone: return QStringLiteral("None");
     case horoscope::taStdAyan: break;
   }
-  return std::nullopt;
+  return QStringLiteral("Standard Ayanamsa");
 }
 
 // Degrees, minutes and seconds to 0.1" within the sign, and the sign: 07°43'21.4" Tau.
@@ -169,20 +162,27 @@ ComparePage FillComparePage(QWidget& page) {
   return compare;
 }
 
-void ShowCompare(ComparePage& page, const horoscope::THorosVCL& classic) {
-  if (!classic.Calculated) return;
-  const auto choice = PreciseCounterpart(classic.Input().Ayanamsa);
-  if (!choice) {
+void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
+  if (!natal.Calculated) return;
+  const horoscope::TAyanType ayanamsa = natal.Input().Ayanamsa;
+  const auto counterpart = horoscope::PreciseCounterpart(ayanamsa);
+  if (!counterpart) {
     Clear(page);
     page.LabelHeading->setText(QStringLiteral("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
                                               "Lahiri Corrected, Krishnamurthy or None on the Data page to compare."));
     return;
   }
+  // The natal chart is one side; the other is calculated from its birth data.
+  const bool natalIsPrecise = natal.Settings().Ephemeris == horoscope::EphemerisKind::Precise;
   horoscope::CalculationSettings settings;
-  settings.Ephemeris = horoscope::EphemerisKind::Precise;
-  settings.Ayanamsa = choice->ayanamsa;
-  horoscope::THorosVCL precise;
-  precise.Calculate(classic.Input(), true, settings);
+  if (!natalIsPrecise) {
+    settings.Ephemeris = horoscope::EphemerisKind::Precise;
+    settings.Ayanamsa = *counterpart;
+  }
+  horoscope::THorosVCL other;
+  other.Calculate(natal.Input(), true, settings);
+  const horoscope::THorosVCL& classic = natalIsPrecise ? other : natal;
+  const horoscope::THorosVCL& precise = natalIsPrecise ? natal : other;
   if (!precise.Calculated) {
     Clear(page);
     page.LabelHeading->setText(QStringLiteral("The Precise ephemeris cannot calculate this chart: %1.")
@@ -191,9 +191,10 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& classic) {
   }
   const an::ChartComparison comparison = an::CompareCharts(classic, precise);
   page.LabelHeading->setText(
-      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, mean node: %2 derived values and dasa "
+      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3 derived values and dasa "
                      "rows differ.")
-          .arg(choice->name)
+          .arg(AyanamsaItemName(ayanamsa),
+               precise.Settings().Node == ephemeris::NodeKind::True ? QStringLiteral("true") : QStringLiteral("mean"))
           .arg(comparison.DifferingValues));
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);

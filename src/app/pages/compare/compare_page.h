@@ -1,5 +1,6 @@
 // The "Compare" page: the Data page's chart under the classic formulas and
-// under the precise ephemeris side by side (same birth data, same ayanamsa):
+// under the precise ephemeris side by side (same birth data, same ayanamsa,
+// the precise side with the natal chart's node when that one is Precise):
 // each body's longitude in both with the difference in arc seconds, the
 // ayanamsa, the derived values that differ (nakshatra, pada, division signs,
 // house, motion, sub lord) and the dasa balance and maha dasa dates.
@@ -32,8 +33,9 @@ struct ComparePage {
 // `page`, which owns them; every view is reachable by the Tab key.
 ComparePage FillComparePage(QWidget& page);
 
-// Calculates `classic`'s birth data with the precise ephemeris (the same
-// ayanamsa, the mean node) and fills the views with the two side by side.
-void ShowCompare(ComparePage& page, const horoscope::THorosVCL& classic);
+// Calculates the natal chart's birth data with the other ephemeris (a
+// classic chart: the precise one with the same ayanamsa and the mean node; a
+// precise chart: the classic one) and fills the views with the two side by side.
+void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal);
 
 }  // namespace orvano::app

@@ -25,6 +25,8 @@ constexpr int kSmallFontPixels = 9;
 constexpr int kSmallLineHeight = 12;
 // Under the zone and correction boxes.
 const QRect kZoneLine(280, 482, 250, 13);
+// Under the file and help buttons, above the search note.
+const QRect kEphemerisArea(584, 198, 143, 90);
 
 void LayOut(DataPage& p, QWidget* page, int width, const ChartControlSetup& charts) {
   p.ImageTop = MakePicture(page, QStringLiteral(":/orvano/banner.svg"), 0, 0, width, kBannerHeight);
@@ -75,6 +77,7 @@ void LayOut(DataPage& p, QWidget* page, int width, const ChartControlSetup& char
                                 1, page);
   p.rgAyanamsa->setGeometry(536, 376, 153, 113);
   p.rgAyanamsa->SetItemIndex(0);
+  p.Ephemeris = BuildEphemerisChoice(*page, kEphemerisArea);
 
   p.cbAgree = new QCheckBox(QStringLiteral("Check here to agree to the disclaimer"), page);
   p.cbAgree->setGeometry(232, 499, 209, 17);
@@ -108,7 +111,8 @@ void NameControls(const DataPage& p) {
 }
 
 // The entry boxes in their order, Search after the address; then the
-// disclaimer, GO, the file buttons, the ayanamsa items, Help and the chart of now.
+// disclaimer, GO, the file buttons, the ayanamsa items, the ephemeris and
+// node items, Help and the chart of now.
 void SetTabOrder(const DataPage& p) {
   QList<QWidget*> order;
   for (const EntryBox& box : kEntryBoxes) {
@@ -116,7 +120,8 @@ void SetTabOrder(const DataPage& p) {
     if (box.Control == &DataPage::EditAddress) order << p.BtnGoogle;
   }
   order << p.cbAgree << p.BtnDisclaimer << p.BtnGo << p.BtnLoad << p.BtnSave;
-  for (int i = 0; i < p.rgAyanamsa->Count(); ++i) order << p.rgAyanamsa->Item(i);
+  for (const RadioGroup* group : {p.rgAyanamsa, p.Ephemeris.rgEphemeris, p.Ephemeris.rgNode})
+    for (int i = 0; i < group->Count(); ++i) order << group->Item(i);
   order << p.BtnHelp << p.RashiFront;
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }

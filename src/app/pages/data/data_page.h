@@ -1,9 +1,11 @@
 // The "Data" page: the chart of now under the banner, the eleven entry boxes,
-// the ayanamsa group, the disclaimer box and GO, the file and help buttons,
+// the ayanamsa group, the ephemeris and node groups, the disclaimer box and GO, the file and help buttons,
 // and the offline atlas at the address box with the line naming the zone it
 // used. The page builds, names (for assistive tools) and lays out its own
 // controls; the window connects their handlers.
 #pragma once
+
+#include "app/pages/data/ephemeris_choice.h"
 
 class QCheckBox;
 class QLabel;
@@ -54,6 +56,8 @@ struct DataPage {
   QLabel* Label10 = nullptr;
   QLineEdit* EditCorr = nullptr;
   RadioGroup* rgAyanamsa = nullptr;
+  // Under Help: the ephemeris and node of the charts GO calculates.
+  EphemerisChoice Ephemeris;
   QCheckBox* cbAgree = nullptr;
   QPushButton* BtnDisclaimer = nullptr;
   QPushButton* BtnGo = nullptr;

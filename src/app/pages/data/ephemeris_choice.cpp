@@ -1,0 +1,76 @@
+// Building the ephemeris and node groups, the settings they stand for, and
+// keeping the choice in a settings file.
+#include "app/pages/data/ephemeris_choice.h"
+
+#include <QRadioButton>
+#include <QRect>
+#include <QSettings>
+
+#include "app/widgets/form_widgets.h"
+#include "app/widgets/radio_group.h"
+
+namespace orvano::app {
+namespace {
+
+const QString kEphemerisKey = QStringLiteral("calculation/ephemeris");
+const QString kNodeKey = QStringLiteral("calculation/node");
+constexpr int kPreciseItem = 1;
+constexpr int kTrueNodeItem = 1;
+constexpr int kGroupGap = 4;
+
+void RestoreItem(RadioGroup& group, const QVariant& remembered) {
+  const QString name = remembered.toString();
+  for (int i = 0; i < group.Count(); ++i)
+    if (group.Item(i)->text() == name) group.SetItemIndex(i);
+}
+
+}  // namespace
+
+const QString kPreciseLacksStandardAyanamsa = QStringLiteral(
+    "The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or "
+    "None, or the Classic ephemeris.");
+
+void EphemerisChoice::EnableNodeWithPrecise() const { rgNode->setEnabled(rgEphemeris->ItemIndex() == kPreciseItem); }
+
+std::optional<horoscope::CalculationSettings> EphemerisChoice::SettingsFor(horoscope::TAyanType ayanamsa) const {
+  horoscope::CalculationSettings settings;
+  if (rgEphemeris->ItemIndex() != kPreciseItem) return settings;
+  const auto precise = horoscope::PreciseCounterpart(ayanamsa);
+  if (!precise) return std::nullopt;
+  settings.Ephemeris = horoscope::EphemerisKind::Precise;
+  settings.Ayanamsa = *precise;
+  settings.Node = rgNode->ItemIndex() == kTrueNodeItem ? ephemeris::NodeKind::True : ephemeris::NodeKind::Mean;
+  return settings;
+}
+
+EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
+  EphemerisChoice choice;
+  const int groupHeight = (area.height() - kGroupGap) / 2;
+  choice.rgEphemeris =
+      new RadioGroup(QStringLiteral("Ephemeris"), {QStringLiteral("Classic"), QStringLiteral("Precise")}, 2, &page);
+  choice.rgEphemeris->setGeometry(area.left(), area.top(), area.width(), groupHeight);
+  choice.rgNode = new RadioGroup(QStringLiteral("Node"), {QStringLiteral("Mean"), QStringLiteral("True")}, 2, &page);
+  choice.rgNode->setGeometry(area.left(), area.top() + groupHeight + kGroupGap, area.width(), groupHeight);
+  for (RadioGroup* group : {choice.rgEphemeris, choice.rgNode}) group->SetItemIndex(0);
+  NameForAssistiveTools(choice.rgEphemeris, QStringLiteral("Ephemeris"),
+                        QStringLiteral("Classic formulas or the Precise ephemeris for the charts GO calculates; "
+                                       "remembered; arrow keys choose"));
+  NameForAssistiveTools(choice.rgNode, QStringLiteral("Node"),
+                        QStringLiteral("Mean or true lunar node of the Precise ephemeris; remembered; "
+                                       "arrow keys choose"));
+  choice.EnableNodeWithPrecise();
+  return choice;
+}
+
+void EphemerisMemory::Restore(const EphemerisChoice& choice) const {
+  RestoreItem(*choice.rgEphemeris, settings_.value(kEphemerisKey));
+  RestoreItem(*choice.rgNode, settings_.value(kNodeKey));
+  choice.EnableNodeWithPrecise();
+}
+
+void EphemerisMemory::Remember(const EphemerisChoice& choice) {
+  settings_.setValue(kEphemerisKey, choice.rgEphemeris->Item(choice.rgEphemeris->ItemIndex())->text());
+  settings_.setValue(kNodeKey, choice.rgNode->Item(choice.rgNode->ItemIndex())->text());
+}
+
+}  // namespace orvano::app

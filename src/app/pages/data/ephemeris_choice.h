@@ -1,0 +1,51 @@
+// The Data page's choice of ephemeris ("Classic", "Precise") and lunar node
+// ("Mean", "True") for the charts that GO calculates, and its memory in the
+// user's settings. It is a setting, not birth data: birth-data files leave
+// it out.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "horoscope/calculation_settings.h"
+
+class QRect;
+class QSettings;
+class QWidget;
+
+namespace orvano::app {
+
+class RadioGroup;
+
+struct EphemerisChoice {
+  RadioGroup* rgEphemeris = nullptr;  // "Classic" (the default), "Precise"
+  RadioGroup* rgNode = nullptr;       // "Mean" (the default), "True": Precise only
+
+  // The node group answers only with Precise: Classic has the mean node.
+  void EnableNodeWithPrecise() const;
+  // The chosen ephemeris and node with the precise counterpart of the
+  // ayanamsa chosen on the page; none when Precise is chosen with an
+  // ayanamsa that it lacks (the Standard Ayanamsa).
+  std::optional<horoscope::CalculationSettings> SettingsFor(horoscope::TAyanType ayanamsa) const;
+};
+
+// Why GO refuses Precise with the Standard Ayanamsa.
+extern const QString kPreciseLacksStandardAyanamsa;
+
+// Creates, names (for assistive tools) and lays out the two groups, one above
+// the other, in `area` of `page`; Classic and Mean chosen.
+EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area);
+
+// The choice kept in a settings file under "calculation/", by the items' names.
+class EphemerisMemory {
+ public:
+  explicit EphemerisMemory(QSettings& settings) : settings_(settings) {}
+  // Chooses the remembered items; a missing or unknown entry keeps the group's choice.
+  void Restore(const EphemerisChoice& choice) const;
+  void Remember(const EphemerisChoice& choice);
+
+ private:
+  QSettings& settings_;
+};
+
+}  // namespace orvano::app

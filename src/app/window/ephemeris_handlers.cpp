@@ -1,0 +1,17 @@
+// The Data page's ephemeris and node choice: remembered in the settings as
+// soon as it changes; GO calculates with it.
+#include "app/platform/remembered_folder.h"
+#include "app/window/main_window.h"
+
+namespace orvano::app {
+
+QSettings& TFormOrvano::Settings() {
+  return services_.settings != nullptr ? *services_.settings : UserSettings();
+}
+
+void TFormOrvano::EphemerisChoiceClick() {
+  Data.Ephemeris.EnableNodeWithPrecise();
+  EphemerisMemory(Settings()).Remember(Data.Ephemeris);
+}
+
+}  // namespace orvano::app
