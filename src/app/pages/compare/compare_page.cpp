@@ -190,11 +190,12 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& classic) {
     return;
   }
   const an::ChartComparison comparison = an::CompareCharts(classic, precise);
-  page.LabelHeading->setText(
-      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, mean node: %2 derived values and dasa "
-                     "rows differ.")
-          .arg(choice->name)
-          .arg(comparison.DifferingValues));
+  QString heading = QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, mean node: %2 derived values "
+                                   "and dasa rows differ.")
+                        .arg(choice->name)
+                        .arg(comparison.DifferingValues);
+  if (!comparison.HouseNote.empty()) heading += QLatin1Char(' ') + Q(comparison.HouseNote) + QLatin1Char('.');
+  page.LabelHeading->setText(heading);
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);
   page.LabelBalance->setText(QStringLiteral("Dasa balance: Classic %1, Precise %2%3")
