@@ -90,6 +90,12 @@ void DetailsPage::FillDetailsList(const horoscope::THorosVCL& natal) {
   FitColumns(*ListViewMain);
   FillReportList(ListViewKp, KpLordRows(natal));
   FitColumns(*ListViewKp);
+  // The KP lords take the width of their columns, the memo the rest.
+  int kpWidth = 2 * ListViewKp->frameWidth();
+  for (int column = 0; column < ListViewKp->columnCount(); ++column) kpWidth += ListViewKp->columnWidth(column);
+  const QList<int> sizes = SplitterMemo->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (total > kpWidth) SplitterMemo->setSizes({total - kpWidth, kpWidth});
 }
 
 }  // namespace orvano::app
