@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "horoscope/house_placement.h"
+#include "analysis/house_systems.h"
 #include "horoscope/name_tables.h"
 
 namespace orvano::analysis {
@@ -31,7 +31,7 @@ std::string SignName(int sign) {
 }
 
 // Nakshatras of 13°20′ from 0° Aries, each in four padas; λ in [0, 360).
-std::vector<NamedValue> DerivedValues(const THorosVCL& h, int body) {
+std::vector<NamedValue> DerivedValues(const THorosVCL& h, const HouseCusps& houses, int body) {
   const double longitude = h.BodyLongitude[static_cast<std::size_t>(body)];
   const double nakshatraValue = longitude * 3 / 40;
   const int nakshatra = std::clamp(static_cast<int>(nakshatraValue), 0, 26);
@@ -42,8 +42,7 @@ std::vector<NamedValue> DerivedValues(const THorosVCL& h, int body) {
   values.push_back({"Pada", std::to_string(pada)});
   const auto& slots = h.VargaSigns[static_cast<std::size_t>(body)];
   for (std::size_t i = 0; i < kDivisionNames.size(); ++i) values.push_back({kDivisionNames[i], SignName(slots[i + 1])});
-  const int house = horoscope::HouseOfLongitude(h.Working().HouseCusp, longitude);
-  values.push_back({"House", house == 0 ? "" : std::to_string(house)});
+  values.push_back({"House", std::to_string(HouseOf(houses, longitude))});
   if (body != horoscope::kLagna) {
     const auto& cells = h.PlanetDetails[static_cast<std::size_t>(body)];
     values.push_back({"Motion", cells[kMotionCell].str()});
@@ -52,14 +51,15 @@ std::vector<NamedValue> DerivedValues(const THorosVCL& h, int body) {
   return values;
 }
 
-BodyComparison CompareBody(const THorosVCL& a, const THorosVCL& b, int body) {
+BodyComparison CompareBody(const THorosVCL& a, const HouseCusps& housesA, const THorosVCL& b,
+                           const HouseCusps& housesB, int body) {
   BodyComparison row;
   row.Body = body;
   row.LongitudeA = a.BodyLongitude[static_cast<std::size_t>(body)];
   row.LongitudeB = b.BodyLongitude[static_cast<std::size_t>(body)];
   row.DifferenceArcSeconds = ArcSecondsFromTo(row.LongitudeA, row.LongitudeB);
-  const std::vector<NamedValue> valuesA = DerivedValues(a, body);
-  const std::vector<NamedValue> valuesB = DerivedValues(b, body);
+  const std::vector<NamedValue> valuesA = DerivedValues(a, housesA, body);
+  const std::vector<NamedValue> valuesB = DerivedValues(b, housesB, body);
   for (std::size_t i = 0; i < valuesA.size(); ++i)
     row.Values.push_back({std::string(valuesA[i].name), valuesA[i].text, valuesB[i].text});
   return row;
@@ -119,9 +119,12 @@ ChartComparison CompareCharts(const THorosVCL& a, const THorosVCL& b) {
   ChartComparison comparison;
   comparison.AyanamsaA = a.Working().AyanamsaDegrees;
   comparison.AyanamsaB = b.Working().AyanamsaDegrees;
+  const HouseCusps housesA = HouseCuspsOf(a, HouseSystem::Porphyry);
+  const HouseCusps housesB = HouseCuspsOf(b, HouseSystem::Porphyry);
+  comparison.HouseNote = housesA.note.empty() ? housesB.note : housesA.note;
   for (int body = 0; body < horoscope::kBodyCount; ++body) {
     BodyComparison& row = comparison.Bodies[static_cast<std::size_t>(body)];
-    row = CompareBody(a, b, body);
+    row = CompareBody(a, housesA, b, housesB, body);
     comparison.DifferingValues +=
         static_cast<int>(std::ranges::count_if(row.Values, [](const ValuePair& v) { return v.Differs(); }));
   }

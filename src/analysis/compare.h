@@ -48,6 +48,8 @@ struct ChartComparison {
   ValuePair Balance;                                         // the dasa balance at birth
   std::vector<DasaRowComparison> Dasa;                       // rows 1..the longer of the two
   int DifferingValues = 0;  // derived values, balance and dasa rows that differ
+  // Empty, or why the houses are not the Porphyry houses (near the poles).
+  std::string HouseNote;
 };
 
 // Whether dasa row `i` is the last antar of its maha dasa on either side

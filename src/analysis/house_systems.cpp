@@ -54,13 +54,27 @@ std::optional<Cusps> QuadrantCusps(HouseSystem system, const horoscope::WorkingS
   return tropical;
 }
 
-std::string FallbackNote(HouseSystem system, double latitude) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "%s houses are undefined at latitude %.2f%s; Porphyry houses are shown instead",
+// "Placidus houses are undefined at latitude 70.00 (beyond the polar circles)".
+std::string UndefinedText(HouseSystem system, double latitude) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%s houses are undefined at latitude %.2f%s",
                 std::string(HouseSystemName(system)).c_str(), latitude,
                 system == HouseSystem::Campanus ? " (a pole)" : " (beyond the polar circles)");
   return text;
+}
+
+// Why the cusps of `houses` were set aside for Equal houses: they do not run
+// in order, and perhaps the system first asked for was undefined as well.
+std::string DisorderNote(const HouseCusps& houses, double latitude) {
+  char text[224];
+  if (houses.system == houses.requested)
+    std::snprintf(text, sizeof text, "%s houses are not defined in order at latitude %.2f",
+                  std::string(HouseSystemName(houses.system)).c_str(), latitude);
+  else
+    std::snprintf(text, sizeof text, "%s and %s houses are not defined in order there",
+                  UndefinedText(houses.requested, latitude).c_str(),
+                  std::string(HouseSystemName(houses.system)).c_str());
+  return std::string(text) + "; Equal houses from the ascendant are shown instead";
 }
 
 }  // namespace
@@ -81,6 +95,17 @@ std::optional<HouseSystem> HouseSystemFromText(std::string_view text) {
   return std::nullopt;
 }
 
+bool CuspsRunInOrder(const Cusps& cusps) {
+  double round = 0;
+  for (std::size_t i = 0; i < cusps.size(); ++i) {
+    if (!std::isfinite(cusps[i])) return false;
+    const double step = cusps[(i + 1) % cusps.size()] - cusps[i];
+    round += step < 0 ? step + 360 : step;
+  }
+  // A cusp behind the one before adds almost a whole circle.
+  return std::fabs(round - 360) < 1e-6;
+}
+
 HouseCusps HouseCuspsOf(const horoscope::THorosVCL& horoscope, HouseSystem system) {
   const horoscope::WorkingState& w = horoscope.Working();
   HouseCusps houses;
@@ -98,8 +123,16 @@ HouseCusps HouseCuspsOf(const horoscope::THorosVCL& horoscope, HouseSystem syste
       } else {
         houses.system = HouseSystem::Porphyry;
         houses.cusps = porphyry;
-        houses.note = FallbackNote(system, w.PlaceLatitude);
+        houses.note = UndefinedText(system, w.PlaceLatitude) + "; Porphyry houses are shown instead";
       }
+  }
+  // Near and beyond the polar circles the classic cusps (and so Porphyry and
+  // Sripati) can run backwards through some quadrants; no house of a body
+  // can be read from them.
+  if (!CuspsRunInOrder(houses.cusps)) {
+    houses.note = DisorderNote(houses, w.PlaceLatitude);
+    houses.system = HouseSystem::Equal;
+    houses.cusps = EqualFrom(porphyry[0]);
   }
   houses.starts = houses.system == HouseSystem::Sripati ? Sandhis(houses.cusps) : houses.cusps;
   return houses;

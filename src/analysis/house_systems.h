@@ -1,6 +1,8 @@
 // The twelve sidereal house cusps of a calculated horoscope in the house
 // system of the user's choice. Porphyry is the engine's own division; a
-// system that is undefined at the chart's place falls back to it with a note.
+// system that is undefined at the chart's place falls back to it with a note,
+// and cusps that do not run in order (near the poles) give way to Equal
+// houses from the ascendant, again with a note.
 #pragma once
 
 #include <array>
@@ -42,6 +44,11 @@ struct HouseCusps {
 };
 
 HouseCusps HouseCuspsOf(const horoscope::THorosVCL& horoscope, HouseSystem system);
+
+// Whether twelve cusps in [0, 360) are finite and run forward once round the
+// zodiac, each at or ahead of the one before; only then can a body's house
+// be read.
+bool CuspsRunInOrder(const Cusps& cusps);
 
 // House 1..12 holding longitude λ: from a house's start up to the next one's.
 int HouseOf(const HouseCusps& houses, double longitude);

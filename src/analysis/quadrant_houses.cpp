@@ -46,22 +46,29 @@ Cusps WithAnglesAndOpposites(double ramc, double latitude, double obliquity, dou
   return cusps;
 }
 
-// Placidus cusp whose right ascension is ramc + offset + share × its own
-// ascensional difference, found by iteration to a billionth of a degree.
-std::optional<double> PlacidusCusp(double ramc, double latitude, double obliquity, double offset,
-                                   double share) {
-  const double tanLatitude = std::tan(latitude * kRad);
-  const double sinObliquity = std::sin(obliquity * kRad);
-  double longitude = LongitudeOfRightAscension(ramc + offset, obliquity);
-  for (int i = 0; i < 100; ++i) {
-    // tan δ of the ecliptic point, from sin δ = sin ε sin λ.
-    const double sinDeclination = sinObliquity * std::sin(longitude * kRad);
-    const double x = tanLatitude * sinDeclination / std::sqrt(1 - sinDeclination * sinDeclination);
-    if (!(std::fabs(x) <= 1)) return std::nullopt;  // the point never rises or never sets
-    const double next = LongitudeOfRightAscension(ramc + offset + share * std::asin(x) * kDeg, obliquity);
-    const double change = std::fabs(std::remainder(next - longitude, 360.0));
-    longitude = next;
-    if (change < 1e-9) return longitude;
+// Placidus cusp `share` of its own semi-arc from the meridian. Its right
+// ascension α (radians) solves g(α) = α − base − share·AD(α) = 0, where the
+// ascensional difference AD of the ecliptic point at α has sin AD = k sin α,
+// k = tan φ tan ε (that point's declination has tan δ = tan ε sin α).
+// Inside the polar circles |k| < 1, and then |k cos α| ≤ √(1 − k² sin² α), so
+// g′ = 1 − share·k cos α / √(1 − k² sin² α) lies between 1 − share ≥ 1/3 and
+// 1 + share: g has one root, which Newton's method reaches in three or four
+// steps from one step of the plain iteration. Once a step is below 1e-9 rad
+// the error left is of the order of its square times g″/g′ (below 1e4 even
+// at the polar circle), far below 1e-12°. Returns the ecliptic longitude in
+// degrees, or nothing if the steps do not settle.
+std::optional<double> PlacidusCusp(double base, double share, double k, double cosObliquity) {
+  const auto ascensionalDifference = [k](double sinAlpha) { return std::asin(k * sinAlpha); };
+  double alpha = base + share * ascensionalDifference(std::sin(base));
+  for (int i = 0; i < 20; ++i) {
+    const double sinAlpha = std::sin(alpha);
+    const double cosAlpha = std::cos(alpha);
+    const double g = alpha - base - share * ascensionalDifference(sinAlpha);
+    const double slope = 1 - share * k * cosAlpha / std::sqrt(1 - k * k * sinAlpha * sinAlpha);
+    const double step = g / slope;
+    alpha -= step;
+    if (std::fabs(step) < 1e-9)
+      return Reduce360(std::atan2(std::sin(alpha), std::cos(alpha) * cosObliquity) * kDeg);
   }
   return std::nullopt;
 }
@@ -82,10 +89,15 @@ std::optional<Cusps> PlacidusCusps(double ramc, double latitude, double obliquit
   // Right ascensions above the meridian: 11th ramc + DSA/3, 12th ramc + 2·DSA/3;
   // below it: 2nd ramc + 180 − 2·NSA/3, 3rd ramc + 180 − NSA/3, where the
   // semi-arcs are 90° ± the ascensional difference.
-  const auto c11 = PlacidusCusp(ramc, latitude, obliquity, 30, 1.0 / 3);
-  const auto c12 = PlacidusCusp(ramc, latitude, obliquity, 60, 2.0 / 3);
-  const auto c2 = PlacidusCusp(ramc, latitude, obliquity, 120, 2.0 / 3);
-  const auto c3 = PlacidusCusp(ramc, latitude, obliquity, 150, 1.0 / 3);
+  const double k = std::tan(latitude * kRad) * std::tan(obliquity * kRad);
+  const double cosObliquity = std::cos(obliquity * kRad);
+  const auto cusp = [&](double offset, double share) {
+    return PlacidusCusp((ramc + offset) * kRad, share, k, cosObliquity);
+  };
+  const auto c11 = cusp(30, 1.0 / 3);
+  const auto c12 = cusp(60, 2.0 / 3);
+  const auto c2 = cusp(120, 2.0 / 3);
+  const auto c3 = cusp(150, 1.0 / 3);
   if (!c11 || !c12 || !c2 || !c3) return std::nullopt;
   return WithAnglesAndOpposites(ramc, latitude, obliquity, *c11, *c12, *c2, *c3);
 }

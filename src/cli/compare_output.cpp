@@ -78,6 +78,7 @@ void AppendDifferingValues(const ChartComparison& comparison, std::string& out) 
   } else {
     out += "\nNo body's derived value (nakshatra, pada, division signs, house, motion, sub lord) differs.\n";
   }
+  if (!comparison.HouseNote.empty()) out += comparison.HouseNote + "\n";
 }
 
 void AppendDasa(const ChartComparison& comparison, std::string& out) {
@@ -204,6 +205,10 @@ void AppendCompareJson(const CompareRequest& request, const ChartComparison& com
   WriteDasa(json, comparison);
   json.Key("DifferingValues");
   json.Integer(comparison.DifferingValues);
+  if (!comparison.HouseNote.empty()) {
+    json.Key("HouseNote");
+    json.Utf8String(comparison.HouseNote);
+  }
   json.EndObject();
 }
 

@@ -118,9 +118,9 @@ TEST(HouseSystems, NamesReadBack) {
 // less than half a circle, going once round; cusp 1 is the engine's Lagna.
 // Near 66°S, for about half an hour of sidereal time, the engine's classic
 // Lagna is the setting point instead of the rising one; its Porphyry cusps
-// (and Sripati's, taken from them) are then out of order, while the other
-// systems stay sound. Those few charts are left out of the checks that
-// depend on the classic Lagna.
+// (and Sripati's, taken from them) are then mostly out of order and give way
+// to Equal houses, while the other systems stay sound. Those few charts are
+// left out of the check that cusp 1 is the rising point.
 TEST(HouseSystems, CuspsInOrderEverywhereBetweenThePolarCircles) {
   for (int latitude = -66; latitude <= 66; latitude += 3) {
     for (int quarter = 0; quarter < 96; ++quarter) {
@@ -131,11 +131,14 @@ TEST(HouseSystems, CuspsInOrderEverywhereBetweenThePolarCircles) {
       const double rising = TropicalAscendant(15 * w.SiderealHours, w.PlaceLatitude, w.ObliquityDegrees);
       const bool classicLagnaRises = std::fabs(std::remainder(w.HouseCusp[1] - rising, 360.0)) < 1e-6;
       for (int s = 0; s < kHouseSystemCount; ++s) {
-        const HouseCusps houses = HouseCuspsOf(h, static_cast<HouseSystem>(s));
-        ASSERT_EQ(houses.system, static_cast<HouseSystem>(s)) << houses.note;
-        const bool fromClassicCusps =
-            houses.system == HouseSystem::Porphyry || houses.system == HouseSystem::Sripati;
-        if (!classicLagnaRises && fromClassicCusps) continue;
+        const auto requested = static_cast<HouseSystem>(s);
+        const HouseCusps houses = HouseCuspsOf(h, requested);
+        const bool fromClassicCusps = requested == HouseSystem::Porphyry || requested == HouseSystem::Sripati;
+        if (!classicLagnaRises && fromClassicCusps && houses.system == HouseSystem::Equal) {
+          EXPECT_FALSE(houses.note.empty());
+        } else {
+          ASSERT_EQ(houses.system, requested) << houses.note;
+        }
         double round = 0;
         for (std::size_t i = 0; i < 12; ++i) {
           const double cusp = houses.cusps[i];

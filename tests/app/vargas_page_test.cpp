@@ -84,24 +84,27 @@ TEST_F(VargasPageTest, KpSectionFollowsTheChosenHouseSystem) {
   EXPECT_FALSE(v.TableCusps->isColumnHidden(6));
 }
 
-// Beyond the polar circles Placidus and Koch are undefined: the page and the
-// right panel say so and the Porphyry cusps stand in.
-TEST_F(VargasPageTest, PolarPlaceFallsBackToPorphyryWithANote) {
+// Beyond the polar circles Placidus and Koch are undefined, and at 78.2 N the
+// Porphyry cusps run backwards through two quadrants: the page and the right
+// panel say so and Equal houses from the ascendant stand in.
+TEST_F(VargasPageTest, PolarPlaceFallsBackToEqualHousesWithANote) {
   EnterLahiriExample();
   form->Data.EditLat->setText(QStringLiteral("78.2"));
   form->Data.EditLng->setText(QStringLiteral("15.6"));
   form->Data.EditTZ->setText(QStringLiteral("1.0"));
   PressGo();
-  const QString porphyryCusp = form->Vargas.TableCusps->item(3, 1)->text();
+  const QString fallbackCusp = form->Vargas.TableCusps->item(3, 1)->text();
   for (const auto system : {analysis::HouseSystem::Placidus, analysis::HouseSystem::Koch}) {
     ChooseHouses(system);
     const QString heading = form->Vargas.LabelKp->text();
-    EXPECT_TRUE(heading.contains("Porphyry houses")) << heading.toStdString();
+    EXPECT_TRUE(heading.contains("Equal houses")) << heading.toStdString();
     EXPECT_TRUE(heading.contains("undefined at latitude 78.20")) << heading.toStdString();
-    EXPECT_EQ(form->Vargas.TableCusps->item(3, 1)->text(), porphyryCusp);
+    EXPECT_TRUE(heading.contains("Porphyry houses are not defined in order there")) << heading.toStdString();
+    EXPECT_EQ(form->Vargas.TableCusps->item(3, 1)->text(), fallbackCusp);
     EXPECT_FALSE(form->ChartChoices.LabelHousesNote->isHidden());
-    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->text().contains("undefined here: Porphyry used"));
-    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->accessibleDescription().contains("Porphyry houses are shown instead"));
+    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->text().contains("undefined here: Equal used"));
+    EXPECT_TRUE(form->ChartChoices.LabelHousesNote->accessibleDescription().contains(
+        "Equal houses from the ascendant are shown instead"));
   }
   ChooseHouses(analysis::HouseSystem::Equal);
   EXPECT_TRUE(form->ChartChoices.LabelHousesNote->isHidden());

@@ -68,8 +68,9 @@ void ShowHousesNote(const MoreCharts& choices) {
   // out, shown on hovering and on the Vargas page.
   const QString note = QString::fromStdString(houses.note);
   choices.LabelHousesNote->setText(note.isEmpty() ? QString()
-                                                  : QStringLiteral("%1 undefined here: Porphyry used.")
-                                                        .arg(Q(an::HouseSystemName(houses.requested))));
+                                                  : QStringLiteral("%1 undefined here: %2 used.")
+                                                        .arg(Q(an::HouseSystemName(houses.requested)),
+                                                             Q(an::HouseSystemName(houses.system))));
   choices.LabelHousesNote->setToolTip(note);
   choices.LabelHousesNote->setAccessibleDescription(note);
   choices.LabelHousesNote->setVisible(!note.isEmpty());

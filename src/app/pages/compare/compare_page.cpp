@@ -190,12 +190,14 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
     return;
   }
   const an::ChartComparison comparison = an::CompareCharts(classic, precise);
-  page.LabelHeading->setText(
+  QString heading =
       QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3 derived values and dasa "
                      "rows differ.")
           .arg(AyanamsaItemName(ayanamsa),
                precise.Settings().Node == ephemeris::NodeKind::True ? QStringLiteral("true") : QStringLiteral("mean"))
-          .arg(comparison.DifferingValues));
+          .arg(comparison.DifferingValues);
+  if (!comparison.HouseNote.empty()) heading += QLatin1Char(' ') + Q(comparison.HouseNote) + QLatin1Char('.');
+  page.LabelHeading->setText(heading);
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);
   page.LabelBalance->setText(QStringLiteral("Dasa balance: Classic %1, Precise %2%3")

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "analysis/kp_tables.h"
 #include "analysis/result_layout.h"
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/result_texts.h"
@@ -14,6 +15,25 @@ namespace {
 
 constexpr int kDetailsListHeight = 285;
 constexpr int kSplitterWidth = 3;
+
+QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The Lagna and Sun..Pluto with their sign, star, sub and sub-sub lords.
+QList<QStringList> KpLordRows(const horoscope::THorosVCL& natal) {
+  QList<QStringList> rows;
+  const auto lords = analysis::KpBodiesOf(natal);
+  for (std::size_t body = 0; body < lords.size(); ++body) {
+    const analysis::KpLords& l = lords[body];
+    rows.append({Text(analysis::LordName(static_cast<int>(body))), Text(analysis::LordName(l.signLord)),
+                 Text(analysis::LordName(l.starLord)), Text(analysis::LordName(l.subLord)),
+                 Text(analysis::LordName(l.subSubLord))});
+  }
+  return rows;
+}
+
+void FitColumns(QTreeWidget& list) {
+  for (int column = 0; column < list.columnCount(); ++column) list.resizeColumnToContents(column);
+}
 
 }  // namespace
 
@@ -26,11 +46,22 @@ DetailsPage BuildDetailsPage(QWidget& page, int pageHeight) {
   p.SplitterOne->setChildrenCollapsible(false);
   layout->addWidget(p.SplitterOne);
 
-  p.MemoMain = MakeMemo(p.SplitterOne, true);
+  p.SplitterMemo = new QSplitter(Qt::Horizontal, p.SplitterOne);
+  p.SplitterMemo->setHandleWidth(kSplitterWidth);
+  p.SplitterMemo->setChildrenCollapsible(false);
+  p.MemoMain = MakeMemo(p.SplitterMemo, true);
   const int c = kDefaultColumnWidth;
+  p.ListViewKp = MakeReportList(p.SplitterMemo,
+                                {QStringLiteral("Graha"), QStringLiteral("Sign Lord"), QStringLiteral("Star Lord"),
+                                 QStringLiteral("Sub Lord"), QStringLiteral("Sub-Sub Lord")},
+                                {c, 60, 60, 60, 75});
+  p.SplitterMemo->addWidget(p.MemoMain);
+  p.SplitterMemo->addWidget(p.ListViewKp);
+  p.SplitterMemo->setStretchFactor(0, 1);
+  p.SplitterMemo->setStretchFactor(1, 0);
   p.ListViewMain = MakeReportList(p.SplitterOne, Headings(analysis::kDetailsHeadings),
                                   {c, 60, c, c, c, c, 65, c, c, 60, 60, 60});
-  p.SplitterOne->addWidget(p.MemoMain);
+  p.SplitterOne->addWidget(p.SplitterMemo);
   p.SplitterOne->addWidget(p.ListViewMain);
   p.SplitterOne->setStretchFactor(0, 1);
   p.SplitterOne->setStretchFactor(1, 0);
@@ -40,6 +71,9 @@ DetailsPage BuildDetailsPage(QWidget& page, int pageHeight) {
   p.MemoMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   p.MemoMain->setAccessibleName(QStringLiteral("Horoscope details"));
   p.ListViewMain->setAccessibleName(QStringLiteral("Planet details"));
+  p.ListViewKp->setAccessibleName(QStringLiteral("KP lords"));
+  p.ListViewKp->setAccessibleDescription(
+      QStringLiteral("The sign, star, sub and sub-sub lord of the Lagna and of each body"));
   return p;
 }
 
@@ -53,8 +87,15 @@ void DetailsPage::FillMemo(const horoscope::THorosVCL& natal) {
 // chart; each column is made as wide as its longest text or its heading.
 void DetailsPage::FillDetailsList(const horoscope::THorosVCL& natal) {
   FillReportList(ListViewMain, DetailsRows(natal));
-  for (int column = 0; column < ListViewMain->columnCount(); ++column)
-    ListViewMain->resizeColumnToContents(column);
+  FitColumns(*ListViewMain);
+  FillReportList(ListViewKp, KpLordRows(natal));
+  FitColumns(*ListViewKp);
+  // The KP lords take the width of their columns, the memo the rest.
+  int kpWidth = 2 * ListViewKp->frameWidth();
+  for (int column = 0; column < ListViewKp->columnCount(); ++column) kpWidth += ListViewKp->columnWidth(column);
+  const QList<int> sizes = SplitterMemo->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (total > kpWidth) SplitterMemo->setSizes({total - kpWidth, kpWidth});
 }
 
 }  // namespace orvano::app
