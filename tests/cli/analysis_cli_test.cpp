@@ -112,14 +112,15 @@ TEST(AnalysisChartCommand, OptionsTextAndFallbackNote) {
   const CliRun placidus = RunChart("--houses placidus");
   ASSERT_EQ(placidus.status, 0) << placidus.err;
   EXPECT_EQ(placidus.out.substr(0, plain.out.size()), plain.out);
-  for (const char* part : {"Divisions (+ exalted, - debilitated, * own sign)", "Houses: Porphyry",
-                           "Placidus houses are undefined at latitude 70.00", "Sub-Sub Lord", "Significators",
+  for (const char* part : {"Divisions (+ exalted, - debilitated, * own sign)", "Houses: Equal",
+                           "Placidus houses are undefined at latitude 70.00 (beyond the polar circles) and Porphyry "
+                           "houses are not defined in order there; Equal houses from the ascendant are shown instead", "Sub-Sub Lord", "Significators",
                            "Ruling planets: day Saturn"})
     EXPECT_NE(placidus.out.find(part), std::string::npos) << part;
 
   const CliRun json = RunChart("--extras --json");
   ASSERT_EQ(json.status, 0);
-  EXPECT_EQ(nlohmann::json::parse(json.out)["HouseSystem"], "Porphyry");
+  EXPECT_EQ(nlohmann::json::parse(json.out)["HouseSystem"], "Equal");
 
   const CliRun bad = RunChart("--houses topocentric");
   EXPECT_EQ(bad.status, 2);
