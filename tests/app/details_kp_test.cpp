@@ -1,6 +1,10 @@
 // The KP lords beside the memo on the "Details" page: the Lagna and each body
 // with its sign, star, sub and sub-sub lord, filled on GO beside the classic
 // planet list, which keeps its columns.
+#include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "analysis/kp_lords.h"
@@ -33,6 +37,21 @@ TEST_F(FormTest, KpLordsOfTheLagnaAndEachBodyBesideTheClassicDetails) {
       EXPECT_EQ(row.text(2), classic.topLevelItem(body - 1)->text(10).trimmed()) << body;
     }
   }
+}
+
+// Filled before the window is first shown (as at start-up), the list still
+// shows every column whole once the page is on screen.
+TEST_F(FormTest, KpLordsShowEveryColumnWhole) {
+  EnterLahiriExample();
+  PressGo();
+  form->PageControlMain->setCurrentIndex(kPageDetails);
+  form->show();
+  const QImage shot = form->grab().toImage();
+  const QByteArray dir = qgetenv("ORVANO_SHOTS_DIR");
+  if (!dir.isEmpty()) shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("details-page.png")));
+  const QTreeWidget& kp = *form->Details.ListViewKp;
+  EXPECT_EQ(kp.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(kp.viewport()->width(), kp.header()->length());
 }
 
 }  // namespace

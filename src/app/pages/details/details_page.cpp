@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -90,9 +91,12 @@ void DetailsPage::FillDetailsList(const horoscope::THorosVCL& natal) {
   FitColumns(*ListViewMain);
   FillReportList(ListViewKp, KpLordRows(natal));
   FitColumns(*ListViewKp);
-  // The KP lords take the width of their columns, the memo the rest.
-  int kpWidth = 2 * ListViewKp->frameWidth();
+  // The KP lords keep the width of their columns (and of a vertical scroll
+  // bar, should the rows not fit), whether or not the page was laid out yet;
+  // the memo takes the rest.
+  int kpWidth = 2 * ListViewKp->frameWidth() + ListViewKp->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (int column = 0; column < ListViewKp->columnCount(); ++column) kpWidth += ListViewKp->columnWidth(column);
+  ListViewKp->setMinimumWidth(kpWidth);
   const QList<int> sizes = SplitterMemo->sizes();
   const int total = sizes.value(0) + sizes.value(1);
   if (total > kpWidth) SplitterMemo->setSizes({total - kpWidth, kpWidth});
