@@ -48,8 +48,8 @@ std::vector<DoshaCancellation> BhakootCancellations(const BirthStar& bride, cons
   const Lord groomLord = LordOfSign(groom.sign);
   if (brideLord == groomLord) {
     rules.push_back(DoshaCancellation::SameSignLord);
-  } else if (NaturalRelation(brideLord, groomLord) == Relation::Friend &&
-             NaturalRelation(groomLord, brideLord) == Relation::Friend) {
+  } else if (NaturalRelation(brideLord, groomLord) == Regard::Friend &&
+             NaturalRelation(groomLord, brideLord) == Regard::Friend) {
     rules.push_back(DoshaCancellation::FriendlySignLords);
   }
   return rules;

@@ -79,10 +79,10 @@ constexpr std::array<std::pair<Vashya, Vashya>, kSignCount> kSignVashya = {{
 // maitri point rules in "Astrology in houses" (windykator.xlx.pl, matching
 // of lords of Moon signs). Row: how this lord regards the lord of the column
 // (Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn).
-constexpr Relation F = Relation::Friend;
-constexpr Relation U = Relation::Neutral;
-constexpr Relation E = Relation::Enemy;
-constexpr std::array<std::array<Relation, kLordCount>, kLordCount> kNaturalRelation = {{
+constexpr Regard F = Regard::Friend;
+constexpr Regard U = Regard::Neutral;
+constexpr Regard E = Regard::Enemy;
+constexpr std::array<std::array<Regard, kLordCount>, kLordCount> kNaturalRelation = {{
     {F, F, F, U, F, E, E},  // Sun
     {F, F, U, F, U, U, U},  // Moon
     {F, F, F, E, F, U, U},  // Mars
@@ -176,7 +176,7 @@ Vashya VashyaOfSign(int sign, double degreesInSign) {
   return degreesInSign < 15.0 ? halves.first : halves.second;
 }
 
-Relation NaturalRelation(Lord of, Lord towards) { return kNaturalRelation[Index(of)][Index(towards)]; }
+Regard NaturalRelation(Lord of, Lord towards) { return kNaturalRelation[Index(of)][Index(towards)]; }
 
 double VashyaPoints(Vashya bride, Vashya groom) { return kVashyaPoints[Index(bride)][Index(groom)]; }
 int YoniPoints(Yoni bride, Yoni groom) { return kYoniPoints[Index(bride)][Index(groom)]; }
@@ -186,10 +186,10 @@ int GanaPoints(Gana bride, Gana groom) { return kGanaPoints[Index(bride)][Index(
 // 1, neutral and enemy 1/2, mutual enemies 0; one lord for both 5.
 double LordFriendshipPoints(Lord bride, Lord groom) {
   if (bride == groom) return 5.0;
-  const Relation one = NaturalRelation(bride, groom);
-  const Relation other = NaturalRelation(groom, bride);
-  const int friends = (one == Relation::Friend) + (other == Relation::Friend);
-  const int enemies = (one == Relation::Enemy) + (other == Relation::Enemy);
+  const Regard one = NaturalRelation(bride, groom);
+  const Regard other = NaturalRelation(groom, bride);
+  const int friends = (one == Regard::Friend) + (other == Regard::Friend);
+  const int enemies = (one == Regard::Enemy) + (other == Regard::Enemy);
   if (enemies == 0) return friends == 2 ? 5.0 : friends == 1 ? 4.0 : 3.0;
   if (enemies == 2) return 0.0;
   return friends == 1 ? 1.0 : 0.5;

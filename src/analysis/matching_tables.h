@@ -26,7 +26,8 @@ constexpr int kVashyaCount = 5;
 // The seven sign lords.
 enum class Lord : std::uint8_t { Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn };
 constexpr int kLordCount = 7;
-enum class Relation : std::uint8_t { Friend, Neutral, Enemy };
+// How one sign lord naturally regards another.
+enum class Regard : std::uint8_t { Friend, Neutral, Enemy };
 
 struct NakshatraClasses {
   Gana gana;
@@ -45,7 +46,7 @@ Lord LordOfSign(int sign);
 Vashya VashyaOfSign(int sign, double degreesInSign);
 
 // How the first lord regards the second.
-Relation NaturalRelation(Lord of, Lord towards);
+Regard NaturalRelation(Lord of, Lord towards);
 
 // Points of the kutas read from the bride's class to the groom's.
 double VashyaPoints(Vashya bride, Vashya groom);

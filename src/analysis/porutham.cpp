@@ -44,8 +44,8 @@ bool RasiAgrees(int count) { return count == 1 || count == 7 || count >= 9; }
 
 // No enmity either way between the two lords.
 bool RasiyathipathiAgrees(Lord bride, Lord groom) {
-  return NaturalRelation(bride, groom) != Relation::Enemy &&
-         NaturalRelation(groom, bride) != Relation::Enemy;
+  return NaturalRelation(bride, groom) != Regard::Enemy &&
+         NaturalRelation(groom, bride) != Regard::Enemy;
 }
 
 PoruthamVerdict VerdictOf(const PoruthamMatch& match) {
