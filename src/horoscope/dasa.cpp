@@ -46,8 +46,28 @@ RunningDate DateOfRealYear(double C) {
   return date;
 }
 
+// "00" to "99".
+constexpr std::array<std::array<char, 2>, 100> kTwoDigits = [] {
+  std::array<std::array<char, 2>, 100> digits{};
+  for (std::size_t n = 0; n < digits.size(); ++n)
+    digits[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  return digits;
+}();
+
+bool IsTwoDigit(int n) { return n >= 0 && n < 100; }
+
 // month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
 Text EndDateText(const RunningDate& date) {
+  // The usual dates, two digits of month and day and a year of four, directly.
+  if (IsTwoDigit(date.month) && IsTwoDigit(date.day) && date.year >= 1000 && date.year < 10000) {
+    const auto& month = kTwoDigits[static_cast<std::size_t>(date.month)];
+    const auto& day = kTwoDigits[static_cast<std::size_t>(date.day)];
+    const auto& century = kTwoDigits[static_cast<std::size_t>(date.year / 100)];
+    const auto& yearOfCentury = kTwoDigits[static_cast<std::size_t>(date.year % 100)];
+    const char text[10] = {month[0], month[1], '/',       day[0],        day[1],
+                           '/',      century[0], century[1], yearOfCentury[0], yearOfCentury[1]};
+    return Text(std::string_view(text, sizeof text));
+  }
   char buffer[3 * kMaxIntText + 2];
   char* p = WriteInt(buffer, date.month, 2, 2);
   *p++ = '/';
@@ -103,10 +123,10 @@ void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double mont
   for (;;) {
     int antar = maha;
     for (int a = 0; a < 9; ++a, antar = NextVimsottariLord(antar)) {
-      int pratyantar = antar;
-      for (int p = 0; p < 9; ++p, pratyantar = NextVimsottariLord(pratyantar)) {
-        C += kPratyantar.years[maha][antar][pratyantar];
-      }
+      // The pratyantars run from the antar's own lord: k = antar .. 8, then 0 .. antar - 1.
+      const auto& pratyantarYears = kPratyantar.years[maha][antar];
+      for (int k = antar; k < 9; ++k) C += pratyantarYears[k];
+      for (int k = 0; k < antar; ++k) C += pratyantarYears[k];
       // The running date follows C once C has reached the birth; C only grows,
       // so the date after the last pratyantar is that of the final C.
       if (C >= start.birth) date = DateOfRealYear(C);
