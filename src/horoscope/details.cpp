@@ -61,6 +61,16 @@ constexpr std::array<Sub, 21> kWaterSubs = {{
     {30.00, Mercury, Saturn},
 }};
 
+constexpr bool BoundsRise(std::span<const Sub> subs) {
+  double lower = 0.0;
+  for (const Sub& sub : subs) {
+    if (!(sub.upper > lower)) return false;
+    lower = sub.upper;
+  }
+  return true;
+}
+static_assert(BoundsRise(kFireSubs) && BoundsRise(kEarthSubs) && BoundsRise(kAirSubs) && BoundsRise(kWaterSubs));
+
 std::span<const Sub> SubsOfSign(int sign) {
   switch ((sign - 1) % 4) {
     case 0: return kFireSubs;
@@ -127,12 +137,17 @@ void CalcDetails(const WorkingState& w, THorosVCL& h) {
     cells[7] = At(names::kNakshatra, nakshatra);
     cells[8] = IsDirect(lambda, w.HourLaterLongitude[r]) ? "Direct" : "Retrograde";
     cells[9] = cells[10] = cells[11] = "Unk";
+    // The subs' spans follow each other without overlap, so the first sub
+    // whose bound lies beyond the position is the only one that can hold it.
     double lower = 0.0;
     for (const Sub& sub : SubsOfSign(sign)) {
-      if (withinSign >= lower && withinSign < sub.upper) {
-        cells[9] = names::kSignLord[sign];
-        cells[10] = kLordName[sub.nakshatraLord];
-        cells[11] = kLordName[sub.subLord];
+      if (withinSign < sub.upper) {
+        if (withinSign >= lower) {
+          cells[9] = names::kSignLord[sign];
+          cells[10] = kLordName[sub.nakshatraLord];
+          cells[11] = kLordName[sub.subLord];
+        }
+        break;
       }
       lower = sub.upper;
     }
