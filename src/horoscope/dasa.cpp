@@ -46,14 +46,6 @@ RunningDate DateOfRealYear(double C) {
   return date;
 }
 
-// "00" to "99".
-constexpr std::array<std::array<char, 2>, 100> kTwoDigits = [] {
-  std::array<std::array<char, 2>, 100> digits{};
-  for (std::size_t n = 0; n < digits.size(); ++n)
-    digits[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-  return digits;
-}();
-
 bool IsTwoDigit(int n) { return n >= 0 && n < 100; }
 
 // month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
