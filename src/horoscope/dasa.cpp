@@ -46,6 +46,14 @@ RunningDate DateOfRealYear(double C) {
   return date;
 }
 
+// The lords' two-letter names of the list.
+constexpr std::array<FixedText, kVimsottariLordCount> kLordAbbreviation = [] {
+  std::array<FixedText, kVimsottariLordCount> names;
+  for (std::size_t lord = 0; lord < names.size(); ++lord)
+    names[lord] = FixedText::Constant(kVimsottariName[lord].substr(0, 2));
+  return names;
+}();
+
 bool IsTwoDigit(int n) { return n >= 0 && n < 100; }
 
 // month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
@@ -123,8 +131,8 @@ void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double mont
       // so the date after the last pratyantar is that of the final C.
       if (C >= start.birth) date = DateOfRealYear(C);
       if (row < 300) {
-        h.DasaMahaLord[row] = kVimsottariName[maha].substr(0, 2);
-        h.DasaAntarLord[row] = kVimsottariName[antar].substr(0, 2);
+        h.DasaMahaLord[row] = kLordAbbreviation[static_cast<std::size_t>(maha)];
+        h.DasaAntarLord[row] = kLordAbbreviation[static_cast<std::size_t>(antar)];
         h.DasaEndDate[row] = EndDateText(date);
         ++row;
       }
