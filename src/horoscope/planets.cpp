@@ -141,6 +141,11 @@ OrbitVector KeplerPosition(const Elements& el) {
   const double l = nu + P * k;
   const double u = l - N * k;
   const double c = 1 - std::cos(i * k);
+  // An orbit in the ecliptic (the Sun's, i = 0): the node terms below are
+  // finite products with c = 0, so ±0, and adding or taking off ±0 leaves
+  // cos(l) and sin(l) as they are: the cosine of a double is never 0, and
+  // sin(l) is -0 only for l = -0, which nu + P·k never is (P is never -0).
+  if (c == 0) return {std::cos(l) * r, std::sin(l) * r};
   return {(std::cos(l) + std::sin(N * k) * std::sin(u) * c) * r,
           (std::sin(l) - std::cos(N * k) * std::sin(u) * c) * r};
 }
