@@ -87,8 +87,8 @@ TEST(Ashtakavarga, CellsMatchACountHouseByHouse) {
       std::array<int, 13> points{};
       for (std::size_t c = 0; c < 8; ++c)
         for (int house : kTables[row][c]) ++points[static_cast<std::size_t>((sign[c] - 1 + house - 1) % 12 + 1)];
-      for (int target = 1; target <= 12; ++target)
-        ASSERT_EQ(h.AshtakTable[static_cast<std::size_t>(target + 1)][row + 1], std::to_string(points[static_cast<std::size_t>(target)]))
+      for (std::size_t target = 1; target <= 12; ++target)
+        ASSERT_EQ(h.AshtakTable[target + 1][row + 1], std::to_string(points[target]))
             << "chart " << chart << " row " << row + 1 << " sign " << target;
     }
   }
