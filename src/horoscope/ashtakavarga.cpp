@@ -1,7 +1,6 @@
 // Ashtakavarga: the benefic points that the seven planets and the Lagna give
 // to each sign, for each of the seven planets, with a row of totals.
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -52,58 +51,79 @@ constexpr std::array<PlanetRow, 7> kRows = {{
                H({5, 6, 11, 12}), H({6, 11, 12}), H({3, 5, 6, 11}), H({1, 3, 4, 6, 10, 11})}}},
 }};
 
-// Adds one point to each sign that lies at one of the given houses from the
-// contributor's sign.
-void AddPoints(WorkingState& w, Houses houses, int sign) {
-  for (unsigned rest = houses; rest != 0; rest &= rest - 1) {
-    const int house = std::countr_zero(rest);
-    int target = sign + house - 1;
-    if (target > 12) target -= 12;
-    At(w.AshtakPoints, target) += 1;
+// A set of signs as one byte per sign: byte i counts sign i + 1. Sums of up
+// to 255 per sign stay within their byte, so the points of a planet's row
+// (at most 8 per sign) and the totals (at most 56) add up without carries.
+struct SignCounts {
+  std::uint64_t first = 0;   // signs 1..6
+  std::uint64_t second = 0;  // signs 7..12
+  int Of(int sign) const {
+    const int i = sign - 1;
+    const std::uint64_t word = i < 6 ? first : second;
+    return static_cast<int>((word >> (8 * (i % 6))) & 0xFF);
   }
+  SignCounts& operator+=(const SignCounts& other) {
+    first += other.first;
+    second += other.second;
+    return *this;
+  }
+};
+
+// Six bits spread to six bytes: bit i becomes byte i.
+constexpr std::array<std::uint64_t, 64> kSpreadBits = [] {
+  std::array<std::uint64_t, 64> spread{};
+  for (unsigned bits = 0; bits < 64; ++bits)
+    for (unsigned i = 0; i < 6; ++i)
+      if (bits & (1u << i)) spread[bits] |= std::uint64_t{1} << (8 * i);
+  return spread;
+}();
+
+// One point to each sign that lies at one of the given houses from the
+// contributor's sign (1..12): house h falls in sign + h - 1, wrapped past Pisces.
+SignCounts PointsFrom(Houses houses, int sign) {
+  const unsigned fromOwnSign = static_cast<unsigned>(houses) >> 1;  // bit h - 1 for house h
+  const unsigned shift = static_cast<unsigned>(sign - 1);
+  const unsigned signs = ((fromOwnSign << shift) | (fromOwnSign >> (12 - shift))) & 0xFFF;  // bit s - 1 for sign s
+  return {kSpreadBits[signs & 63], kSpreadBits[signs >> 6]};
 }
 
-void WriteAshtakRow(const WorkingState& w, THorosVCL& h, std::string_view caption) {
+void WriteAshtakRow(THorosVCL& h, std::string_view caption, const SignCounts& points) {
   const int row = h.AshtakRow;
   At(h.AshtakTable[1], row) = caption.substr(0, 2);
   int sum = 0;
   for (int sign = 1; sign <= 12; ++sign) {
-    h.AshtakTable[sign + 1][row] = ShortString(FormatInt(w.AshtakPoints[sign]), 4);
-    sum += w.AshtakPoints[sign];
+    const int count = points.Of(sign);
+    h.AshtakTable[sign + 1][row] = SmallNumberText(count);
+    sum += count;
   }
-  h.AshtakTable[14][row] = ShortString(FormatInt(sum), 4);
+  h.AshtakTable[14][row] = SmallNumberText(sum);
   h.AshtakRow = row + 1;
-}
-
-void CloseAshtakRow(WorkingState& w) {
-  for (int sign = 1; sign <= 12; ++sign) {
-    w.AshtakTotals[sign] += w.AshtakPoints[sign];
-    w.AshtakPoints[sign] = 0;
-  }
 }
 
 int SignOf(double longitude) { return TruncInt(longitude / 30) + 1; }
 
 }  // namespace
 
-void CalcAshtakavarga(WorkingState& w, THorosVCL& h) {
+void CalcAshtakavarga(const WorkingState& w, THorosVCL& h) {
   const std::array<int, 8> contributorSign = {
       SignOf(w.BirthLongitude[kSun]),     SignOf(w.BirthLongitude[kMoon]),
       SignOf(w.BirthLongitude[kMars]),    SignOf(w.BirthLongitude[kMercury]),
       SignOf(w.BirthLongitude[kJupiter]), SignOf(w.BirthLongitude[kVenus]),
       SignOf(w.BirthLongitude[kSaturn]),  SignOf(w.HouseCusp[1])};
-  w.AshtakTotals.fill(0);
-  w.AshtakPoints.fill(0);
+  for (int sign : contributorSign)
+    if (sign < 1 || sign > 12) FailOnValue("table index out of range", sign);
 
+  SignCounts totals;
   for (const PlanetRow& planet : kRows) {
-    for (std::size_t c = 0; c < contributorSign.size(); ++c) AddPoints(w, planet.from[c], contributorSign[c]);
-    WriteAshtakRow(w, h, planet.caption);
-    CloseAshtakRow(w);
+    SignCounts points;
+    for (std::size_t c = 0; c < contributorSign.size(); ++c) points += PointsFrom(planet.from[c], contributorSign[c]);
+    WriteAshtakRow(h, planet.caption, points);
+    totals += points;
   }
 
   const int totalRow = h.AshtakRow;
   At(h.AshtakTable[1], totalRow) = "Tot";
-  for (int sign = 1; sign <= 12; ++sign) h.AshtakTable[sign + 1][totalRow] = FormatInt(w.AshtakTotals[sign]);
+  for (int sign = 1; sign <= 12; ++sign) h.AshtakTable[sign + 1][totalRow] = SmallNumberText(totals.Of(sign));
 }
 
 }  // namespace orvano::horoscope

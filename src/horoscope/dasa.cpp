@@ -46,8 +46,28 @@ RunningDate DateOfRealYear(double C) {
   return date;
 }
 
+// The lords' two-letter names of the list.
+constexpr std::array<FixedText, kVimsottariLordCount> kLordAbbreviation = [] {
+  std::array<FixedText, kVimsottariLordCount> names;
+  for (std::size_t lord = 0; lord < names.size(); ++lord)
+    names[lord] = FixedText::Constant(kVimsottariName[lord].substr(0, 2));
+  return names;
+}();
+
+bool IsTwoDigit(int n) { return n >= 0 && n < 100; }
+
 // month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
 Text EndDateText(const RunningDate& date) {
+  // The usual dates, two digits of month and day and a year of four, directly.
+  if (IsTwoDigit(date.month) && IsTwoDigit(date.day) && date.year >= 1000 && date.year < 10000) {
+    const auto& month = kTwoDigits[static_cast<std::size_t>(date.month)];
+    const auto& day = kTwoDigits[static_cast<std::size_t>(date.day)];
+    const auto& century = kTwoDigits[static_cast<std::size_t>(date.year / 100)];
+    const auto& yearOfCentury = kTwoDigits[static_cast<std::size_t>(date.year % 100)];
+    const char text[10] = {month[0], month[1], '/',       day[0],        day[1],
+                           '/',      century[0], century[1], yearOfCentury[0], yearOfCentury[1]};
+    return Text(std::string_view(text, sizeof text));
+  }
   char buffer[3 * kMaxIntText + 2];
   char* p = WriteInt(buffer, date.month, 2, 2);
   *p++ = '/';
@@ -103,16 +123,16 @@ void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double mont
   for (;;) {
     int antar = maha;
     for (int a = 0; a < 9; ++a, antar = NextVimsottariLord(antar)) {
-      int pratyantar = antar;
-      for (int p = 0; p < 9; ++p, pratyantar = NextVimsottariLord(pratyantar)) {
-        C += kPratyantar.years[maha][antar][pratyantar];
-      }
+      // The pratyantars run from the antar's own lord: k = antar .. 8, then 0 .. antar - 1.
+      const auto& pratyantarYears = kPratyantar.years[maha][antar];
+      for (int k = antar; k < 9; ++k) C += pratyantarYears[k];
+      for (int k = 0; k < antar; ++k) C += pratyantarYears[k];
       // The running date follows C once C has reached the birth; C only grows,
       // so the date after the last pratyantar is that of the final C.
       if (C >= start.birth) date = DateOfRealYear(C);
       if (row < 300) {
-        h.DasaMahaLord[row] = kVimsottariName[maha].substr(0, 2);
-        h.DasaAntarLord[row] = kVimsottariName[antar].substr(0, 2);
+        h.DasaMahaLord[row] = kLordAbbreviation[static_cast<std::size_t>(maha)];
+        h.DasaAntarLord[row] = kLordAbbreviation[static_cast<std::size_t>(antar)];
         h.DasaEndDate[row] = EndDateText(date);
         ++row;
       }

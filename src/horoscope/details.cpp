@@ -15,8 +15,13 @@ namespace orvano::horoscope {
 namespace {
 
 enum Lord : std::uint8_t { Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu, Ketu };
-constexpr std::array<std::string_view, 9> kLordName = {"Sun",     "Moon",  "Mars",   "Mercury", "Jupiter",
-                                                       "Venus",   "Saturn", "Rahu",  "Ketu"};
+constexpr std::array<FixedText, 9> kLordName = {
+    FixedText::Constant("Sun"),     FixedText::Constant("Moon"),  FixedText::Constant("Mars"),
+    FixedText::Constant("Mercury"), FixedText::Constant("Jupiter"), FixedText::Constant("Venus"),
+    FixedText::Constant("Saturn"),  FixedText::Constant("Rahu"),    FixedText::Constant("Ketu")};
+constexpr FixedText kDirect = FixedText::Constant("Direct");
+constexpr FixedText kRetrograde = FixedText::Constant("Retrograde");
+constexpr FixedText kUnknown = FixedText::Constant("Unk");
 
 // One sub: from the previous bound (or 0.00) up to `upper`, degrees within the sign.
 struct Sub {
@@ -60,6 +65,16 @@ constexpr std::array<Sub, 21> kWaterSubs = {{
     {23.33, Mercury, Moon}, {24.11, Mercury, Mars},  {26.11, Mercury, Rahu},  {27.89, Mercury, Jupiter},
     {30.00, Mercury, Saturn},
 }};
+
+constexpr bool BoundsRise(std::span<const Sub> subs) {
+  double lower = 0.0;
+  for (const Sub& sub : subs) {
+    if (!(sub.upper > lower)) return false;
+    lower = sub.upper;
+  }
+  return true;
+}
+static_assert(BoundsRise(kFireSubs) && BoundsRise(kEarthSubs) && BoundsRise(kAirSubs) && BoundsRise(kWaterSubs));
 
 std::span<const Sub> SubsOfSign(int sign) {
   switch ((sign - 1) % 4) {
@@ -125,14 +140,19 @@ void CalcDetails(const WorkingState& w, THorosVCL& h) {
     cells[5] = At(names::kEnglishSign, sign);
     cells[6] = DignityOf(sign, r);
     cells[7] = At(names::kNakshatra, nakshatra);
-    cells[8] = IsDirect(lambda, w.HourLaterLongitude[r]) ? "Direct" : "Retrograde";
-    cells[9] = cells[10] = cells[11] = "Unk";
+    cells[8] = IsDirect(lambda, w.HourLaterLongitude[r]) ? kDirect : kRetrograde;
+    cells[9] = cells[10] = cells[11] = kUnknown;
+    // The subs' spans follow each other without overlap, so the first sub
+    // whose bound lies beyond the position is the only one that can hold it.
     double lower = 0.0;
     for (const Sub& sub : SubsOfSign(sign)) {
-      if (withinSign >= lower && withinSign < sub.upper) {
-        cells[9] = names::kSignLord[sign];
-        cells[10] = kLordName[sub.nakshatraLord];
-        cells[11] = kLordName[sub.subLord];
+      if (withinSign < sub.upper) {
+        if (withinSign >= lower) {
+          cells[9] = names::kSignLord[sign];
+          cells[10] = kLordName[sub.nakshatraLord];
+          cells[11] = kLordName[sub.subLord];
+        }
+        break;
       }
       lower = sub.upper;
     }

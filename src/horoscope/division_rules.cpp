@@ -3,6 +3,8 @@
 // that text. Signs are 0-based here (0 Aries .. 11 Pisces).
 #include "horoscope/division_rules.h"
 
+#include <utility>
+
 #include "horoscope/arithmetic.h"
 
 namespace orvano::horoscope {
@@ -37,7 +39,9 @@ constexpr DivisionRule Classic(DivisionRule rule) {
 
 }  // namespace
 
-const std::array<DivisionRule, kDivisionCount> kDivisionRules = {{
+namespace {
+
+constexpr std::array<DivisionRule, kDivisionCount> kRuleTable = {{
     // D1 rashi: the sign itself.
     Classic(Continuous(1)),
     // D2 hora: odd signs, first half the Sun's (Leo), second the Moon's
@@ -85,7 +89,9 @@ const std::array<DivisionRule, kDivisionCount> kDivisionRules = {{
     FromSign(60, All, {0}),
 }};
 
-int DivisionSign(const DivisionRule& rule, double longitude) {
+// Inline here, so that with a rule known at compile time the classic vargas
+// below fold to their own arithmetic and share λ/30 and its parts.
+inline int SignInDivision(const DivisionRule& rule, double longitude) {
   const double signs = longitude / 30;
   const int s = TruncInt(signs);
   const int group = rule.grouping == Parity ? s % 2 : rule.grouping == Modality ? s % 3 : 0;
@@ -109,6 +115,37 @@ int DivisionSign(const DivisionRule& rule, double longitude) {
     }
   }
   return sign % 12 + 1;
+}
+
+constexpr std::size_t kClassicCount = [] {
+  std::size_t count = 0;
+  for (const DivisionRule& rule : kRuleTable) count += rule.classic ? 1 : 0;
+  return count;
+}();
+static_assert(kClassicCount == kClassicVargaCount);
+
+// Indices into the table of the classic divisions, in table order.
+constexpr std::array<std::size_t, kClassicVargaCount> kClassicIndex = [] {
+  std::array<std::size_t, kClassicVargaCount> index{};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < kRuleTable.size(); ++i)
+    if (kRuleTable[i].classic) index[next++] = i;
+  return index;
+}();
+
+template <std::size_t... Slot>
+std::array<int, kClassicVargaCount> ClassicSigns(double longitude, std::index_sequence<Slot...>) {
+  return {SignInDivision(kRuleTable[kClassicIndex[Slot]], longitude)...};
+}
+
+}  // namespace
+
+const std::array<DivisionRule, kDivisionCount> kDivisionRules = kRuleTable;
+
+int DivisionSign(const DivisionRule& rule, double longitude) { return SignInDivision(rule, longitude); }
+
+std::array<int, kClassicVargaCount> ClassicVargaSigns(double longitude) {
+  return ClassicSigns(longitude, std::make_index_sequence<kClassicVargaCount>());
 }
 
 }  // namespace orvano::horoscope

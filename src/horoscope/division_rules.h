@@ -66,4 +66,10 @@ constexpr int DivisionIndex(int n) {
 // Sign 1..12 of longitude λ (degrees, [0, 360)) in the division.
 int DivisionSign(const DivisionRule& rule, double longitude);
 
+// The engine's seven vargas, the rules marked classic: D1, D3, D7, D9, D10,
+// D12 and D16.
+constexpr int kClassicVargaCount = 7;
+// DivisionSign of λ in each of them, in that order.
+std::array<int, kClassicVargaCount> ClassicVargaSigns(double longitude);
+
 }  // namespace orvano::horoscope

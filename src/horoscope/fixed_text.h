@@ -31,6 +31,16 @@ class FixedText {
     size_ = static_cast<unsigned char>(text.size());
     return *this;
   }
+  // The same at compile time, for constant tables of texts; every character
+  // is set, so the table is a constant.
+  static constexpr FixedText Constant(std::string_view text) {
+    FixedText made;
+    if (text.size() > kCapacity) throw "text longer than its field";  // not a constant then
+    for (std::size_t i = 0; i < kCapacity; ++i) made.chars_[i] = i < text.size() ? text[i] : '\0';
+    made.size_ = static_cast<unsigned char>(text.size());
+    return made;
+  }
+
   FixedText& operator=(std::string_view text) { return assign(text); }
   FixedText& operator=(const char* text) { return assign(text); }
   FixedText& operator=(const std::string& text) { return assign(text); }

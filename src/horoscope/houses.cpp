@@ -64,21 +64,29 @@ int HouseOfLongitude(const std::array<double, 13>& cusps, double L) {
   return found;
 }
 
-// Ascendant of latitude φ (degrees) and sidereal time H (hours): the sidereal
-// longitude rising in the east, in [0, 360). With φ = 0 and H − 6 it gives the
-// midheaven. A vanishing denominator is taken as its limit, ±90°.
-double AscendantOf(const WorkingState& w, double latitude, double siderealHours) {
+namespace {
+
+// Sine and cosine of the obliquity, which the ascendant and the midheaven share.
+struct ObliquityTerms {
+  double sin, cos;
+};
+
+ObliquityTerms ObliquityTermsOf(const WorkingState& w) {
+  const double e = w.ObliquityDegrees * DegToRad;
+  return {std::sin(e), std::cos(e)};
+}
+
+double AscendantWith(const WorkingState& w, ObliquityTerms e, double latitude, double siderealHours) {
   const double k = DegToRad;
   double E = 15 * siderealHours + 90;
   if (E >= 360) E -= 360;
   const double hAngle = kPiApprox * siderealHours / 12;
   const double p = latitude * k;
-  const double e = w.ObliquityDegrees * k;
 
   double A = 90;
   if (!(hAngle == 0 && p == 0)) {
     const double numerator = -std::cos(hAngle);
-    const double denominator = std::sin(hAngle) * std::cos(e) + std::sin(e) * std::sin(p) / std::cos(p);
+    const double denominator = std::sin(hAngle) * e.cos + e.sin * std::sin(p) / std::cos(p);
     if (denominator == 0)
       A = numerator >= 0 ? 90 : -90;
     else
@@ -92,6 +100,15 @@ double AscendantOf(const WorkingState& w, double latitude, double siderealHours)
   return InRange360(A);
 }
 
+}  // namespace
+
+// Ascendant of latitude φ (degrees) and sidereal time H (hours): the sidereal
+// longitude rising in the east, in [0, 360). With φ = 0 and H − 6 it gives the
+// midheaven. A vanishing denominator is taken as its limit, ±90°.
+double AscendantOf(const WorkingState& w, double latitude, double siderealHours) {
+  return AscendantWith(w, ObliquityTermsOf(w), latitude, siderealHours);
+}
+
 // Mean obliquity and local sidereal time of the classic formulas.
 void SetClassicObliquityAndSiderealTime(WorkingState& w) {
   w.ObliquityDegrees = 23.452294 - 0.0130125 * w.JulianCenturies;
@@ -100,8 +117,9 @@ void SetClassicObliquityAndSiderealTime(WorkingState& w) {
 
 // Cusps from the obliquity and sidereal time already in the working state.
 void CalcHouses(WorkingState& w, THorosVCL& h) {
-  const double asc = AscendantOf(w, w.PlaceLatitude, w.SiderealHours);
-  const double mc = AscendantOf(w, 0, w.SiderealHours - 6);
+  const ObliquityTerms obliquity = ObliquityTermsOf(w);
+  const double asc = AscendantWith(w, obliquity, w.PlaceLatitude, w.SiderealHours);
+  const double mc = AscendantWith(w, obliquity, 0, w.SiderealHours - 6);
   double d = ((180 + mc) - asc) / 3;
   if (mc > asc) d -= 120;
   const double f = 60 - d;

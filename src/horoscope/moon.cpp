@@ -11,9 +11,10 @@ namespace {
 
 // One periodic term: coefficient (degrees) times the sine of
 // m·Mm + s·Ms + d·D + f·F (+ the node itself where node is set).
+// The multiples are whole numbers, held as doubles so that no term converts them.
 struct MoonTerm {
   double coefficient;
-  int m, s, d, f;
+  double m, s, d, f;
   bool node;
 };
 

@@ -19,6 +19,8 @@ struct Elements {
   double a;  // semi-major axis, AU
 };
 
+constexpr double kPlutoEccentricity = 0.248644;
+
 // Mean longitude 360 x Frac(rate x T + constant); negative for negative arguments.
 double MeanLongitude(double rate, double constant, double T) { return 360 * Frac(rate * T + constant); }
 
@@ -48,7 +50,7 @@ Elements TableElements(Body body, double T) {
       return {MeanLongitude(0.60692, 0.17361, T), 24.27 + 0.028 * T, 108.22 - 0.297 * T,
               0.009 + 0.000006 * T, 1.779242 - 0.009544 * T, 30.11};
     case kPluto:
-      return {MeanLongitude(0.40254, 0.19434, T), 200.02 + 0.002 * T, 86.49 - 0.038 * T, 0.248644,
+      return {MeanLongitude(0.40254, 0.19434, T), 200.02 + 0.002 * T, 86.49 - 0.038 * T, kPlutoEccentricity,
               17.146778 - 0.005531 * T, 39.52};
     default:
       throw ArithmeticFailure("not a planet");
@@ -111,6 +113,17 @@ double DirectionDegrees(double Xg, double Yg) {
   return lambda;
 }
 
+// tan(45° − φ/2) with sin φ = e, by which the tangent of half the eccentric
+// anomaly turns into that of half the true anomaly.
+double HalfAngleTangent(double e) {
+  const double phi = std::atan(e / std::sqrt(1 - e * e));
+  const double wAngle = 0.7853981633975 - phi / 2;
+  return std::sin(wAngle) / std::cos(wAngle);
+}
+
+// Pluto's eccentricity is a constant, so its factor is computed once.
+const double kPlutoHalfAngleTangent = HalfAngleTangent(kPlutoEccentricity);
+
 // Position on the orbit of the given elements, in ecliptic rectangular
 // coordinates (AU): heliocentric for a planet, geocentric for the Sun.
 OrbitVector KeplerPosition(const Elements& el) {
@@ -121,15 +134,18 @@ OrbitVector KeplerPosition(const Elements& el) {
   const double Mr = M * k;
   const double E = EccentricAnomaly(Mr, e);
   const double r = (1 - e * std::cos(E)) * a;
-  const double phi = std::atan(e / std::sqrt(1 - e * e));
-  const double wAngle = 0.7853981633975 - phi / 2;
-  const double tw = std::sin(wAngle) / std::cos(wAngle);
+  const double tw = e == kPlutoEccentricity ? kPlutoHalfAngleTangent : HalfAngleTangent(e);
   double h = std::atan((std::sin(E / 2) / std::cos(E / 2)) / tw);
   if (h < 0) h += kPiApprox;
   const double nu = 2 * h;
   const double l = nu + P * k;
   const double u = l - N * k;
   const double c = 1 - std::cos(i * k);
+  // An orbit in the ecliptic (the Sun's, i = 0): the node terms below are
+  // finite products with c = 0, so ±0, and adding or taking off ±0 leaves
+  // cos(l) and sin(l) as they are: the cosine of a double is never 0, and
+  // sin(l) is -0 only for l = -0, which nu + P·k never is (P is never -0).
+  if (c == 0) return {std::cos(l) * r, std::sin(l) * r};
   return {(std::cos(l) + std::sin(N * k) * std::sin(u) * c) * r,
           (std::sin(l) - std::cos(N * k) * std::sin(u) * c) * r};
 }

@@ -51,7 +51,7 @@ double AscendantOf(const WorkingState& w, double latitude, double siderealHours)
 void CalcVargas(const WorkingState& w, THorosVCL& h);       // vargas.cpp
 void VargaOfBody(THorosVCL& h, int body, double longitude);
 void CalcVargaTables(THorosVCL& h);
-void CalcAshtakavarga(WorkingState& w, THorosVCL& h);       // ashtakavarga.cpp
+void CalcAshtakavarga(const WorkingState& w, THorosVCL& h);  // ashtakavarga.cpp
 void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double month, double year);  // dasa.cpp
 
 }  // namespace orvano::horoscope

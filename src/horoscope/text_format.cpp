@@ -32,18 +32,6 @@ char* WriteAnyInt(char* out, long long value, int width, int precision, bool lef
   return out;
 }
 
-const FixedText& SmallNumberText(int value) {
-  static const std::array<FixedText, 100> kTexts = [] {
-    std::array<FixedText, 100> texts;
-    for (std::size_t n = 0; n < texts.size(); ++n) {
-      char buffer[kMaxIntText];
-      texts[n] = std::string_view(buffer, WriteAnyInt(buffer, static_cast<long long>(n), 0, 1, false));
-    }
-    return texts;
-  }();
-  return At(kTexts, value);
-}
-
 char* WritePadRight(char* out, std::string_view text, std::size_t width) {
   out = std::copy(text.begin(), text.end(), out);
   if (text.size() < width) out = std::fill_n(out, width - text.size(), ' ');

@@ -2,11 +2,20 @@
 // full calculation formats a few hundred small numbers.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "horoscope/fixed_text.h"
 
 namespace orvano::horoscope {
+
+// "00" to "99".
+inline constexpr std::array<std::array<char, 2>, 100> kTwoDigits = [] {
+  std::array<std::array<char, 2>, 100> digits{};
+  for (std::size_t n = 0; n < digits.size(); ++n)
+    digits[n] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  return digits;
+}();
 
 // "%W.Pd": at least P digits (leading zeros), right-aligned in W characters,
 // or left-aligned when leftAlign ("%-W.Pd"), written at out (room for
@@ -21,8 +30,8 @@ inline char* WriteInt(char* out, long long value, int width = 0, int precision =
     const bool twoDigits = digits >= 10 || precision == 2;
     const bool pad = !twoDigits && width == 2;
     if (pad && !leftAlign) *out++ = ' ';
-    if (twoDigits) *out++ = static_cast<char>('0' + digits / 10);
-    *out++ = static_cast<char>('0' + digits % 10);
+    if (twoDigits) *out++ = kTwoDigits[digits][0];
+    *out++ = kTwoDigits[digits][1];
     if (pad && leftAlign) *out++ = ' ';
     return out;
   }
@@ -39,7 +48,15 @@ inline char* WriteInt(char* out, long long value, int width = 0, int precision =
 }
 
 // "%d" of 0..99, ready-made: the Ashtakavarga alone writes a hundred such counts.
-const FixedText& SmallNumberText(int value);
+inline constexpr std::array<FixedText, 100> kSmallNumberTexts = [] {
+  std::array<FixedText, 100> texts;
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    const std::string_view digits(kTwoDigits[n].data(), 2);
+    texts[n] = FixedText::Constant(n < 10 ? digits.substr(1) : digits);
+  }
+  return texts;
+}();
+inline const FixedText& SmallNumberText(int value) { return At(kSmallNumberTexts, value); }
 
 // The same as a text.
 inline FixedText FormatInt(long long value, int width = 0, int precision = 1, bool leftAlign = false) {

@@ -1,5 +1,6 @@
 // The divisional charts D1, D3, D7, D9, D10, D12 and D16 of the Lagna and the
 // twelve bodies, and the Lagna's published sign, number and lord.
+#include <algorithm>
 #include <array>
 
 #include "horoscope/arithmetic.h"
@@ -8,20 +9,12 @@
 #include "horoscope/steps.h"
 
 namespace orvano::horoscope {
-namespace {
 
-// The rule of each slot 1..7: D1, D3, D7, D9, D10, D12, D16.
-constexpr std::array<int, 7> kSlotRule = {DivisionIndex(1),  DivisionIndex(3),  DivisionIndex(7),
-                                          DivisionIndex(9),  DivisionIndex(10), DivisionIndex(12),
-                                          DivisionIndex(16)};
-
-}  // namespace
-
-// Writes slots 1..7 of the body's row for longitude λ (degrees, [0, 360)).
+// Writes slots 1..7 of the body's row, D1 D3 D7 D9 D10 D12 D16, for longitude λ (degrees, [0, 360)).
 void VargaOfBody(THorosVCL& h, int body, double longitude) {
   auto& row = At(h.VargaSigns, body);
-  for (std::size_t slot = 0; slot < kSlotRule.size(); ++slot)
-    row[slot + 1] = DivisionSign(At(kDivisionRules, kSlotRule[slot]), longitude);
+  const std::array<int, kClassicVargaCount> signs = ClassicVargaSigns(longitude);
+  std::copy(signs.begin(), signs.end(), row.begin() + 1);
 }
 
 void CalcVargas(const WorkingState& w, THorosVCL& h) {

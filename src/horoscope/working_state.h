@@ -23,8 +23,6 @@ struct WorkingState {
   double ObliquityDegrees = 0.0;
   double SiderealHours = 0.0;
   std::array<double, 13> HouseCusp{};  // houses 1..12
-  std::array<int, 13> AshtakPoints{};  // signs 1..12
-  std::array<int, 13> AshtakTotals{};  // signs 1..12
 };
 
 }  // namespace orvano::horoscope

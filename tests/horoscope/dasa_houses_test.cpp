@@ -1,9 +1,10 @@
-// Dasa balance at the start of a nakshatra, the ascendant's special cases, and
-// cusps at polar latitudes.
+// Dasa balance at the start of a nakshatra, the dates of the dasa list, the
+// ascendant's special cases, and cusps at polar latitudes.
 #include <gtest/gtest.h>
 
 #include "horoscope/horos_vcl.h"
 #include "horoscope/steps.h"
+#include "horoscope/vimsottari.h"
 
 namespace orvano::horoscope {
 namespace {
@@ -17,6 +18,22 @@ TEST(Dasa, MoonAtTheStartOfKetu) {
   EXPECT_EQ(h.DasaMahaLord[1], "Ke");
   EXPECT_EQ(h.DasaAntarLord[1], "Ke");
   EXPECT_EQ(h.BhimFinal, 63);  // Ketu to Jupiter: seven maha dasas until 75 years have passed
+}
+
+// "%2.2d/%-2.2d/%4.2d" cut to ten characters: four-digit years and years of
+// other lengths, the month 0 that becomes December of the year before, and the
+// February days past the 28th that move into March.
+TEST(Dasa, DateTextsOfRealYears) {
+  const struct {
+    double realYear;
+    const char* text;
+  } cases[] = {
+      {1999.5, "06/01/1999"},   {2026.9583333333335, "11/16/2026"}, {1987.1665833333334, "01/30/1987"},
+      {1951.2458333333334, "03/01/1951"}, {1000.25, "03/01/1000"}, {9999.75, "09/01/9999"},
+      {1000.0, "12/01/ 999"},   {999.5, "06/01/ 999"},              {10000.5, "06/01/1000"},
+      {5.5, "06/01/  05"},      {-3.25, "-03/01/ -0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DasaDateText(c.realYear), c.text) << c.realYear;
 }
 
 TEST(Dasa, NotComputedWithoutFull) {
