@@ -99,6 +99,12 @@ void JsonWriter::Literal(std::string_view text) {
 
 void JsonWriter::Integer(long long value) {
   char* at = BeginValue();
+  // Most whole numbers of a chart are single digits (bindus, counts).
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    EndValue(at + 1);
+    return;
+  }
   EndValue(std::to_chars(at, at + kNumberRoom, value).ptr);
 }
 

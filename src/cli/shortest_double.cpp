@@ -77,7 +77,6 @@ constexpr double kExactWholeLimit = 9007199254740992.0;
 }  // namespace
 
 char* WriteShortestDouble(char* at, double value) {
-  char* const limit = at + kShortestDoubleRoom;
   if (std::signbit(value)) *at++ = '-';
   const double magnitude = std::abs(value);
   if (magnitude == 0.0) {
@@ -99,8 +98,8 @@ char* WriteShortestDouble(char* at, double value) {
     if (exponent >= 0) {
       // A whole number in full. Below 2^53 the digits and zeros are the
       // value itself; above, the standard form writes the exact value,
-      // which is rare enough to leave to it.
-      if (magnitude >= kExactWholeLimit) return std::to_chars(at, limit, magnitude).ptr;
+      // which is rare enough to leave to it (in the room left by a sign).
+      if (magnitude >= kExactWholeLimit) return std::to_chars(at, at + kShortestDoubleRoom - 1, magnitude).ptr;
       std::memcpy(at, first, kReadableDigits);  // fixedSize <= 23: the digits and zeros
       return at + count + exponent;
     }

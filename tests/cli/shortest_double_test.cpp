@@ -74,6 +74,7 @@ TEST(ShortestDouble, LaysOutDigitsAsTheStandardConversion) {
       {-1.5e-300, "-1.5e-300"},
       {0x1p53, "9007199254740992"},
       {0x1p70, "1180591620717411303424"},  // the whole value, not 11805916207174113 and zeros
+      {-0x1p70, "-1180591620717411303424"},
       {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
       {std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
       {std::numeric_limits<double>::denorm_min(), "5e-324"},
