@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/cp1252.h"
+#include "cli/shortest_double.h"
 
 namespace orvano::cli {
 
@@ -98,6 +99,12 @@ void JsonWriter::Literal(std::string_view text) {
 
 void JsonWriter::Integer(long long value) {
   char* at = BeginValue();
+  // Most whole numbers of a chart are single digits (bindus, counts).
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    EndValue(at + 1);
+    return;
+  }
   EndValue(std::to_chars(at, at + kNumberRoom, value).ptr);
 }
 
@@ -114,30 +121,34 @@ char* JsonWriter::PutWhole(char* at, double value) {
   // House and sign numbers are whole: their shortest form is their digits
   // (below 100,000 no exponent form is shorter), written without the
   // general conversion. Negative zero keeps its sign through the latter.
-  char* end = std::abs(value) < 1e5 && !(value == 0.0 && std::signbit(value))
-                  ? std::to_chars(at, at + kNumberRoom, static_cast<long>(value)).ptr
-                  : std::to_chars(at, at + kNumberRoom, value).ptr;
-  // A whole value keeps a fraction so that readers see a real, not an integer.
-  if (std::find_if(at, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
-    *end++ = '.';
-    *end++ = '0';
+  if (std::abs(value) < 1e5 && !(value == 0.0 && std::signbit(value))) {
+    at = std::to_chars(at, at + kNumberRoom, static_cast<long>(value)).ptr;
+  } else {
+    char* const end = WriteShortestDouble(at, value);
+    if (std::find(at, end, 'e') != end) return end;  // the exponent form is a real already
+    at = end;
   }
-  return end;
+  // A whole value keeps a fraction so that readers see a real, not an integer.
+  *at++ = '.';
+  *at++ = '0';
+  return at;
 }
 
 char* JsonWriter::PutFraction(char* at, double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   // Fibonacci hashing: the top bits of the product pick one of the slots.
   static_assert(std::tuple_size_v<decltype(remembered_)> == 128);
+  static_assert(kShortestDoubleRoom < kMaxPiece && sizeof(RememberedNumber::text) <= kShortestDoubleRoom);
   RememberedNumber& slot = remembered_[(bits * 0x9E3779B97F4A7C15u) >> 57];
   if (slot.bits == bits) {
-    std::memcpy(at, slot.text.data(), slot.size);
+    std::memcpy(at, slot.text.data(), slot.text.size());
     return at + slot.size;
   }
-  char* const end = std::to_chars(at, at + kNumberRoom, value).ptr;
+  char* const end = WriteShortestDouble(at, value);
   slot.bits = bits;
   slot.size = static_cast<unsigned char>(end - at);
-  std::memcpy(slot.text.data(), at, slot.size);
+  // The text and what follows it in the room: a copy of fixed size is quicker.
+  std::memcpy(slot.text.data(), at, slot.text.size());
   return end;
 }
 
