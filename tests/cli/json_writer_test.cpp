@@ -9,6 +9,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "cli/cp1252.h"
 
@@ -139,6 +141,44 @@ TEST(JsonWriter, WritesAnArrayOfTextsAsTheTextsOneByOne) {
   }
   EXPECT_EQ(whole, oneByOne);
   EXPECT_EQ(whole, "[[],[\"\",\"Me\",\"12\u00B034'56\\\"\",\"08/07/2099\",\"Sagittarius\"]]");
+}
+
+// An array's texts are copied in whole blocks, the characters past their
+// size too: those never count, however they look (a shorter text keeps the
+// old characters of a longer one), and texts with many bytes to escape or
+// convert, thousands of them across the writer's buffer, still come out as
+// one by one and read back as their UTF-8 forms.
+TEST(JsonWriter, WritesArraysOfAnyEngineTextsAsTheTextsOneByOne) {
+  constexpr std::size_t kCapacity = horoscope::FixedText::kCapacity;
+  std::mt19937 random(23);
+  const auto anyByte = [&random] { return static_cast<char>(random() % 256); };
+  const auto mostlyPlainByte = [&] { return random() % 4 == 0 ? anyByte() : static_cast<char>('a' + random() % 26); };
+  std::vector<horoscope::FixedText> texts;
+  for (int i = 0; i < 3000; ++i) {
+    std::string old(kCapacity, '\0');
+    for (char& c : old) c = anyByte();
+    horoscope::FixedText text = old;
+    std::string chars(random() % (kCapacity + 1), '\0');
+    for (char& c : chars) c = mostlyPlainByte();
+    text = chars;
+    texts.push_back(text);
+  }
+  // Every character in the longest escape or conversion.
+  for (const char longest : {'\x01', '\x80'}) texts.insert(texts.begin() + 7, std::string(kCapacity, longest));
+
+  std::string whole;
+  JsonWriter(whole).Cp1252StringArray(texts);
+  std::string oneByOne;
+  {
+    JsonWriter json(oneByOne);
+    json.BeginArray();
+    for (const auto& text : texts) json.Cp1252String(text.view());
+    json.EndArray();
+  }
+  ASSERT_EQ(whole, oneByOne);
+  const nlohmann::json parsed = nlohmann::json::parse(whole);
+  ASSERT_EQ(parsed.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(parsed[i], Cp1252ToUtf8(texts[i])) << i;
 }
 
 // The writer keeps the texts of numbers it wrote; a value written again, and
