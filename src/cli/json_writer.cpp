@@ -76,6 +76,10 @@ void JsonWriter::EndObject() { Close('}'); }
 void JsonWriter::BeginArray() { Open('['); }
 void JsonWriter::EndArray() { Close(']'); }
 
+namespace {
+[[gnu::always_inline]] inline bool CopyIfPlain(char* to, std::string_view text);
+}  // namespace
+
 void JsonWriter::Key(std::string_view name) {
   char* at = BeginValue();
   *at++ = '"';
@@ -84,7 +88,7 @@ void JsonWriter::Key(std::string_view name) {
     Put(name);
     at = Room();
   } else {
-    std::memcpy(at, name.data(), name.size());
+    CopyIfPlain(at, name);  // a name is plain: only the copy is wanted, inline
     at += name.size();
   }
   *at++ = '"';
