@@ -53,6 +53,44 @@ TEST(JsonWriter, EscapesWhatJsonRequiresAndConvertsEngineTexts) {
   EXPECT_EQ(nlohmann::json::parse(out)[0], "\"q\" \\ \n\t\x01 23\u00B0");
 }
 
+// The exact spelling of every escape is part of the output: \n, \r and \t,
+// the other control characters as \u00 and two lowercase hex digits, in
+// every kind of text. DEL and, in UTF-8 text, the bytes from 0x80 up stay
+// as they are.
+TEST(JsonWriter, SpellsEveryEscapeTheSameWayInEveryKindOfText) {
+  const auto escapeOf = [](int byte) -> std::string {
+    switch (byte) {
+      case '\n': return "\\n";
+      case '\r': return "\\r";
+      case '\t': return "\\t";
+      case '"': return "\\\"";
+      case '\\': return "\\\\";
+      default: break;
+    }
+    if (byte >= 0x20) return std::string(1, static_cast<char>(byte));
+    constexpr std::string_view kHex = "0123456789abcdef";
+    return std::string("\\u00") + kHex[static_cast<std::size_t>(byte >> 4)] + kHex[static_cast<std::size_t>(byte & 0xF)];
+  };
+  std::vector<int> bytes = {'"', '\\', 0x7F};
+  for (int byte = 0; byte < 0x20; ++byte) bytes.push_back(byte);
+  for (const int byte : bytes) {
+    const std::string text = "a" + std::string(1, static_cast<char>(byte)) + "b";
+    const std::array<horoscope::FixedText, 1> texts = {text};
+    std::string out;
+    JsonWriter json(out);
+    json.BeginArray();
+    json.Utf8String(text);
+    json.Cp1252String(text);
+    json.Cp1252StringArray(texts);
+    json.EndArray();
+    const std::string quoted = "\"a" + escapeOf(byte) + "b\"";
+    EXPECT_EQ(out, "[" + quoted + "," + quoted + ",[" + quoted + "]]") << "byte " << byte;
+  }
+  std::string utf8;
+  JsonWriter(utf8).Utf8String("\x80\xB0\xFF");
+  EXPECT_EQ(utf8, "\"\x80\xB0\xFF\"");
+}
+
 TEST(JsonWriter, WritesNumbersThatReadBackAsTheSameDouble) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> longitude(0.0, 360.0);
