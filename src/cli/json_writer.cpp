@@ -352,9 +352,8 @@ char* PutCharacters(char* at, const FixedText& text) {
 
 }  // namespace
 
-// Inline in its two callers: as a call of its own its register saving costs
-// as much as the copy of a short text.
-[[gnu::always_inline]] inline char* JsonWriter::PutQuotedAt(char* end, std::string_view text, bool fromCp1252) {
+void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
+  char* end = BeginValue();
   *end++ = '"';
   if (text.size() <= kPieceBytes && CopyIfPlain(end, text)) {
     end += text.size();
@@ -362,11 +361,7 @@ char* PutCharacters(char* at, const FixedText& text) {
     end = PutConverted(end, text, fromCp1252);
   }
   *end++ = '"';
-  return end;
-}
-
-void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
-  EndValue(PutQuotedAt(BeginValue(), text, fromCp1252));
+  EndValue(end);
 }
 
 char* JsonWriter::PutConverted(char* end, std::string_view text, bool fromCp1252) {

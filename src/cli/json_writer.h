@@ -60,7 +60,8 @@ class JsonWriter {
   // many bytes, the ones past its end written over afterwards.
   static constexpr std::size_t kFormBlock = 8;
   // The bytes of a text that go in one piece, however many of them grow
-  // (3: the comma and the quotes); an engine text is one piece.
+  // (3: the comma and the quotes; and the block of the last form reaches
+  // past its end).
   static constexpr std::size_t kPieceBytes = (kMaxPiece - 3 - (kFormBlock - kMaxEscapeBytes)) / kMaxEscapeBytes;
 
   // Makes room for kMaxPiece bytes and returns where they go.
@@ -84,9 +85,6 @@ class JsonWriter {
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
   void PutQuoted(std::string_view text, bool fromCp1252);
-  // The quoted text at `end`, where room for kMaxPiece bytes was made;
-  // returns the end.
-  char* PutQuotedAt(char* end, std::string_view text, bool fromCp1252);
   // The text with escapes (and converted) from `end` on, in pieces; returns
   // the end.
   char* PutConverted(char* end, std::string_view text, bool fromCp1252);
