@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#include <emmintrin.h>
 
 #include "cli/cp1252.h"
 #include "cli/shortest_double.h"
@@ -18,10 +21,14 @@ void JsonWriter::Flush() {
   end_ = buffer_.data();
 }
 
-char* JsonWriter::Room() {
-  if (buffer_.data() + buffer_.size() - end_ < static_cast<std::ptrdiff_t>(kMaxPiece)) Flush();
+char* JsonWriter::Room(char* at, std::size_t bytes) {
+  if (buffer_.data() + buffer_.size() - at >= static_cast<std::ptrdiff_t>(bytes)) return at;
+  end_ = at;
+  Flush();
   return end_;
 }
+
+char* JsonWriter::Room() { return Room(end_, kMaxPiece); }
 
 void JsonWriter::Put(std::string_view text) {
   while (!text.empty()) {
@@ -70,6 +77,10 @@ void JsonWriter::EndObject() { Close('}'); }
 void JsonWriter::BeginArray() { Open('['); }
 void JsonWriter::EndArray() { Close(']'); }
 
+namespace {
+[[gnu::always_inline]] inline bool CopyIfPlain(char* to, std::string_view text);
+}  // namespace
+
 void JsonWriter::Key(std::string_view name) {
   char* at = BeginValue();
   *at++ = '"';
@@ -78,7 +89,7 @@ void JsonWriter::Key(std::string_view name) {
     Put(name);
     at = Room();
   } else {
-    std::memcpy(at, name.data(), name.size());
+    CopyIfPlain(at, name);  // a name is plain: only the copy is wanted, inline
     at += name.size();
   }
   *at++ = '"';
@@ -154,45 +165,66 @@ char* JsonWriter::PutFraction(char* at, double value) {
 
 namespace {
 
-using ByteSet = std::array<bool, 256>;
+// What a byte of a text becomes in a JSON string: its escape, its UTF-8 form
+// when the text is Windows-1252, or itself. A form is stored as one block of
+// eight bytes and the end moved on by its size: the bytes after it are
+// written over by what follows.
+struct ByteForm {
+  std::array<char, 7> bytes{};
+  unsigned char size = 0;
+};
+static_assert(sizeof(ByteForm) == 8);
 
-// Bytes that a JSON string cannot hold as they are.
-constexpr ByteSet kEscapedBytes = [] {
-  ByteSet set{};
-  for (std::size_t byte = 0; byte < 0x20; ++byte) set[byte] = true;
-  set['"'] = true;
-  set['\\'] = true;
-  return set;
-}();
-
-// The same, and every byte from 0x80 up, which Windows-1252 text converts.
-constexpr ByteSet kEscapedOrConvertedBytes = [] {
-  ByteSet set = kEscapedBytes;
-  for (std::size_t byte = 0x80; byte < set.size(); ++byte) set[byte] = true;
-  return set;
-}();
-
-
-// Writes the JSON escape of a quote, backslash or control character at out
-// and returns the end.
-char* WriteEscaped(char* out, unsigned char byte) {
-  const auto put = [&out](std::string_view text) {
-    for (const char c : text) *out++ = c;
-    return out;
+constexpr ByteForm FormOf(unsigned char byte, bool fromCp1252) {
+  ByteForm form;
+  const auto putChar = [&form](char c) { form.bytes[form.size++] = c; };
+  const auto put = [&putChar](std::string_view text) {
+    for (const char c : text) putChar(c);
   };
-  switch (byte) {
-    case '"': return put("\\\"");
-    case '\\': return put("\\\\");
-    case '\n': return put("\\n");
-    case '\r': return put("\\r");
-    case '\t': return put("\\t");
-    default: break;
-  }
   constexpr std::string_view kHex = "0123456789abcdef";
-  put("\\u00");
-  *out++ = kHex[byte >> 4];
-  *out++ = kHex[byte & 0x0F];
-  return out;
+  switch (byte) {
+    case '"': put("\\\""); break;
+    case '\\': put("\\\\"); break;
+    case '\n': put("\\n"); break;
+    case '\r': put("\\r"); break;
+    case '\t': put("\\t"); break;
+    default:
+      if (byte < 0x20) {
+        put("\\u00");
+        putChar(kHex[byte >> 4]);
+        putChar(kHex[byte & 0x0F]);
+      } else if (byte >= 0x80 && fromCp1252) {
+        form.size = static_cast<unsigned char>(WriteCp1252AsUtf8(form.bytes.data(), byte) - form.bytes.data());
+      } else {
+        putChar(static_cast<char>(byte));
+      }
+  }
+  return form;
+}
+
+using FormTable = std::array<ByteForm, 256>;
+
+constexpr FormTable FormsOf(bool fromCp1252) {
+  FormTable forms;
+  for (std::size_t byte = 0; byte < forms.size(); ++byte)
+    forms[byte] = FormOf(static_cast<unsigned char>(byte), fromCp1252);
+  return forms;
+}
+
+constexpr FormTable kCp1252Forms = FormsOf(true);
+constexpr FormTable kUtf8Forms = FormsOf(false);
+
+// The longest form: a control character's escape, \u001f.
+constexpr std::size_t kLongestForm = [] {
+  std::size_t longest = 0;
+  for (const ByteForm& form : kCp1252Forms) longest = std::max<std::size_t>(longest, form.size);
+  return longest;
+}();
+
+// Writes the form at out, as a whole block, and returns its end.
+char* PutForm(char* out, const ByteForm& form) {
+  std::memcpy(out, &form, sizeof form);
+  return out + form.size;
 }
 
 // Plain bytes stand in a JSON string as they are, whatever the text's code
@@ -253,16 +285,86 @@ void Store(char* to, T value) {
   bool plain = true;
   for (std::size_t at = 0; at < size; ++at) {
     to[at] = from[at];
-    plain = plain && !kEscapedOrConvertedBytes[static_cast<unsigned char>(from[at])];
+    plain = plain && IsPlainWord(EveryByte(static_cast<unsigned char>(from[at])));
   }
   return plain;
 }
 
+// An engine text (a FixedText: 23 characters, then the size byte) is copied
+// as a block of its first 16 bytes, and of the other 8 too when it holds more
+// than 16 characters, and checked 16 bytes at a time. Only the characters
+// within the size decide anything; the rest of a block is written over by
+// what follows.
+using horoscope::FixedText;
+static_assert(std::is_standard_layout_v<FixedText> && sizeof(FixedText) == FixedText::kCapacity + 1,
+              "a FixedText is its characters, from its first byte on, and its size");
+constexpr std::size_t kTextBlock = sizeof(FixedText);
+
+// Bit i set where byte i needs an escape or a conversion from Windows-1252.
+std::uint32_t SpecialBits(__m128i bytes) {
+  // Compared as signed, the bytes from 0x80 up are below zero: one comparison
+  // finds them and the control characters together.
+  const __m128i controlOrHigh = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
+  const __m128i quoteOrBackslash =
+      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(controlOrHigh, quoteOrBackslash)));
+}
+
+// The bits of the first n characters, by n.
+constexpr auto kFirstBits = [] {
+  std::array<std::uint32_t, FixedText::kCapacity + 1> bits{};
+  for (std::size_t n = 0; n < bits.size(); ++n) bits[n] = (std::uint32_t{1} << n) - 1;
+  return bits;
+}();
+
+// Copies `size` characters as a block of 16 bytes, or of 24 for more, and
+// returns the bits of those to escape or convert. Inline: a call would cost
+// as much as the copy.
+[[gnu::always_inline]] inline std::uint32_t CopyCharacters(char* to, const char* from, std::size_t size) {
+  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), first);
+  std::uint32_t special = SpecialBits(first);
+  if (size > 16) {
+    const __m128i rest = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + 16));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + 16), rest);
+    special |= SpecialBits(rest) << 16;
+  }
+  return special & kFirstBits[size];
+}
+
+// The characters of a text whose block stands at `out` already, with the
+// special ones (their bits in `special`) written in their forms; returns the
+// end. After each form the rest of the text is copied again.
+char* PutWithForms(char* out, const FixedText& text, std::uint32_t special) {
+  // The text, and room to copy a whole block from any of its characters.
+  std::array<char, 2 * kTextBlock> bytes{};
+  std::memcpy(bytes.data(), &text, kTextBlock);
+  std::size_t done = 0;  // characters written
+  for (; special != 0; special &= special - 1) {
+    const auto at = static_cast<std::size_t>(std::countr_zero(special));
+    out += at - done;  // the plain characters before it, in place already
+    out = PutForm(out, kCp1252Forms[static_cast<unsigned char>(bytes[at])]);
+    done = at + 1;
+    CopyCharacters(out, bytes.data() + done, text.size() - done);
+  }
+  return out + (text.size() - done);
+}
+
+// Room for one engine text: a comma, the quotes, every character in its
+// longest form and, after the last, a whole block.
+constexpr std::size_t kFixedTextRoom = 2 + FixedText::kCapacity * kLongestForm + kTextBlock;
+
+// The characters of the text at `at`, where kFixedTextRoom bytes are free;
+// returns the end.
+char* PutCharacters(char* at, const FixedText& text) {
+  const std::uint32_t special = CopyCharacters(at, reinterpret_cast<const char*>(&text), text.size());
+  return special == 0 ? at + text.size() : PutWithForms(at, text, special);
+}
+
 }  // namespace
 
-// Inline in its two callers: as a call of its own its register saving costs
-// as much as the copy of a short text.
-[[gnu::always_inline]] inline char* JsonWriter::PutQuotedAt(char* end, std::string_view text, bool fromCp1252) {
+void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
+  char* end = BeginValue();
   *end++ = '"';
   if (text.size() <= kPieceBytes && CopyIfPlain(end, text)) {
     end += text.size();
@@ -270,28 +372,15 @@ void Store(char* to, T value) {
     end = PutConverted(end, text, fromCp1252);
   }
   *end++ = '"';
-  return end;
-}
-
-void JsonWriter::PutQuoted(std::string_view text, bool fromCp1252) {
-  EndValue(PutQuotedAt(BeginValue(), text, fromCp1252));
+  EndValue(end);
 }
 
 char* JsonWriter::PutConverted(char* end, std::string_view text, bool fromCp1252) {
-  static_assert(kMaxEscapeBytes >= kMaxUtf8PerCp1252Byte);
-  const ByteSet& special = fromCp1252 ? kEscapedOrConvertedBytes : kEscapedBytes;
+  static_assert(kMaxEscapeBytes == kLongestForm && kFormBlock == sizeof(ByteForm));
+  const FormTable& forms = fromCp1252 ? kCp1252Forms : kUtf8Forms;
   for (;;) {
     const std::string_view piece = text.substr(0, kPieceBytes);
-    for (const char c : piece) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (!special[byte]) {
-        *end++ = c;
-      } else if (byte >= 0x80) {
-        end = WriteCp1252AsUtf8(end, byte);
-      } else {
-        end = WriteEscaped(end, byte);
-      }
-    }
+    for (const char c : piece) end = PutForm(end, forms[static_cast<unsigned char>(c)]);
     text.remove_prefix(piece.size());
     if (text.empty()) return end;
     end_ = end;
@@ -304,12 +393,17 @@ void JsonWriter::Cp1252String(std::string_view text) { PutQuoted(text, true); }
 void JsonWriter::Utf8String(std::string_view text) { PutQuoted(text, false); }
 
 void JsonWriter::Cp1252StringArray(std::span<const horoscope::FixedText> texts) {
+  static_assert(kFixedTextRoom <= std::tuple_size_v<decltype(buffer_)>);
   BeginArray();
+  char* at = end_;
   for (const horoscope::FixedText& text : texts) {
-    char* at = Room();
-    if (&text != texts.data()) *at++ = ',';
-    end_ = PutQuotedAt(at, text.view(), true);
+    at = Room(at, kFixedTextRoom);
+    *at++ = '"';
+    at = PutCharacters(at, text);
+    *at++ = '"';
+    *at++ = ',';
   }
+  end_ = texts.empty() ? at : at - 1;  // without the last comma
   EndArray();
 }
 

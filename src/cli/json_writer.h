@@ -56,12 +56,19 @@ class JsonWriter {
   // The longest escape, \u001f; longer than any UTF-8 form of a
   // Windows-1252 byte.
   static constexpr std::size_t kMaxEscapeBytes = 6;
+  // The escaped or converted form of a byte is stored as a block of this
+  // many bytes, the ones past its end written over afterwards.
+  static constexpr std::size_t kFormBlock = 8;
   // The bytes of a text that go in one piece, however many of them grow
-  // (3: the comma and the quotes); an engine text is one piece.
-  static constexpr std::size_t kPieceBytes = (kMaxPiece - 3) / kMaxEscapeBytes;
+  // (3: the comma and the quotes; and the block of the last form reaches
+  // past its end).
+  static constexpr std::size_t kPieceBytes = (kMaxPiece - 3 - (kFormBlock - kMaxEscapeBytes)) / kMaxEscapeBytes;
 
   // Makes room for kMaxPiece bytes and returns where they go.
   char* Room();
+  // Makes room for `bytes` bytes at `at`, the end of the text so far, and
+  // returns where they go.
+  char* Room(char* at, std::size_t bytes);
   // Room for a value, after the comma that separates it from the one before.
   char* BeginValue();
   // The value ends at `end`; a complete top-level value goes out.
@@ -78,9 +85,6 @@ class JsonWriter {
   // The quoted text; bytes from 0x80 up are either converted from
   // Windows-1252 or passed on as they are.
   void PutQuoted(std::string_view text, bool fromCp1252);
-  // The quoted text at `end`, where room for kMaxPiece bytes was made;
-  // returns the end.
-  char* PutQuotedAt(char* end, std::string_view text, bool fromCp1252);
   // The text with escapes (and converted) from `end` on, in pieces; returns
   // the end.
   char* PutConverted(char* end, std::string_view text, bool fromCp1252);

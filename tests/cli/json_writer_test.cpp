@@ -9,6 +9,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "cli/cp1252.h"
 
@@ -49,6 +51,44 @@ TEST(JsonWriter, EscapesWhatJsonRequiresAndConvertsEngineTexts) {
   json.EndArray();
   EXPECT_EQ(out, "[\"\\\"q\\\" \\\\ \\n\\t\\u0001 23\u00B0\",\"\u00B0 \\u001f\"]");
   EXPECT_EQ(nlohmann::json::parse(out)[0], "\"q\" \\ \n\t\x01 23\u00B0");
+}
+
+// The exact spelling of every escape is part of the output: \n, \r and \t,
+// the other control characters as \u00 and two lowercase hex digits, in
+// every kind of text. DEL and, in UTF-8 text, the bytes from 0x80 up stay
+// as they are.
+TEST(JsonWriter, SpellsEveryEscapeTheSameWayInEveryKindOfText) {
+  const auto escapeOf = [](int byte) -> std::string {
+    switch (byte) {
+      case '\n': return "\\n";
+      case '\r': return "\\r";
+      case '\t': return "\\t";
+      case '"': return "\\\"";
+      case '\\': return "\\\\";
+      default: break;
+    }
+    if (byte >= 0x20) return std::string(1, static_cast<char>(byte));
+    constexpr std::string_view kHex = "0123456789abcdef";
+    return std::string("\\u00") + kHex[static_cast<std::size_t>(byte >> 4)] + kHex[static_cast<std::size_t>(byte & 0xF)];
+  };
+  std::vector<int> bytes = {'"', '\\', 0x7F};
+  for (int byte = 0; byte < 0x20; ++byte) bytes.push_back(byte);
+  for (const int byte : bytes) {
+    const std::string text = "a" + std::string(1, static_cast<char>(byte)) + "b";
+    const std::array<horoscope::FixedText, 1> texts = {text};
+    std::string out;
+    JsonWriter json(out);
+    json.BeginArray();
+    json.Utf8String(text);
+    json.Cp1252String(text);
+    json.Cp1252StringArray(texts);
+    json.EndArray();
+    const std::string quoted = "\"a" + escapeOf(byte) + "b\"";
+    EXPECT_EQ(out, "[" + quoted + "," + quoted + ",[" + quoted + "]]") << "byte " << byte;
+  }
+  std::string utf8;
+  JsonWriter(utf8).Utf8String("\x80\xB0\xFF");
+  EXPECT_EQ(utf8, "\"\x80\xB0\xFF\"");
 }
 
 TEST(JsonWriter, WritesNumbersThatReadBackAsTheSameDouble) {
@@ -139,6 +179,44 @@ TEST(JsonWriter, WritesAnArrayOfTextsAsTheTextsOneByOne) {
   }
   EXPECT_EQ(whole, oneByOne);
   EXPECT_EQ(whole, "[[],[\"\",\"Me\",\"12\u00B034'56\\\"\",\"08/07/2099\",\"Sagittarius\"]]");
+}
+
+// An array's texts are copied in whole blocks, the characters past their
+// size too: those never count, however they look (a shorter text keeps the
+// old characters of a longer one), and texts with many bytes to escape or
+// convert, thousands of them across the writer's buffer, still come out as
+// one by one and read back as their UTF-8 forms.
+TEST(JsonWriter, WritesArraysOfAnyEngineTextsAsTheTextsOneByOne) {
+  constexpr std::size_t kCapacity = horoscope::FixedText::kCapacity;
+  std::mt19937 random(23);
+  const auto anyByte = [&random] { return static_cast<char>(random() % 256); };
+  const auto mostlyPlainByte = [&] { return random() % 4 == 0 ? anyByte() : static_cast<char>('a' + random() % 26); };
+  std::vector<horoscope::FixedText> texts;
+  for (int i = 0; i < 3000; ++i) {
+    std::string old(kCapacity, '\0');
+    for (char& c : old) c = anyByte();
+    horoscope::FixedText text = old;
+    std::string chars(random() % (kCapacity + 1), '\0');
+    for (char& c : chars) c = mostlyPlainByte();
+    text = chars;
+    texts.push_back(text);
+  }
+  // Every character in the longest escape or conversion.
+  for (const char longest : {'\x01', '\x80'}) texts.insert(texts.begin() + 7, std::string(kCapacity, longest));
+
+  std::string whole;
+  JsonWriter(whole).Cp1252StringArray(texts);
+  std::string oneByOne;
+  {
+    JsonWriter json(oneByOne);
+    json.BeginArray();
+    for (const auto& text : texts) json.Cp1252String(text.view());
+    json.EndArray();
+  }
+  ASSERT_EQ(whole, oneByOne);
+  const nlohmann::json parsed = nlohmann::json::parse(whole);
+  ASSERT_EQ(parsed.size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(parsed[i], Cp1252ToUtf8(texts[i])) << i;
 }
 
 // The writer keeps the texts of numbers it wrote; a value written again, and
