@@ -19,8 +19,6 @@ struct Elements {
   double a;  // semi-major axis, AU
 };
 
-constexpr double kPlutoEccentricity = 0.248644;
-
 // Mean longitude 360 x Frac(rate x T + constant); negative for negative arguments.
 double MeanLongitude(double rate, double constant, double T) { return 360 * Frac(rate * T + constant); }
 
@@ -50,7 +48,7 @@ Elements TableElements(Body body, double T) {
       return {MeanLongitude(0.60692, 0.17361, T), 24.27 + 0.028 * T, 108.22 - 0.297 * T,
               0.009 + 0.000006 * T, 1.779242 - 0.009544 * T, 30.11};
     case kPluto:
-      return {MeanLongitude(0.40254, 0.19434, T), 200.02 + 0.002 * T, 86.49 - 0.038 * T, kPlutoEccentricity,
+      return {MeanLongitude(0.40254, 0.19434, T), 200.02 + 0.002 * T, 86.49 - 0.038 * T, 0.248644,
               17.146778 - 0.005531 * T, 39.52};
     default:
       throw ArithmeticFailure("not a planet");
@@ -121,9 +119,6 @@ double HalfAngleTangent(double e) {
   return std::sin(wAngle) / std::cos(wAngle);
 }
 
-// Pluto's eccentricity is a constant, so its factor is computed once.
-const double kPlutoHalfAngleTangent = HalfAngleTangent(kPlutoEccentricity);
-
 // Position on the orbit of the given elements, in ecliptic rectangular
 // coordinates (AU): heliocentric for a planet, geocentric for the Sun.
 OrbitVector KeplerPosition(const Elements& el) {
@@ -134,7 +129,7 @@ OrbitVector KeplerPosition(const Elements& el) {
   const double Mr = M * k;
   const double E = EccentricAnomaly(Mr, e);
   const double r = (1 - e * std::cos(E)) * a;
-  const double tw = e == kPlutoEccentricity ? kPlutoHalfAngleTangent : HalfAngleTangent(e);
+  const double tw = HalfAngleTangent(e);
   double h = std::atan((std::sin(E / 2) / std::cos(E / 2)) / tw);
   if (h < 0) h += kPiApprox;
   const double nu = 2 * h;
