@@ -8,7 +8,6 @@
 #include <cstring>
 #include <type_traits>
 
-#include <emmintrin.h>
 
 #include "cli/cp1252.h"
 #include "cli/shortest_double.h"
@@ -300,36 +299,49 @@ static_assert(std::is_standard_layout_v<FixedText> && sizeof(FixedText) == Fixed
               "a FixedText is its characters, from its first byte on, and its size");
 constexpr std::size_t kTextBlock = sizeof(FixedText);
 
-// Bit i set where byte i needs an escape or a conversion from Windows-1252.
-std::uint32_t SpecialBits(__m128i bytes) {
-  // Compared as signed, the bytes from 0x80 up are below zero: one comparison
-  // finds them and the control characters together.
-  const __m128i controlOrHigh = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
-  const __m128i quoteOrBackslash =
-      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(controlOrHigh, quoteOrBackslash)));
+// Sixteen bytes as one vector of the compiler's vector extension: SSE2 on
+// x86-64, NEON on arm64, words on other machines.
+using Bytes16 = signed char __attribute__((vector_size(16)));
+
+// Bit i set where byte i of the word is 0xFF, for a word of 0x00 and 0xFF
+// bytes: the multiplication gathers the top bits into the top byte.
+std::uint32_t ByteMask(std::uint64_t word) {
+  return static_cast<std::uint32_t>(((word & EveryByte(0x80)) * 0x0002040810204081u) >> 56);
 }
 
-// The bits of the first n characters, by n.
-constexpr auto kFirstBits = [] {
-  std::array<std::uint32_t, FixedText::kCapacity + 1> bits{};
-  for (std::size_t n = 0; n < bits.size(); ++n) bits[n] = (std::uint32_t{1} << n) - 1;
-  return bits;
-}();
+constexpr Bytes16 kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+// 0xFF in each of the first `count` lanes that needs an escape or a
+// conversion from Windows-1252, 0x00 elsewhere. Compared as signed, the bytes
+// from 0x80 up are below zero: one comparison finds them and the control
+// characters together.
+Bytes16 SpecialLanes(Bytes16 bytes, std::size_t count) {
+  return ((bytes < 0x20) | (bytes == '"') | (bytes == '\\')) & (kLaneIndex < static_cast<signed char>(count));
+}
+
+// Bit i set for lane i of 0xFF.
+std::uint32_t LaneMask(Bytes16 lanes) {
+  const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(lanes);
+  return ByteMask(halves[0]) | ByteMask(halves[1]) << 8;
+}
 
 // Copies `size` characters as a block of 16 bytes, or of 24 for more, and
 // returns the bits of those to escape or convert. Inline: a call would cost
 // as much as the copy.
 [[gnu::always_inline]] inline std::uint32_t CopyCharacters(char* to, const char* from, std::size_t size) {
-  const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), first);
-  std::uint32_t special = SpecialBits(first);
-  if (size > 16) {
-    const __m128i rest = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + 16));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + 16), rest);
-    special |= SpecialBits(rest) << 16;
+  Bytes16 block;
+  std::memcpy(&block, from, sizeof block);
+  std::memcpy(to, &block, sizeof block);
+  Bytes16 special = SpecialLanes(block, size);
+  if (size <= sizeof block) {
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(special);
+    return (halves[0] | halves[1]) == 0 ? 0 : LaneMask(special);
   }
-  return special & kFirstBits[size];
+  // The other 8 bytes of a text, in the first half of a vector.
+  Bytes16 rest{};
+  std::memcpy(&rest, from + sizeof block, kTextBlock - sizeof block);
+  std::memcpy(to + sizeof block, &rest, kTextBlock - sizeof block);
+  return LaneMask(special) | LaneMask(SpecialLanes(rest, size - sizeof block)) << 16;
 }
 
 // The characters of a text whose block stands at `out` already, with the
