@@ -3,6 +3,8 @@
 // part taken from the rashi chart (D1).
 #include "analysis/vimsopaka.h"
 
+#include <cstdio>
+
 namespace orvano::analysis {
 namespace {
 
@@ -32,6 +34,24 @@ std::array<std::optional<double>, horoscope::kBodyCount> VimsopakaOf(const Varga
     strength[static_cast<std::size_t>(body)] = sum / 20;
   }
   return strength;
+}
+
+std::string VargaCellText(const VargaCell& cell) {
+  std::string text(SignShortName(cell.sign));
+  switch (cell.dignity) {
+    case Dignity::Exalted: text += '+'; break;
+    case Dignity::Debilitated: text += '-'; break;
+    case Dignity::Own: text += '*'; break;
+    case Dignity::None: break;
+  }
+  return text;
+}
+
+std::string VimsopakaText(const std::optional<double>& strength) {
+  if (!strength) return {};
+  char value[32];
+  std::snprintf(value, sizeof value, "%.2f", *strength);
+  return value;
 }
 
 }  // namespace orvano::analysis

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "analysis/varga_table.h"
 
@@ -38,5 +39,13 @@ int VimsopakaPoints(int planet, int vargaSign, const VargaTable& table);
 // Σ weight × points / 20 for the seven planets Sun..Saturn and the Moon;
 // nothing for the Lagna, the nodes and the outer planets.
 std::array<std::optional<double>, horoscope::kBodyCount> VimsopakaOf(const VargaTable& table);
+
+// The cells of a varga table row as the window and orvano-cli both show
+// them: the sign's short name with "+" exalted, "-" debilitated, "*" own
+// sign; the strength to two decimals by the C library's rounding of the
+// exact binary value, whose halves go to the even digit (16.125 is 16.12),
+// and empty where there is none.
+std::string VargaCellText(const VargaCell& cell);
+std::string VimsopakaText(const std::optional<double>& strength);
 
 }  // namespace orvano::analysis

@@ -14,17 +14,6 @@ namespace {
 
 using namespace analysis;
 
-std::string SignCell(const VargaCell& cell) {
-  std::string text(SignShortName(cell.sign));
-  switch (cell.dignity) {
-    case Dignity::Exalted: text += '+'; break;
-    case Dignity::Debilitated: text += '-'; break;
-    case Dignity::Own: text += '*'; break;
-    case Dignity::None: break;
-  }
-  return text;
-}
-
 std::string BodyName(std::size_t body) {
   std::string name(horoscope::names::kBodyName[body]);
   while (!name.empty() && name.back() == ' ') name.pop_back();
@@ -59,10 +48,8 @@ void AppendVargaTable(const horoscope::THorosVCL& h, std::string& out) {
   const auto strength = VimsopakaOf(vargas);
   for (std::size_t body = 0; body < vargas.size(); ++body) {
     std::vector<std::string> cells = {BodyName(body)};
-    for (const VargaCell& cell : vargas[body]) cells.push_back(SignCell(cell));
-    char value[16] = "";
-    if (strength[body]) std::snprintf(value, sizeof value, "%.2f", *strength[body]);
-    cells.emplace_back(value);
+    for (const VargaCell& cell : vargas[body]) cells.push_back(VargaCellText(cell));
+    cells.push_back(VimsopakaText(strength[body]));
     table.AddRow(std::move(cells));
   }
   table.AppendTo(out);

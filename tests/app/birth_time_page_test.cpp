@@ -26,6 +26,20 @@ class BirthTimePageTest : public FormTest {
  protected:
   BirthTimePage& page() { return *form->BirthTime; }
 
+  // Until no map is being calculated.
+  void WaitForMaps() {
+    while (page().Busy()) {
+      QSignalSpy mapped(&page(), &BirthTimePage::Mapped);
+      ASSERT_TRUE(mapped.wait(kMapWaitMs));
+    }
+  }
+
+  // Brings the page that holds the timeline to the front.
+  void ShowPage() {
+    for (int i = 0; i < form->PageControlMain->count(); ++i)
+      if (form->PageControlMain->widget(i)->isAncestorOf(page().Timeline)) form->PageControlMain->setCurrentIndex(i);
+  }
+
   void MapAndWait() {
     QSignalSpy mapped(&page(), &BirthTimePage::Mapped);
     page().Map();
@@ -118,8 +132,9 @@ TEST_F(BirthTimePageTest, TheWindowControlRemapsUpToADay) {
 TEST_F(BirthTimePageTest, ThePictureIsSharpAtPixelRatiosOneAndTwo) {
   EnterLahiriExample();
   PressGo();
-  form->PageControlMain->setCurrentWidget(page().Timeline->parentWidget());
-  MapAndWait();
+  form->show();
+  ShowPage();  // which maps the chart
+  WaitForMaps();
   TimelineView& view = *page().Timeline;
   for (const qreal ratio : {1.0, 2.0}) {
     const QString suffix = ratio == 1.0 ? QStringLiteral("1x") : QStringLiteral("2x");

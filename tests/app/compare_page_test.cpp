@@ -34,7 +34,7 @@ TEST_F(ComparePageTest, FillsTheWorkedExampleAsTheCommandLineDoes) {
   const ComparePage& page = form->Compare;
   EXPECT_TRUE(page.LabelHeading->text().startsWith("Classic against Precise ephemeris, ayanamsa Lahiri Corrected,"))
       << page.LabelHeading->text().toStdString();
-  EXPECT_TRUE(page.LabelHeading->text().contains("55 derived values and dasa rows differ"))
+  EXPECT_TRUE(page.LabelHeading->text().contains("In all 55 values and dasa rows differ"))
       << page.LabelHeading->text().toStdString();
 
   const QTableWidget& longitudes = *page.TableLongitudes;

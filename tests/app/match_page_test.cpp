@@ -80,16 +80,16 @@ TEST_F(MatchPageTest, OpenFillsTheGroomBoxesFromABirthDataFile) {
 TEST_F(MatchPageTest, EveryControlIsNamedAndOnTheTabChain) {
   const MatchPage& m = form->Match;
   const std::vector<QWidget*> controls = {
-      m.EditYear, m.EditMonth, m.EditDay, m.EditHour, m.EditMin, m.EditTZ, m.EditCorr, m.EditLat, m.EditLng,
-      m.ComboAyanamsa, m.BtnLoad, m.BtnMatch, m.BtnPrint, m.TablePersons, m.TableKutas, m.LabelTotal,
-      m.TablePoruthams, m.TableMars, m.LabelVerdict};
+      m.EditName, m.EditYear, m.EditMonth, m.EditDay, m.EditHour, m.EditMin, m.EditTZ, m.EditCorr, m.EditLat,
+      m.EditLng, m.ComboAyanamsa, m.BtnLoad, m.BtnMatch, m.BtnPrint, m.LabelStatus, m.LabelHeading,
+      m.TablePersons, m.TableKutas, m.LabelTotal, m.TablePoruthams, m.TableMars, m.LabelVerdict};
   for (QWidget* control : controls) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
         << control->objectName().toStdString();
     EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->objectName().toStdString();
   }
   // Tab from the first box visits every control in turn.
-  QWidget* current = m.EditYear;
+  QWidget* current = m.EditName;
   for (std::size_t i = 1; i < controls.size(); ++i) {
     current = current->nextInFocusChain();
     while (current != nullptr && !(current->focusPolicy() & Qt::TabFocus)) current = current->nextInFocusChain();

@@ -19,7 +19,9 @@ inline void ExpectNamedAndOnTabChain(const std::vector<QWidget*>& controls) {
   QWidget* current = controls.empty() ? nullptr : controls.front();
   for (std::size_t i = 1; i < controls.size(); ++i) {
     current = current->nextInFocusChain();
-    while (current != nullptr && !(current->focusPolicy() & Qt::TabFocus)) current = current->nextInFocusChain();
+    // A control's own parts (the line edit of a date box) are not stops of their own.
+    while (current != nullptr && (!(current->focusPolicy() & Qt::TabFocus) || controls[i - 1]->isAncestorOf(current)))
+      current = current->nextInFocusChain();
     ASSERT_EQ(current, controls[i]) << controls[i]->objectName().toStdString();
   }
 }

@@ -3,6 +3,7 @@
 // cusps and significators of the house system chosen in the right panel,
 // with the note and the Porphyry cusps where that system is undefined.
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -75,7 +76,7 @@ TEST_F(VargasPageTest, KpSectionFollowsTheChosenHouseSystem) {
   EXPECT_TRUE(v.TableCusps->isColumnHidden(6));
   ASSERT_EQ(v.TableSignificators->rowCount(), 12);
   EXPECT_FALSE(v.TableSignificators->item(0, 4)->text().isEmpty());
-  EXPECT_TRUE(v.LabelRuling->text().startsWith("Ruling planets: day Venus")) << v.LabelRuling->text().toStdString();
+  EXPECT_TRUE(v.Ruling.LabelBirth->text().contains(": day Venus")) << v.Ruling.LabelBirth->text().toStdString();
 
   ChooseHouses(analysis::HouseSystem::Placidus);
   EXPECT_TRUE(v.LabelKp->text().contains("Placidus houses")) << v.LabelKp->text().toStdString();
@@ -112,7 +113,8 @@ TEST_F(VargasPageTest, PolarPlaceFallsBackToEqualHousesWithANote) {
 
 TEST_F(VargasPageTest, EveryViewIsNamedAndOnTheTabChain) {
   const VargasPage& v = form->Vargas;
-  ExpectNamedAndOnTabChain({v.TableVargas, v.LabelKp, v.TableCusps, v.LabelRuling, v.TableSignificators});
+  ExpectNamedAndOnTabChain({v.TableVargas, v.LabelKp, v.TableCusps, v.Ruling.LabelBirth, v.Ruling.EditJudgement,
+                            v.Ruling.BtnNow, v.Ruling.LabelJudgement, v.TableSignificators});
   EXPECT_EQ(form->PageControlMain->tabText(form->PageControlMain->indexOf(form->TabSheetVargas)), "Vargas");
 }
 

@@ -1,11 +1,12 @@
 // The "Match" page's buttons: match the Data page's chart (the bride) with
 // the groom typed on the page, open the groom's birth-data file, print.
-#include <stdexcept>
-
+#include <QLineEdit>
 #include <QPrinter>
 
 #include "analysis/match.h"
+#include "app/pages/match/groom_check.h"
 #include "app/widgets/chart_print.h"
+#include "app/widgets/numeric_text.h"
 #include "app/window/main_window.h"
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
 #include "chart/rashi.h"
@@ -13,15 +14,38 @@
 namespace orvano::app {
 
 void TFormOrvano::BtnMatchClick() {
+  const auto refuse = [this](const QString& reason) {
+    ShowMatchRefused(Match, reason);
+    services_.messages.Show(reason, MessageKind::Information);
+  };
   const std::shared_ptr<horoscope::THorosVCL>& bride = Charts.Main().Horoscope();
-  if (!bride || !bride->Calculated)
-    throw std::runtime_error("The bride's chart is not calculated: press GO on the Data page first.");
+  // Until the first GO the natal chart is the start-up chart of the present
+  // moment, which the Data page's chart of now still shares.
+  if (!bride || !bride->Calculated || bride == Data.Front().Horoscope()) {
+    refuse(tr("Press GO on the Data page first: the bride (A) is the chart calculated there."));
+    return;
+  }
+  GroomCheck check;
+  try {
+    check = CheckGroomBoxes(Match);
+  } catch (const ConvertError& e) {
+    // Reported by the general error handler, as GO's are.
+    ShowMatchRefused(Match, QString::fromStdString(e.what()));
+    throw;
+  }
+  if (!check.Refusal.isEmpty()) {
+    refuse(check.Refusal);
+    return;
+  }
   horoscope::THorosVCL groom;
   // Both charts from the same ephemeris.
-  groom.Calculate(ReadGroomBirthData(Match), false, bride->Settings());
+  groom.Calculate(check.Birth, false, bride->Settings());
   const auto match = analysis::MatchHoroscopes(*bride, groom);
-  if (!match) throw std::runtime_error("The groom's chart cannot be calculated for this birth data.");
-  ShowMatch(Match, *bride, groom, *match);
+  if (!match) {
+    refuse(tr("The groom's chart cannot be calculated for this birth data."));
+    return;
+  }
+  ShowMatch(Match, Data.EditName->text(), *bride, groom, *match);
 }
 
 void TFormOrvano::BtnMatchLoadClick() {

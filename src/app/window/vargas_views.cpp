@@ -6,7 +6,7 @@
 namespace orvano::app {
 
 void TFormOrvano::ShowVargasViews() {
-  if (const auto& natal = Charts.Main().Horoscope()) ShowVargas(Vargas, *natal, ChosenHouseSystem(ChartChoices));
+  ShowVargas(Vargas, Charts.Main().Horoscope(), ChosenHouseSystem(ChartChoices), services_.clock);
   ShowChosenChart(ChartChoices);
 }
 

@@ -1,17 +1,23 @@
 // The "Birth time" page: controls, the worker thread and what it shows.
 #include "app/pages/birth_time/birth_time_page.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStringList>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "analysis/clock_time.h"
 #include "app/pages/birth_time/timeline_rows.h"
 #include "app/pages/birth_time/timeline_view.h"
+#include "app/pages/vargas/result_line.h"
+#include "app/widgets/fitted_table.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {
@@ -19,18 +25,29 @@ namespace {
 
 constexpr int kDefaultWindowHours = 2;
 
+QString Tr(const char* text) { return QCoreApplication::translate("BirthTimePage", text); }
+
 bool SameBirth(const horoscope::BirthData& a, const horoscope::BirthData& b) {
   return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year && a.Hour == b.Hour && a.Minute == b.Minute &&
          a.Second == b.Second && a.Latitude == b.Latitude && a.Longitude == b.Longitude && a.Zone == b.Zone &&
          a.Ayanamsa == b.Ayanamsa;
 }
 
-QString ChartText(const horoscope::BirthData& birth) {
-  return QStringLiteral("Chart of the Data page: %1, zone %2, latitude %3, longitude %4")
+// The map always takes the classic formulas: it calculates a few thousand
+// charts, which the precise ephemeris (some milliseconds a chart) would
+// stretch to many seconds, so a precise natal chart is mapped classically
+// and the line says so.
+QString ChartText(const horoscope::THorosVCL& natal) {
+  const horoscope::BirthData& birth = natal.Input();
+  const bool precise = natal.Settings().Ephemeris == horoscope::EphemerisKind::Precise;
+  return Tr("Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5")
       .arg(QString::fromStdString(analysis::IsoText(analysis::ClockOf(birth))))
       .arg(birth.Zone)
       .arg(birth.Latitude)
-      .arg(birth.Longitude);
+      .arg(birth.Longitude)
+      .arg(precise ? Tr("Mapped with the Classic ephemeris, not the natal chart's Precise one: its changes can "
+                        "fall a minute or so from the Precise chart's.")
+                   : Tr("Mapped with the Classic ephemeris, as the natal chart."));
 }
 
 // "Placidus", or "Porphyry (Placidus undefined here)".
@@ -56,22 +73,37 @@ struct BirthTimePage::Job {
 
 BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
     : QObject(&page), natal_(natal), page_(page) {
-  LabelChart = new QLabel(QStringLiteral("Chart of the Data page: none yet"), &page);
-  LabelChart->setGeometry(4, 8, 730, 16);
-  LabelWindow = new QLabel(QStringLiteral("Window: ±"), &page);
-  LabelWindow->setGeometry(4, 30, 52, 22);
-  SpinWindowHours = new QSpinBox(&page);
+  // The page's views scroll as one where the window is too low for the timeline.
+  auto* contents = new QWidget(&page);
+  LabelChart = new QLabel(QStringLiteral("Chart of the Data page: none yet"), contents);
+  LabelChart->setWordWrap(true);
+  LabelChart->setAccessibleName(Tr("Mapped chart"));
+  LabelWindow = new QLabel(QStringLiteral("Window: ±"), contents);
+  SpinWindowHours = new QSpinBox(contents);
   SpinWindowHours->setRange(1, static_cast<int>(analysis::kMaxSensitivityHours));
   SpinWindowHours->setValue(kDefaultWindowHours);
   SpinWindowHours->setSuffix(QStringLiteral(" h"));
-  SpinWindowHours->setGeometry(58, 30, 56, 22);
   LabelWindow->setBuddy(SpinWindowHours);
-  BtnMap = new QPushButton(QStringLiteral("Map"), &page);
-  BtnMap->setGeometry(120, 30, 60, 22);
-  LabelStatus = new QLabel(&page);
-  LabelStatus->setGeometry(188, 30, 546, 22);
-  Timeline = new TimelineView(&page);
-  Timeline->setGeometry(4, 58, 733, TimelineView::HeightFor(static_cast<int>(analysis::SensitivityFactors().size())));
+  BtnMap = new QPushButton(QStringLiteral("Map"), contents);
+  LabelStatus = new QLabel(contents);
+  // A long status (a polar chart's house note) wraps instead of being cut.
+  LabelStatus->setWordWrap(true);
+  Timeline = new TimelineView(contents);
+  Timeline->setMinimumHeight(TimelineView::HeightFor(static_cast<int>(analysis::SensitivityFactors().size())));
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(LabelWindow);
+  controls->addWidget(SpinWindowHours);
+  controls->addWidget(BtnMap);
+  controls->addWidget(LabelStatus, 1);
+  auto* layout = new QVBoxLayout(contents);
+  layout->setContentsMargins(4, 8, 4, 4);
+  layout->addWidget(LabelChart);
+  layout->addLayout(controls);
+  layout->addWidget(Timeline, 1);
+  auto* pageLayout = new QVBoxLayout(&page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("BirthTimeScroll")));
 
   SpinWindowHours->setAccessibleName(QStringLiteral("Window in hours"));
   SpinWindowHours->setAccessibleDescription(QStringLiteral("Hours either side of the birth time, 1 to 24"));
@@ -118,8 +150,8 @@ void BirthTimePage::Map() {
   auto job = std::make_shared<Job>();
   job->birth = horoscope->Input();
   job->windowSeconds = SpinWindowHours->value() * 3600LL;
-  LabelChart->setText(ChartText(job->birth));
-  LabelStatus->setText(QStringLiteral("Calculating..."));
+  ShowLine(*LabelChart, ChartText(*horoscope));
+  ShowLine(*LabelStatus, QStringLiteral("Calculating..."));
   Timeline->Clear(QStringLiteral("Calculating..."));
   worker_ = QThread::create([job] {
     const auto start = std::chrono::steady_clock::now();
@@ -143,7 +175,7 @@ void BirthTimePage::Show(const Job& job) {
   mappedWindow_ = job.windowSeconds;
   lastDuration_ = job.duration;
   if (!job.map) {
-    LabelStatus->setText(QStringLiteral("The map cannot be calculated for this birth data."));
+    ShowLine(*LabelStatus, QStringLiteral("The map cannot be calculated for this birth data."));
     Timeline->Clear(LabelStatus->text());
     Timeline->setAccessibleDescription(LabelStatus->text());
     emit Mapped();
@@ -157,7 +189,7 @@ void BirthTimePage::Show(const Job& job) {
     description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
                        (row.fragile ? QStringLiteral(", fragile") : QString());
   }
-  LabelStatus->setText(
+  ShowLine(*LabelStatus,
       QStringLiteral("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
           .arg(QString::fromStdString(WindowText(job.windowSeconds)))
           .arg(job.duration.count())

@@ -2,6 +2,7 @@
 // precise one of the same birth.
 #include "app/pages/compare/compare_page.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -11,6 +12,8 @@
 
 #include "analysis/compare.h"
 #include "analysis/varga_table.h"
+#include "app/pages/vargas/marked_cell.h"
+#include "app/pages/vargas/result_line.h"
 #include "app/widgets/fitted_table.h"
 #include "horoscope/name_tables.h"
 
@@ -18,6 +21,8 @@ namespace orvano::app {
 namespace {
 
 namespace an = orvano::analysis;
+
+QString Tr(const char* text) { return QCoreApplication::translate("ComparePage", text); }
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -56,7 +61,7 @@ QString ArcSecondsText(double seconds) {
 
 QTableWidgetItem* Cell(const QString& text, bool marked = false) {
   auto* item = new QTableWidgetItem(text);
-  if (marked) item->setBackground(QColor(0xF8, 0xE8, 0xB0));
+  if (marked) MarkCell(*item, QColor(0xF8, 0xE8, 0xB0));
   return item;
 }
 
@@ -113,12 +118,35 @@ void FillDasa(QTableWidget& table, const an::ChartComparison& comparison) {
   FitToContents(table);
 }
 
+// What the page shows of the differences: the marked rows of the two
+// tables and the balance; the antar dasa rows are counted but not listed.
+QString DifferencesText(const an::ChartComparison& comparison) {
+  int values = 0;
+  for (const an::BodyComparison& body : comparison.Bodies)
+    for (const an::ValuePair& value : body.Values) values += value.Differs() ? 1 : 0;
+  int mahaEnds = 0;
+  int mahaEndsDiffering = 0;
+  for (std::size_t i = 0; i < comparison.Dasa.size(); ++i) {
+    if (!an::EndsMahaDasa(comparison.Dasa, i)) continue;
+    ++mahaEnds;
+    mahaEndsDiffering += comparison.Dasa[i].Differs() ? 1 : 0;
+  }
+  return Tr("%1 derived values differ (the marked rows of the first table below); the dasa balance %2; "
+            "%3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa "
+            "rows included, which are not listed.")
+      .arg(values)
+      .arg(comparison.Balance.Differs() ? Tr("differs") : Tr("is the same"))
+      .arg(mahaEndsDiffering)
+      .arg(mahaEnds)
+      .arg(comparison.DifferingValues);
+}
+
 void Clear(ComparePage& page) {
   for (QTableWidget* table : {page.TableLongitudes, page.TableValues, page.TableDasa}) {
     table->setRowCount(0);
     FitToContents(*table);
   }
-  page.LabelBalance->clear();
+  ShowLine(*page.LabelBalance, QString());
 }
 
 }  // namespace
@@ -129,8 +157,8 @@ ComparePage FillComparePage(QWidget& page) {
   auto* contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(contents);
   compare.LabelHeading = MakeReadableLabel(*contents, QStringLiteral("Comparison"));
-  compare.LabelHeading->setText(QStringLiteral("Press GO on the Data page to compare its chart under the "
-                                               "Classic and the Precise ephemeris."));
+  ShowLine(*compare.LabelHeading, QStringLiteral("Press GO on the Data page to compare its chart under the "
+                                                "Classic and the Precise ephemeris."));
   layout->addWidget(compare.LabelHeading);
   compare.TableLongitudes =
       MakeFittedTable(*contents, QStringLiteral("Longitudes"),
@@ -156,6 +184,9 @@ ComparePage FillComparePage(QWidget& page) {
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("CompareScroll")));
 
+  // Arrows move inside a table, Tab leaves it.
+  for (QTableWidget* table : {compare.TableLongitudes, compare.TableValues, compare.TableDasa})
+    table->setTabKeyNavigation(false);
   QWidget* const order[] = {compare.LabelHeading, compare.TableLongitudes, compare.TableValues,
                             compare.LabelBalance, compare.TableDasa};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -168,7 +199,7 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const auto counterpart = horoscope::PreciseCounterpart(ayanamsa);
   if (!counterpart) {
     Clear(page);
-    page.LabelHeading->setText(QStringLiteral("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
+    ShowLine(*page.LabelHeading, QStringLiteral("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
                                               "Lahiri Corrected, Krishnamurthy or None on the Data page to compare."));
     return;
   }
@@ -185,22 +216,21 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const horoscope::THorosVCL& precise = natalIsPrecise ? natal : other;
   if (!precise.Calculated) {
     Clear(page);
-    page.LabelHeading->setText(QStringLiteral("The Precise ephemeris cannot calculate this chart: %1.")
+    ShowLine(*page.LabelHeading, QStringLiteral("The Precise ephemeris cannot calculate this chart: %1.")
                                    .arg(QString::fromStdString(precise.FailureReason)));
     return;
   }
   const an::ChartComparison comparison = an::CompareCharts(classic, precise);
   QString heading =
-      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3 derived values and dasa "
-                     "rows differ.")
+      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3")
           .arg(AyanamsaItemName(ayanamsa),
-               precise.Settings().Node == ephemeris::NodeKind::True ? QStringLiteral("true") : QStringLiteral("mean"))
-          .arg(comparison.DifferingValues);
+               precise.Settings().Node == ephemeris::NodeKind::True ? QStringLiteral("true") : QStringLiteral("mean"),
+               DifferencesText(comparison));
   if (!comparison.HouseNote.empty()) heading += QLatin1Char(' ') + Q(comparison.HouseNote) + QLatin1Char('.');
-  page.LabelHeading->setText(heading);
+  ShowLine(*page.LabelHeading, heading);
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);
-  page.LabelBalance->setText(QStringLiteral("Dasa balance: Classic %1, Precise %2%3")
+  ShowLine(*page.LabelBalance, QStringLiteral("Dasa balance: Classic %1, Precise %2%3")
                                  .arg(Q(comparison.Balance.A), Q(comparison.Balance.B),
                                       comparison.Balance.Differs() ? QStringLiteral("  *") : QString()));
   FillDasa(*page.TableDasa, comparison);

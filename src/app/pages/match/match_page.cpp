@@ -2,13 +2,12 @@
 #include "app/pages/match/match_page.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -20,13 +19,18 @@
 
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
+#include "app/pages/vargas/result_line.h"
 #include "app/widgets/fitted_table.h"
-#include "app/widgets/numeric_text.h"
 
 namespace orvano::app {
 namespace {
 
 namespace an = orvano::analysis;
+
+QString Tr(const char* text) { return QCoreApplication::translate("MatchPage", text); }
+
+// A kuta's meaning and a Mars cell wrap at this width rather than widen the page.
+constexpr int kWrapColumnWidth = 240;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString Engine(const horoscope::Text& text) { return QString::fromLatin1(std::string_view(text)); }
@@ -47,6 +51,8 @@ QLineEdit* MakeEdit(QWidget& page, QFormLayout& form, const QString& caption, co
 QTableWidget* MakeTable(QWidget& parent, const QString& name, const QStringList& headings) {
   QTableWidget* table = MakeFittedTable(parent, name, headings);
   table->horizontalHeader()->setStretchLastSection(true);
+  // Arrows move inside the table, Tab leaves it.
+  table->setTabKeyNavigation(false);
   return table;
 }
 
@@ -66,6 +72,33 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
       table.setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   FitToContents(table);
+}
+
+// Columns wider than `maxWidth` wrap their cells; the table then grows in
+// height instead of width.
+void WrapWideColumns(QTableWidget& table, int maxWidth) {
+  table.setWordWrap(true);
+  // The columns' own widths, before a stretched last column widens again.
+  QHeaderView& heading = *table.horizontalHeader();
+  const bool stretch = heading.stretchLastSection();
+  heading.setStretchLastSection(false);
+  int width = 0;
+  for (int column = 0; column < table.columnCount(); ++column) {
+    if (table.columnWidth(column) > maxWidth) table.setColumnWidth(column, maxWidth);
+    width += table.columnWidth(column);
+  }
+  table.resizeRowsToContents();
+  heading.setStretchLastSection(stretch);
+  const int frame = 2 * table.frameWidth();
+  table.setMinimumWidth(width + frame);
+  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length() + frame);
+}
+
+QString PersonName(const QString& name) { return name.trimmed().isEmpty() ? Tr("unnamed") : name.trimmed(); }
+
+void SetPersonHeadings(QTableWidget& table, int firstPersonColumn, const QString& bride, const QString& groom) {
+  table.setHorizontalHeaderItem(firstPersonColumn, new QTableWidgetItem(Tr("A (bride): %1").arg(bride)));
+  table.setHorizontalHeaderItem(firstPersonColumn + 1, new QTableWidgetItem(Tr("B (groom): %1").arg(groom)));
 }
 
 QString BirthText(const horoscope::THorosVCL& chart) {
@@ -103,6 +136,10 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   auto* results = new QWidget(&page);
   results->setObjectName(QStringLiteral("Results"));
   auto* column = new QVBoxLayout(results);
+  match.LabelHeading = MakeReadableLabel(*results, Tr("Match heading"));
+  QFont bold = match.LabelHeading->font();
+  bold.setBold(true);
+  match.LabelHeading->setFont(bold);
   match.TablePersons = MakeTable(*results, QStringLiteral("Birth stars"),
                                  {QStringLiteral("Birth star"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)")});
   match.TableKutas = MakeTable(*results, QStringLiteral("Kutas"),
@@ -120,6 +157,7 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   lower->setColumnStretch(1, 2);
   lower->setAlignment(match.TablePoruthams, Qt::AlignTop);
   lower->setAlignment(match.TableMars, Qt::AlignTop);
+  column->addWidget(match.LabelHeading);
   column->addWidget(match.TablePersons);
   column->addWidget(match.TableKutas);
   column->addWidget(match.LabelTotal);
@@ -134,8 +172,8 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
 MatchPage FillMatchPage(QWidget& page) {
   MatchPage match;
   auto* layout = new QVBoxLayout(&page);
-  match.LabelBride = new QLabel(QStringLiteral("A (bride): the chart calculated on the Data page.  "
-                                               "B (groom): type the birth data or open a file, then press Match."),
+  match.LabelBride = new QLabel(Tr("A (bride): the chart calculated by GO on the Data page, which must be pressed "
+                                   "first.  B (groom): type the birth data or open a file, then press Match."),
                                 &page);
   match.LabelBride->setWordWrap(true);
   layout->addWidget(match.LabelBride);
@@ -143,6 +181,7 @@ MatchPage FillMatchPage(QWidget& page) {
   auto* entry = new QGridLayout;
   auto* dateForm = new QFormLayout;
   auto* placeForm = new QFormLayout;
+  match.EditName = MakeEdit(page, *dateForm, Tr("Name"), QStringLiteral("EditName"));
   match.EditYear = MakeEdit(page, *dateForm, QStringLiteral("Year"), QStringLiteral("EditYear"));
   match.EditMonth = MakeEdit(page, *dateForm, QStringLiteral("Month"), QStringLiteral("EditMonth"));
   match.EditDay = MakeEdit(page, *dateForm, QStringLiteral("Day"), QStringLiteral("EditDay"));
@@ -174,36 +213,47 @@ MatchPage FillMatchPage(QWidget& page) {
   entry->addLayout(buttons, 0, 2);
   layout->addLayout(entry);
 
+  match.LabelStatus = MakeReadableLabel(page, Tr("Match status"));
+  ShowLine(*match.LabelStatus, Tr("Nothing matched yet."));
+  layout->addWidget(match.LabelStatus);
+
   // The results scroll as one: each table shows all its rows.
   match.Results = BuildResults(page, match);
   layout->addWidget(MakePageScrollArea(page, *match.Results, QStringLiteral("ResultsScroll")), 1);
 
   // Tab runs through the boxes, the buttons and then the results.
-  QWidget* const order[] = {match.EditYear, match.EditMonth, match.EditDay, match.EditHour, match.EditMin,
-                            match.EditTZ, match.EditCorr, match.EditLat, match.EditLng, match.ComboAyanamsa,
-                            match.BtnLoad, match.BtnMatch, match.BtnPrint, match.TablePersons,
-                            match.TableKutas, match.LabelTotal, match.TablePoruthams, match.TableMars,
-                            match.LabelVerdict};
+  QWidget* const order[] = {match.EditName, match.EditYear, match.EditMonth, match.EditDay, match.EditHour,
+                            match.EditMin, match.EditTZ, match.EditCorr, match.EditLat, match.EditLng,
+                            match.ComboAyanamsa, match.BtnLoad, match.BtnMatch, match.BtnPrint,
+                            match.LabelStatus, match.LabelHeading, match.TablePersons, match.TableKutas,
+                            match.LabelTotal, match.TablePoruthams, match.TableMars, match.LabelVerdict};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+  // Results on show belong to the boxes as they were matched: emptied boxes
+  // clear them, changed ones are said to differ.
+  MatchPage handles = match;
+  for (QLineEdit* box : {match.EditName, match.EditYear, match.EditMonth, match.EditDay, match.EditHour,
+                         match.EditMin, match.EditTZ, match.EditCorr, match.EditLat, match.EditLng}) {
+    QObject::connect(box, &QLineEdit::textChanged, match.LabelStatus, [handles]() mutable {
+      if (handles.LabelHeading->text().isEmpty()) return;
+      // The correction box keeps its 0.0 and the name may stay.
+      const QLineEdit* const birthBoxes[] = {handles.EditYear, handles.EditMonth, handles.EditDay,
+                                             handles.EditHour, handles.EditMin,   handles.EditTZ,
+                                             handles.EditLat,  handles.EditLng};
+      const bool allEmpty = std::all_of(std::begin(birthBoxes), std::end(birthBoxes),
+                                        [](const QLineEdit* edit) { return edit->text().isEmpty(); });
+      if (allEmpty)
+        ClearMatch(handles);
+      else
+        ShowLine(*handles.LabelStatus, Tr("The groom's boxes have changed since the match below: press Match "
+                                          "to match them."));
+    });
+  }
   return match;
 }
 
-horoscope::BirthData ReadGroomBirthData(const MatchPage& page) {
-  horoscope::BirthData birth;
-  birth.Year = StrToInt(page.EditYear->text());
-  birth.Month = StrToInt(page.EditMonth->text());
-  birth.Day = StrToInt(page.EditDay->text());
-  birth.Hour = StrToInt(page.EditHour->text());
-  birth.Minute = StrToInt(page.EditMin->text());
-  birth.Zone = StrToFloat(page.EditTZ->text()) + StrToFloat(page.EditCorr->text());
-  birth.Latitude = StrToFloat(page.EditLat->text());
-  birth.Longitude = StrToFloat(page.EditLng->text());
-  birth.Ayanamsa = static_cast<horoscope::TAyanType>(std::clamp(page.ComboAyanamsa->currentIndex(), 0,
-                                                                horoscope::kAyanamsaCount - 1));
-  return birth;
-}
-
 void WriteGroomBoxes(MatchPage& page, const OrvBoxTexts& boxes) {
+  page.EditName->setText(boxes.Name);
   page.EditYear->setText(boxes.Year);
   page.EditMonth->setText(boxes.Month);
   page.EditDay->setText(boxes.Day);
@@ -215,17 +265,25 @@ void WriteGroomBoxes(MatchPage& page, const OrvBoxTexts& boxes) {
   page.EditLng->setText(boxes.Lng);
 }
 
-void ShowMatch(MatchPage& page, const horoscope::THorosVCL& bride, const horoscope::THorosVCL& groom,
-               const an::HoroscopeMatch& match) {
-  const an::NakshatraClasses& a = an::ClassesOfNakshatra(match.bride.star.nakshatra);
-  const an::NakshatraClasses& b = an::ClassesOfNakshatra(match.groom.star.nakshatra);
+void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THorosVCL& bride,
+               const horoscope::THorosVCL& groom, const an::HoroscopeMatch& match) {
+  const QString a = PersonName(brideName);
+  const QString b = PersonName(page.EditName->text());
+  ShowLine(*page.LabelHeading, Tr("Match of %1 (A, bride), born %2, and %3 (B, groom), born %4")
+                                   .arg(a, BirthText(bride), b, BirthText(groom)));
+  ShowLine(*page.LabelStatus, Tr("Matched: %1 and %2.").arg(a, b));
+  SetPersonHeadings(*page.TablePersons, 1, a, b);
+  SetPersonHeadings(*page.TableKutas, 1, a, b);
+  SetPersonHeadings(*page.TableMars, 1, a, b);
+  const an::NakshatraClasses& brideClasses = an::ClassesOfNakshatra(match.bride.star.nakshatra);
+  const an::NakshatraClasses& groomClasses = an::ClassesOfNakshatra(match.groom.star.nakshatra);
   SetRows(*page.TablePersons,
           {{QStringLiteral("Birth"), BirthText(bride), BirthText(groom)},
            {QStringLiteral("Nakshatra"), Engine(bride.Nakshatra) + QStringLiteral(" pada ") + QString::number(match.bride.star.pada),
             Engine(groom.Nakshatra) + QStringLiteral(" pada ") + QString::number(match.groom.star.pada)},
            {QStringLiteral("Rashi"), Engine(bride.Rashi), Engine(groom.Rashi)},
            {QStringLiteral("Lagna"), Engine(bride.Lagna), Engine(groom.Lagna)},
-           {QStringLiteral("Rajju"), Q(an::NameOf(a.rajju)), Q(an::NameOf(b.rajju))}});
+           {QStringLiteral("Rajju"), Q(an::NameOf(brideClasses.rajju)), Q(an::NameOf(groomClasses.rajju))}});
 
   std::vector<QStringList> kutas;
   for (const an::KutaScore& kuta : match.ashtakoota.kutas)
@@ -233,7 +291,8 @@ void ShowMatch(MatchPage& page, const horoscope::THorosVCL& bride, const horosco
                      Q(an::KutaValueOf(kuta.kuta, match.groom.star)), PointsText(kuta.points),
                      PointsText(kuta.maximum), Q(an::MeaningOf(kuta.kuta))});
   SetRows(*page.TableKutas, kutas);
-  page.LabelTotal->setText(QStringLiteral("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
+  WrapWideColumns(*page.TableKutas, kWrapColumnWidth);
+  ShowLine(*page.LabelTotal, QStringLiteral("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
                                .arg(PointsText(match.ashtakoota.total),
                                     DoshaText(QStringLiteral("Nadi"), match.ashtakoota.nadi),
                                     DoshaText(QStringLiteral("Bhakoot"), match.ashtakoota.bhakoot),
@@ -252,20 +311,26 @@ void ShowMatch(MatchPage& page, const horoscope::THorosVCL& bride, const horosco
   mars.push_back({QStringLiteral("Afflicted"), match.bride.mars.afflicted ? QStringLiteral("yes") : QStringLiteral("no"),
                   match.groom.mars.afflicted ? QStringLiteral("yes") : QStringLiteral("no")});
   SetRows(*page.TableMars, mars);
-  page.LabelVerdict->setText(QStringLiteral("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
-                                 .arg(match.poruthams.agreeing)
-                                 .arg(Q(an::NameOf(match.poruthams.verdict)), Q(an::NameOf(match.marsBalance))));
+  WrapWideColumns(*page.TableMars, kWrapColumnWidth);
+  ShowLine(*page.LabelVerdict, QStringLiteral("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
+                                   .arg(match.poruthams.agreeing)
+                                   .arg(Q(an::NameOf(match.poruthams.verdict)), Q(an::NameOf(match.marsBalance))));
 }
 
-void PrintMatch(const MatchPage& page, QPagedPaintDevice& device) {
-  QPainter painter(&device);
-  const QRect target = painter.viewport();
-  const QSize source = page.Results->size();
-  if (source.isEmpty() || target.isEmpty()) return;
-  const double scale = std::min(static_cast<double>(target.width()) / source.width(),
-                                static_cast<double>(target.height()) / source.height());
-  painter.scale(scale, scale);
-  page.Results->render(&painter);
+void ShowMatchRefused(MatchPage& page, const QString& reason) {
+  QString line = Tr("Not matched: %1").arg(reason.trimmed());
+  if (!page.LabelHeading->text().isEmpty())
+    line += Tr("  Below, still the earlier match: %1.").arg(page.LabelHeading->text());
+  ShowLine(*page.LabelStatus, line);
+}
+
+void ClearMatch(MatchPage& page) {
+  for (QTableWidget* table : {page.TablePersons, page.TableKutas, page.TablePoruthams, page.TableMars}) {
+    table->setRowCount(0);
+    FitToContents(*table);
+  }
+  for (QLabel* line : {page.LabelHeading, page.LabelTotal, page.LabelVerdict}) ShowLine(*line, QString());
+  ShowLine(*page.LabelStatus, Tr("Nothing matched: the groom's boxes are empty."));
 }
 
 }  // namespace orvano::app

@@ -1,7 +1,9 @@
 // Building the "Vargas" page and filling its views.
 #include "app/pages/vargas/vargas_page.h"
 
+#include <QDateTimeEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -10,6 +12,8 @@
 
 #include "analysis/kp_tables.h"
 #include "analysis/vimsopaka.h"
+#include "app/pages/vargas/marked_cell.h"
+#include "app/pages/vargas/result_line.h"
 #include "app/widgets/fitted_table.h"
 #include "horoscope/name_tables.h"
 
@@ -24,16 +28,13 @@ QString BodyName(std::size_t body) { return Q(horoscope::names::kBodyName[body])
 
 // The sign's short name with the dignity's mark, and a tint that repeats it.
 QTableWidgetItem* VargaItem(const an::VargaCell& cell) {
-  QString text = Q(an::SignShortName(cell.sign));
-  QColor tint;
+  auto* item = new QTableWidgetItem(Q(an::VargaCellText(cell)));
   switch (cell.dignity) {
-    case an::Dignity::Exalted: text += QLatin1Char('+'); tint = QColor(0xC8, 0xF0, 0xC8); break;
-    case an::Dignity::Debilitated: text += QLatin1Char('-'); tint = QColor(0xF8, 0xC8, 0xC8); break;
-    case an::Dignity::Own: text += QLatin1Char('*'); tint = QColor(0xC8, 0xDC, 0xF8); break;
+    case an::Dignity::Exalted: MarkCell(*item, QColor(0xC8, 0xF0, 0xC8)); break;
+    case an::Dignity::Debilitated: MarkCell(*item, QColor(0xF8, 0xC8, 0xC8)); break;
+    case an::Dignity::Own: MarkCell(*item, QColor(0xC8, 0xDC, 0xF8)); break;
     case an::Dignity::None: break;
   }
-  auto* item = new QTableWidgetItem(text);
-  if (tint.isValid()) item->setBackground(tint);
   return item;
 }
 
@@ -70,7 +71,7 @@ void FillVargaTable(QTableWidget& table, const horoscope::THorosVCL& horoscope) 
     SetCell(table, row, 0, BodyName(body));
     for (std::size_t division = 0; division < vargas[body].size(); ++division)
       table.setItem(row, static_cast<int>(division) + 1, VargaItem(vargas[body][division]));
-    SetCell(table, row, table.columnCount() - 1, strength[body] ? QString::number(*strength[body], 'f', 2) : QString());
+    SetCell(table, row, table.columnCount() - 1, Q(an::VimsopakaText(strength[body])));
   }
   FitToContents(table);
 }
@@ -105,13 +106,6 @@ void FillSignificators(QTableWidget& table, const horoscope::THorosVCL& horoscop
       SetCell(table, row, static_cast<int>(level) + 1, BodyListText(significators[i][level]));
   }
   FitToContents(table);
-}
-
-QString RulingText(const an::RulingPlanets& ruling) {
-  return QStringLiteral("Ruling planets: day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.")
-      .arg(Q(an::LordName(ruling.dayLord)), Q(an::LordName(ruling.moonSignLord)),
-           Q(an::LordName(ruling.moonStarLord)), Q(an::LordName(ruling.lagnaSignLord)),
-           Q(an::LordName(ruling.lagnaStarLord)));
 }
 
 QString KpHeading(const an::HouseCusps& houses) {
@@ -154,29 +148,34 @@ VargasPage FillVargasPage(QWidget& page) {
   vargas.TableSignificators->setAccessibleDescription(
       QStringLiteral("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
                      "of the house's lord, 4 that lord"));
-  vargas.LabelRuling = MakeReadableLabel(*contents, QStringLiteral("Ruling planets"));
   layout->addWidget(vargas.TableCusps);
-  layout->addWidget(vargas.LabelRuling);
+  vargas.Ruling = FillRulingPlanetsPart(*contents, *layout);
   layout->addWidget(vargas.TableSignificators);
   layout->addStretch();
   auto* pageLayout = new QVBoxLayout(&page);
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("VargasScroll")));
 
-  QWidget* const order[] = {vargas.TableVargas, vargas.LabelKp, vargas.TableCusps, vargas.LabelRuling,
+  // Arrows move inside a table, Tab leaves it.
+  for (QTableWidget* table : {vargas.TableVargas, vargas.TableCusps, vargas.TableSignificators})
+    table->setTabKeyNavigation(false);
+  QWidget* const order[] = {vargas.TableVargas, vargas.LabelKp, vargas.TableCusps, vargas.Ruling.LabelBirth,
+                            vargas.Ruling.EditJudgement, vargas.Ruling.BtnNow, vargas.Ruling.LabelJudgement,
                             vargas.TableSignificators};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   return vargas;
 }
 
-void ShowVargas(VargasPage& page, const horoscope::THorosVCL& horoscope, an::HouseSystem system) {
-  if (!horoscope.Calculated) return;
+void ShowVargas(VargasPage& page, const std::shared_ptr<const horoscope::THorosVCL>& natal, an::HouseSystem system,
+                const chart::Clock& clock) {
+  if (!natal || !natal->Calculated) return;
+  const horoscope::THorosVCL& horoscope = *natal;
   FillVargaTable(*page.TableVargas, horoscope);
   const an::HouseCusps houses = an::HouseCuspsOf(horoscope, system);
-  page.LabelKp->setText(KpHeading(houses));
+  ShowLine(*page.LabelKp, KpHeading(houses));
   FillCusps(*page.TableCusps, houses);
   FillSignificators(*page.TableSignificators, horoscope, houses);
-  page.LabelRuling->setText(RulingText(an::RulingPlanetsOf(horoscope)));
+  ShowRulingPlanets(page.Ruling, natal, clock);
 }
 
 }  // namespace orvano::app

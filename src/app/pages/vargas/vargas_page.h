@@ -2,10 +2,14 @@
 // the bodies in the sixteen divisions, dignities marked, with each planet's
 // Vimsopaka strength) and its KP section: the cusps of the chosen house
 // system with their sign, star, sub and sub-sub lords, the four levels of
-// significators of each house and the ruling planets.
+// significators of each house and the ruling planets of the birth and of the
+// moment of judgement.
 #pragma once
 
+#include <memory>
+
 #include "analysis/house_systems.h"
+#include "app/pages/vargas/ruling_planets.h"
 #include "horoscope/horos_vcl.h"
 
 class QLabel;
@@ -23,14 +27,17 @@ struct VargasPage {
   QLabel* LabelKp = nullptr;
   QTableWidget* TableCusps = nullptr;
   QTableWidget* TableSignificators = nullptr;
-  QLabel* LabelRuling = nullptr;
+  RulingPlanetsPart Ruling;
 };
 
 // Creates, names (for assistive tools) and lays out the page's controls on
-// `page`, which owns them; every view is reachable by the Tab key.
+// `page`, which owns them; every view is reachable by the Tab key, and one
+// Tab leaves each table.
 VargasPage FillVargasPage(QWidget& page);
 
-// Fills the views from a calculated horoscope, the KP section in `system`.
-void ShowVargas(VargasPage& page, const horoscope::THorosVCL& horoscope, analysis::HouseSystem system);
+// Fills the views from a calculated horoscope, the KP section in `system`;
+// `clock` (which outlives the page) gives the present moment of judgement.
+void ShowVargas(VargasPage& page, const std::shared_ptr<const horoscope::THorosVCL>& horoscope,
+                analysis::HouseSystem system, const chart::Clock& clock);
 
 }  // namespace orvano::app

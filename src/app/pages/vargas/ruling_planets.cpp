@@ -1,0 +1,122 @@
+#include "app/pages/vargas/ruling_planets.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <chrono>
+#include <cmath>
+
+#include "analysis/clock_time.h"
+#include "analysis/kp_tables.h"
+#include "app/pages/vargas/result_line.h"
+#include "app/widgets/fitted_table.h"
+#include "chart/clock.h"
+
+namespace orvano::app {
+namespace {
+
+namespace an = orvano::analysis;
+
+QString Tr(const char* text) { return QCoreApplication::translate("RulingPlanets", text); }
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString LordsText(const an::RulingPlanets& ruling) {
+  return Tr("day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.")
+      .arg(Q(an::LordName(ruling.dayLord)), Q(an::LordName(ruling.moonSignLord)),
+           Q(an::LordName(ruling.moonStarLord)), Q(an::LordName(ruling.lagnaSignLord)),
+           Q(an::LordName(ruling.lagnaStarLord)));
+}
+
+// "1947-08-15 00:00:00, zone 5.5"
+QString MomentText(const horoscope::BirthData& birth) {
+  return QString::fromStdString(an::IsoText(an::ClockOf(birth))).replace(QLatin1Char('T'), QLatin1Char(' ')) +
+         Tr(", zone %1").arg(birth.Zone);
+}
+
+QDateTime WallClockOfBirthZone(const chart::Clock& clock, double zone) {
+  const auto offset = std::chrono::minutes(std::lround(zone * 60));
+  const chart::LocalDateTime wall = chart::WallClockAt(clock.NowUtc(), offset);
+  return QDateTime(QDate(wall.year, wall.month, wall.day), QTime(wall.hour, wall.minute, wall.second), Qt::UTC);
+}
+
+void ShowJudgement(RulingPlanetsPart& part) {
+  const auto& natal = part.source->natal;
+  if (!natal || !natal->Calculated) return;
+  const QDateTime moment = part.EditJudgement->dateTime();
+  horoscope::BirthData birth = natal->Input();
+  birth.Year = moment.date().year();
+  birth.Month = moment.date().month();
+  birth.Day = moment.date().day();
+  birth.Hour = moment.time().hour();
+  birth.Minute = moment.time().minute();
+  birth.Second = moment.time().second();
+  horoscope::THorosVCL judgement;
+  judgement.Calculate(birth, false, natal->Settings());
+  const QString line = Tr("KP ruling planets at the moment of judgement, %1, at the birth place: %2")
+                           .arg(MomentText(birth), judgement.Calculated ? LordsText(an::RulingPlanetsOf(judgement))
+                                                                        : Tr("cannot be calculated."));
+  ShowLine(*part.LabelJudgement, line);
+}
+
+}  // namespace
+
+RulingPlanetsPart FillRulingPlanetsPart(QWidget& parent, QVBoxLayout& layout) {
+  RulingPlanetsPart part;
+  part.LabelBirth = MakeReadableLabel(parent, Tr("Ruling planets at birth"));
+  part.LabelJudgementCaption = new QLabel(Tr("Moment of &judgement (clock of the birth's zone):"), &parent);
+  part.EditJudgement = new QDateTimeEdit(&parent);
+  part.EditJudgement->setObjectName(QStringLiteral("EditJudgement"));
+  part.EditJudgement->setAccessibleName(Tr("Moment of judgement"));
+  part.EditJudgement->setTimeSpec(Qt::UTC);
+  part.EditJudgement->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  // The engine's years.
+  part.EditJudgement->setDateRange(QDate(1850, 1, 1), QDate(2100, 12, 31));
+  part.LabelJudgementCaption->setBuddy(part.EditJudgement);
+  part.BtnNow = new QPushButton(Tr("&Now"), &parent);
+  part.BtnNow->setObjectName(QStringLiteral("BtnJudgementNow"));
+  part.BtnNow->setAccessibleName(Tr("Judge at the present moment"));
+  part.BtnNow->setFocusPolicy(Qt::StrongFocus);
+  part.LabelJudgement = MakeReadableLabel(parent, Tr("KP ruling planets at the moment of judgement"));
+
+  layout.addWidget(part.LabelBirth);
+  auto* row = new QHBoxLayout;
+  row->addWidget(part.LabelJudgementCaption);
+  row->addWidget(part.EditJudgement);
+  row->addWidget(part.BtnNow);
+  row->addStretch();
+  layout.addLayout(row);
+  layout.addWidget(part.LabelJudgement);
+
+  QWidget::setTabOrder(part.LabelBirth, part.EditJudgement);
+  QWidget::setTabOrder(part.EditJudgement, part.BtnNow);
+  QWidget::setTabOrder(part.BtnNow, part.LabelJudgement);
+
+  QObject::connect(part.EditJudgement, &QDateTimeEdit::dateTimeChanged, part.LabelJudgement,
+                   [part]() mutable { ShowJudgement(part); });
+  QObject::connect(part.BtnNow, &QPushButton::clicked, part.LabelJudgement, [part] {
+    if (part.source->natal && part.source->clock)
+      part.EditJudgement->setDateTime(WallClockOfBirthZone(*part.source->clock, part.source->natal->Input().Zone));
+  });
+  return part;
+}
+
+void ShowRulingPlanets(RulingPlanetsPart& part, const std::shared_ptr<const horoscope::THorosVCL>& natal,
+                       const chart::Clock& clock) {
+  if (!natal || !natal->Calculated) return;
+  ShowLine(*part.LabelBirth, Tr("Ruling planets at birth, %1, at the birth place: %2")
+                                 .arg(MomentText(natal->Input()), LordsText(an::RulingPlanetsOf(*natal))));
+  const bool newChart = part.source->natal != natal;
+  part.source->natal = natal;
+  part.source->clock = &clock;
+  if (newChart) {
+    const QSignalBlocker quiet(part.EditJudgement);
+    part.EditJudgement->setDateTime(WallClockOfBirthZone(clock, natal->Input().Zone));
+  }
+  ShowJudgement(part);
+}
+
+}  // namespace orvano::app

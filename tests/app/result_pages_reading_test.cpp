@@ -1,0 +1,176 @@
+// The result lines and tables of the Match, Vargas, Birth time and Compare
+// pages as assistive tools, the dark scheme and the keyboard meet them: each
+// line's text is read with it, marked cells stay readable in both schemes,
+// and one Tab leaves a table.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <functional>
+
+#include "app/pages/birth_time/birth_time_page.h"
+#include "app/pages/vargas/marked_cell.h"
+#include "form_fixture.h"
+
+namespace orvano::app::testing_support {
+namespace {
+
+class ResultPagesTest : public FormTest {
+ protected:
+  // The worked example calculated, a groom matched and the birth time mapped.
+  void FillEveryPage() {
+    EnterLahiriExample();
+    PressGo();
+    MatchPage& m = form->Match;
+    m.EditYear->setText(QStringLiteral("1950"));
+    m.EditMonth->setText(QStringLiteral("1"));
+    m.EditDay->setText(QStringLiteral("26"));
+    m.EditHour->setText(QStringLiteral("10"));
+    m.EditMin->setText(QStringLiteral("15"));
+    m.EditTZ->setText(QStringLiteral("5.5"));
+    m.EditLat->setText(QStringLiteral("28.6"));
+    m.EditLng->setText(QStringLiteral("77.2"));
+    m.BtnMatch->click();
+    QSignalSpy mapped(form->BirthTime, &BirthTimePage::Mapped);
+    form->BirthTime->Map();
+    ASSERT_TRUE(mapped.wait(20000));
+  }
+};
+
+struct LineCase {
+  const char* name;
+  std::function<QLabel*(TFormOrvano&)> line;
+};
+
+class ResultLineTest : public ResultPagesTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(ResultLineTest, ItsTextIsReadWithIt) {
+  FillEveryPage();
+  QLabel* label = GetParam().line(*form);
+  ASSERT_FALSE(label->text().isEmpty());
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+  const QString heard = accessible->text(QAccessible::Name) + QLatin1Char('\n') +
+                        accessible->text(QAccessible::Description);
+  EXPECT_TRUE(heard.contains(label->text())) << heard.toStdString();
+  EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ResultLineTest,
+    testing::Values(LineCase{"MatchHeading", [](TFormOrvano& f) { return f.Match.LabelHeading; }},
+                    LineCase{"MatchStatus", [](TFormOrvano& f) { return f.Match.LabelStatus; }},
+                    LineCase{"MatchTotal", [](TFormOrvano& f) { return f.Match.LabelTotal; }},
+                    LineCase{"MatchVerdict", [](TFormOrvano& f) { return f.Match.LabelVerdict; }},
+                    LineCase{"KpHouseSystem", [](TFormOrvano& f) { return f.Vargas.LabelKp; }},
+                    LineCase{"RulingPlanetsAtBirth", [](TFormOrvano& f) { return f.Vargas.Ruling.LabelBirth; }},
+                    LineCase{"RulingPlanetsOfJudgement",
+                             [](TFormOrvano& f) { return f.Vargas.Ruling.LabelJudgement; }},
+                    LineCase{"ComparisonSummary", [](TFormOrvano& f) { return f.Compare.LabelHeading; }},
+                    LineCase{"DasaBalance", [](TFormOrvano& f) { return f.Compare.LabelBalance; }},
+                    LineCase{"BirthTimeChart", [](TFormOrvano& f) { return f.BirthTime->LabelChart; }},
+                    LineCase{"BirthTimeStatus", [](TFormOrvano& f) { return f.BirthTime->LabelStatus; }}),
+    [](const testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
+
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+  dark.setColor(QPalette::Window, QColor(0x2D, 0x2D, 0x2D));
+  dark.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
+  dark.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+  return dark;
+}
+
+// The text colour a cell is drawn in: its own, or the table's.
+QColor TextColourOf(const QTableWidget& table, const QTableWidgetItem& item) {
+  return item.foreground().style() == Qt::NoBrush ? table.palette().color(QPalette::Text) : item.foreground().color();
+}
+
+struct SchemeCase {
+  const char* name;
+  bool dark;
+};
+
+class MarkedCellTest : public ResultPagesTest, public testing::WithParamInterface<SchemeCase> {};
+
+// The varga table marks dignities, the Compare page the rows that differ
+// (the worked example's maha dasa ends); every marked cell reaches 4.5:1.
+TEST_P(MarkedCellTest, MarkedCellsReachFourAndAHalfToOne) {
+  EnterLahiriExample();
+  PressGo();
+  int marked = 0;
+  for (QTableWidget* table : {form->Vargas.TableVargas, form->Compare.TableDasa}) {
+    if (GetParam().dark) table->setPalette(DarkPalette());
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        if (item == nullptr || item->background().style() == Qt::NoBrush) continue;
+        ++marked;
+        EXPECT_GE(ContrastRatio(TextColourOf(*table, *item), item->background().color()), 4.5)
+            << table->objectName().toStdString() << " row " << row << " column " << column;
+      }
+    }
+  }
+  EXPECT_GT(marked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, MarkedCellTest,
+                         testing::Values(SchemeCase{"Light", false}, SchemeCase{"Dark", true}),
+                         [](const testing::TestParamInfo<SchemeCase>& param) { return std::string(param.param.name); });
+
+TEST(ContrastRatioTest, FollowsTheRelativeLuminance) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::white), 1.0);
+  EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+  // Whichever of black and white is picked, the worst background still reaches 4.5:1.
+  for (const QColor background : {QColor(0x76, 0x76, 0x76), QColor(0x77, 0x77, 0x77), QColor(Qt::red),
+                                  QColor(Qt::blue), QColor(0xF8, 0xE8, 0xB0)})
+    EXPECT_GE(ContrastRatio(ReadableTextOn(background), background), 4.5) << background.name().toStdString();
+}
+
+struct TableCase {
+  const char* name;
+  std::function<QTableWidget*(TFormOrvano&)> table;
+};
+
+class TableTabTest : public ResultPagesTest, public testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableTabTest, OneTabLeavesTheTableAndArrowsStayInside) {
+  FillEveryPage();
+  QTableWidget* table = GetParam().table(*form);
+  ASSERT_GT(table->rowCount(), 1);
+  EXPECT_FALSE(table->tabKeyNavigation());
+  form->show();
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  for (int i = 0; i < form->PageControlMain->count(); ++i)
+    if (form->PageControlMain->widget(i)->isAncestorOf(table)) form->PageControlMain->setCurrentIndex(i);
+  table->setFocus(Qt::TabFocusReason);
+  table->setCurrentCell(0, 0);
+  ASSERT_TRUE(table->hasFocus());
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(table, &down);
+  EXPECT_EQ(table->currentRow(), 1);
+  EXPECT_TRUE(table->hasFocus());
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(table, &tab);
+  EXPECT_FALSE(table->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableTabTest,
+    testing::Values(TableCase{"Vargas", [](TFormOrvano& f) { return f.Vargas.TableVargas; }},
+                    TableCase{"KpCusps", [](TFormOrvano& f) { return f.Vargas.TableCusps; }},
+                    TableCase{"Significators", [](TFormOrvano& f) { return f.Vargas.TableSignificators; }},
+                    TableCase{"CompareLongitudes", [](TFormOrvano& f) { return f.Compare.TableLongitudes; }},
+                    TableCase{"CompareDasa", [](TFormOrvano& f) { return f.Compare.TableDasa; }},
+                    TableCase{"Kutas", [](TFormOrvano& f) { return f.Match.TableKutas; }},
+                    TableCase{"Poruthams", [](TFormOrvano& f) { return f.Match.TablePoruthams; }},
+                    TableCase{"Mars", [](TFormOrvano& f) { return f.Match.TableMars; }}),
+    [](const testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace orvano::app::testing_support
