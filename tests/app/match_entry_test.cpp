@@ -183,7 +183,7 @@ TEST_F(MatchEntryTest, EmptiedBoxesClearTheResultsAndChangedOnesAreSaidToDiffer)
 }
 
 // The groom of 1948-09-10 12:00 has two Mars exceptions; their cell wraps
-// and the results stay within the page at the window's first size.
+// where it must and the results stay within the page at the window's first size.
 TEST_F(MatchEntryTest, ALongMarsExceptionWrapsInsteadOfWideningThePage) {
   EnterLahiriExample();
   PressGo();
@@ -204,7 +204,13 @@ TEST_F(MatchEntryTest, ALongMarsExceptionWrapsInsteadOfWideningThePage) {
   const auto* scroll = form->TabSheetMatch->findChild<QScrollArea*>(QStringLiteral("ResultsScroll"));
   ASSERT_NE(scroll, nullptr);
   EXPECT_LE(m.Results->minimumSizeHint().width(), scroll->viewport()->width());
-  EXPECT_GT(m.TableMars->rowHeight(row), m.TableMars->rowHeight(0));
+  // The total's line ends within the page, where it can be read whole.
+  EXPECT_LE(m.LabelTotal->geometry().right(), scroll->viewport()->width());
+  const QFontMetrics metrics(m.TableMars->font());
+  const int cellWidth = m.TableMars->columnWidth(2) - 8;
+  EXPECT_LE(metrics.boundingRect(QRect(0, 0, cellWidth, 1000), Qt::TextWordWrap, m.TableMars->item(row, 2)->text())
+                .height(),
+            m.TableMars->rowHeight(row));
 }
 
 void PressTab(QWidget* target) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "app/pages/birth_time/birth_time_page.h"
+#include "app/pages/birth_time/timeline_view.h"
 #include "app/pages/vargas/marked_cell.h"
 #include "form_fixture.h"
 
@@ -171,6 +173,70 @@ INSTANTIATE_TEST_SUITE_P(
                     TableCase{"Poruthams", [](TFormOrvano& f) { return f.Match.TablePoruthams; }},
                     TableCase{"Mars", [](TFormOrvano& f) { return f.Match.TableMars; }}),
     [](const testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
+
+struct GrowCase {
+  const char* name;
+  std::function<QWidget*(TFormOrvano&)> sheet;  // the page as the navigation holds it
+  std::function<QWidget*(TFormOrvano&)> view;   // what takes the room
+};
+
+class PageGrowthTest : public ResultPagesTest, public testing::WithParamInterface<GrowCase> {};
+
+QWidget* SheetOf(TFormOrvano& form, QWidget* control) {
+  for (int i = 0; i < form.PageControlMain->count(); ++i)
+    if (form.PageControlMain->widget(i)->isAncestorOf(control)) return form.PageControlMain->widget(i);
+  return nullptr;
+}
+
+QImage Shot(QWidget& widget, const QString& name) {
+  QImage image(widget.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  widget.render(&image);
+  const QByteArray dir = qgetenv("ORVANO_SHOTS_DIR");
+  if (!dir.isEmpty()) image.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+  return image;
+}
+
+// Each page, taken out at the size of a maximised 1920 x 1080 window, gives
+// its table or timeline the room; with ORVANO_SHOTS_DIR set, the window at
+// its first size and the large page are saved as pictures.
+TEST_P(PageGrowthTest, ItsViewsTakeTheRoomOfALargeWindow) {
+  FillEveryPage();
+  const GrowCase& c = GetParam();
+  form->show();
+  QWidget* sheet = c.sheet(*form);
+  ASSERT_NE(sheet, nullptr);
+  const int index = form->PageControlMain->indexOf(sheet);
+  const QString caption = form->PageControlMain->tabText(index);
+  form->PageControlMain->setCurrentIndex(index);
+  QApplication::processEvents();
+  Shot(*form, QStringLiteral("%1-default.png").arg(QString::fromUtf8(c.name)));
+  const int defaultWidth = c.view(*form)->width();
+
+  form->PageControlMain->removeTab(index);
+  // Out of the window, in the window's font and colours.
+  sheet->setFont(sheet->font());
+  sheet->setPalette(sheet->palette());
+  sheet->setParent(nullptr);
+  sheet->resize(1900, 1000);
+  sheet->show();
+  QApplication::processEvents();
+  Shot(*sheet, QStringLiteral("%1-large.png").arg(QString::fromUtf8(c.name)));
+  EXPECT_GE(c.view(*form)->width(), defaultWidth + 600) << defaultWidth;
+  form->PageControlMain->insertTab(index, sheet, caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageGrowthTest,
+    testing::Values(GrowCase{"Match", [](TFormOrvano& f) { return f.TabSheetMatch; },
+                             [](TFormOrvano& f) -> QWidget* { return f.Match.TableKutas; }},
+                    GrowCase{"Vargas", [](TFormOrvano& f) { return f.TabSheetVargas; },
+                             [](TFormOrvano& f) -> QWidget* { return f.Vargas.TableVargas; }},
+                    GrowCase{"BirthTime", [](TFormOrvano& f) { return SheetOf(f, f.BirthTime->Timeline); },
+                             [](TFormOrvano& f) -> QWidget* { return f.BirthTime->Timeline; }},
+                    GrowCase{"Compare", [](TFormOrvano& f) { return f.TabSheetCompare; },
+                             [](TFormOrvano& f) -> QWidget* { return f.Compare.TableLongitudes; }}),
+    [](const testing::TestParamInfo<GrowCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace orvano::app::testing_support

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -74,10 +75,42 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
   FitToContents(table);
 }
 
+// The rows' heights and the table's own follow the width of its columns,
+// so that wrapped cells take the lines they need at any window width. The
+// lines are counted here: the view's own row hints look only at the
+// columns in sight, none before the table is first shown.
+void FitRowsToWidth(QTableWidget& table) {
+  const QFontMetrics metrics(table.font());
+  const int oneLine = table.verticalHeader()->defaultSectionSize();
+  const int padding = oneLine - metrics.height();
+  // The item view's text margins on both sides, and a few pixels to spare
+  // so that a text just as wide as its room wraps rather than loses a letter.
+  constexpr int kSpare = 4;
+  const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + kSpare;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    int height = oneLine;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      const QTableWidgetItem* item = table.item(row, column);
+      if (item == nullptr) continue;
+      const QRect room(0, 0, std::max(1, table.columnWidth(column) - margins), 1 << 20);
+      height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, item->text()).height() + padding);
+    }
+    table.setRowHeight(row, height);
+  }
+  const int frame = 2 * table.frameWidth();
+  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length() + frame);
+}
+
 // Columns wider than `maxWidth` wrap their cells; the table then grows in
 // height instead of width.
 void WrapWideColumns(QTableWidget& table, int maxWidth) {
-  table.setWordWrap(true);
+  static constexpr char kFollowing[] = "rowsFollowWidth";
+  if (!table.property(kFollowing).toBool()) {
+    table.setProperty(kFollowing, true);
+    table.setWordWrap(true);
+    QObject::connect(table.horizontalHeader(), &QHeaderView::sectionResized, &table,
+                     [&table] { FitRowsToWidth(table); });
+  }
   // The columns' own widths, before a stretched last column widens again.
   QHeaderView& heading = *table.horizontalHeader();
   const bool stretch = heading.stretchLastSection();
@@ -87,11 +120,9 @@ void WrapWideColumns(QTableWidget& table, int maxWidth) {
     if (table.columnWidth(column) > maxWidth) table.setColumnWidth(column, maxWidth);
     width += table.columnWidth(column);
   }
-  table.resizeRowsToContents();
   heading.setStretchLastSection(stretch);
-  const int frame = 2 * table.frameWidth();
-  table.setMinimumWidth(width + frame);
-  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length() + frame);
+  table.setMinimumWidth(width + 2 * table.frameWidth());
+  FitRowsToWidth(table);
 }
 
 QString PersonName(const QString& name) { return name.trimmed().isEmpty() ? Tr("unnamed") : name.trimmed(); }
