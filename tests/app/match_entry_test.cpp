@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPdfWriter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -197,6 +198,8 @@ TEST_F(MatchEntryTest, ALongMarsExceptionWrapsInsteadOfWideningThePage) {
   form->show();
   form->PageControlMain->setCurrentWidget(form->TabSheetMatch);
   form->Match.BtnMatch->click();
+  // The layout settles, and then the rows follow the columns' widths.
+  QApplication::processEvents();
   QApplication::processEvents();
   const MatchPage& m = form->Match;
   const int row = m.TableMars->rowCount() - 2;
@@ -207,7 +210,8 @@ TEST_F(MatchEntryTest, ALongMarsExceptionWrapsInsteadOfWideningThePage) {
   // The total's line ends within the page, where it can be read whole.
   EXPECT_LE(m.LabelTotal->geometry().right(), scroll->viewport()->width());
   const QFontMetrics metrics(m.TableMars->font());
-  const int cellWidth = m.TableMars->columnWidth(2) - 8;
+  const int margin = m.TableMars->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m.TableMars) + 1;
+  const int cellWidth = m.TableMars->columnWidth(2) - 2 * margin;
   EXPECT_LE(metrics.boundingRect(QRect(0, 0, cellWidth, 1000), Qt::TextWordWrap, m.TableMars->item(row, 2)->text())
                 .height(),
             m.TableMars->rowHeight(row));
