@@ -54,7 +54,7 @@ QString ChartText(const horoscope::THorosVCL& natal) {
 QString CuspSystemText(const analysis::SensitivityMap& map) {
   const auto name = [](analysis::HouseSystem system) { return QString::fromStdString(std::string(analysis::HouseSystemName(system))); };
   if (map.houseNote.empty()) return name(map.cuspSystem);
-  return QStringLiteral("%1 (%2 undefined here)").arg(name(map.cuspSystem), name(map.requestedCuspSystem));
+  return Tr("%1 (%2 undefined here)").arg(name(map.cuspSystem), name(map.requestedCuspSystem));
 }
 
 long long SecondOfDay(const analysis::ClockTime& clock) {
@@ -75,16 +75,16 @@ BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
     : QObject(&page), natal_(natal), page_(page) {
   // The page's views scroll as one where the window is too low for the timeline.
   auto* contents = new QWidget(&page);
-  LabelChart = new QLabel(QStringLiteral("Chart of the Data page: none yet"), contents);
+  LabelChart = new QLabel(Tr("Chart of the Data page: none yet"), contents);
   LabelChart->setWordWrap(true);
   LabelChart->setAccessibleName(Tr("Mapped chart"));
-  LabelWindow = new QLabel(QStringLiteral("Window: ±"), contents);
+  LabelWindow = new QLabel(Tr("Window: ±"), contents);
   SpinWindowHours = new QSpinBox(contents);
   SpinWindowHours->setRange(1, static_cast<int>(analysis::kMaxSensitivityHours));
   SpinWindowHours->setValue(kDefaultWindowHours);
-  SpinWindowHours->setSuffix(QStringLiteral(" h"));
+  SpinWindowHours->setSuffix(Tr(" h"));
   LabelWindow->setBuddy(SpinWindowHours);
-  BtnMap = new QPushButton(QStringLiteral("Map"), contents);
+  BtnMap = new QPushButton(Tr("Map"), contents);
   LabelStatus = new QLabel(contents);
   // A long status (a polar chart's house note) wraps instead of being cut.
   LabelStatus->setWordWrap(true);
@@ -105,12 +105,12 @@ BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("BirthTimeScroll")));
 
-  SpinWindowHours->setAccessibleName(QStringLiteral("Window in hours"));
-  SpinWindowHours->setAccessibleDescription(QStringLiteral("Hours either side of the birth time, 1 to 24"));
-  BtnMap->setAccessibleName(QStringLiteral("Map the birth time"));
+  SpinWindowHours->setAccessibleName(Tr("Window in hours"));
+  SpinWindowHours->setAccessibleDescription(Tr("Hours either side of the birth time, 1 to 24"));
+  BtnMap->setAccessibleName(Tr("Map the birth time"));
   BtnMap->setFocusPolicy(Qt::StrongFocus);
-  LabelStatus->setAccessibleName(QStringLiteral("Map status"));
-  Timeline->setAccessibleName(QStringLiteral("Birth-time timeline"));
+  LabelStatus->setAccessibleName(Tr("Map status"));
+  Timeline->setAccessibleName(Tr("Birth-time timeline"));
   QWidget::setTabOrder(SpinWindowHours, BtnMap);
   QWidget::setTabOrder(BtnMap, Timeline);
 
@@ -140,7 +140,7 @@ bool BirthTimePage::eventFilter(QObject* watched, QEvent* event) {
 void BirthTimePage::Map() {
   const auto& horoscope = natal_.Horoscope();
   if (!horoscope || !horoscope->Calculated) {
-    Timeline->Clear(QStringLiteral("No chart yet: press GO on the Data page."));
+    Timeline->Clear(Tr("No chart yet: press GO on the Data page."));
     return;
   }
   if (worker_ != nullptr) {
@@ -151,8 +151,8 @@ void BirthTimePage::Map() {
   job->birth = horoscope->Input();
   job->windowSeconds = SpinWindowHours->value() * 3600LL;
   ShowLine(*LabelChart, ChartText(*horoscope));
-  ShowLine(*LabelStatus, QStringLiteral("Calculating..."));
-  Timeline->Clear(QStringLiteral("Calculating..."));
+  ShowLine(*LabelStatus, Tr("Calculating..."));
+  Timeline->Clear(Tr("Calculating..."));
   worker_ = QThread::create([job] {
     const auto start = std::chrono::steady_clock::now();
     job->map = analysis::MapSensitivity(job->birth, job->windowSeconds);
@@ -175,7 +175,7 @@ void BirthTimePage::Show(const Job& job) {
   mappedWindow_ = job.windowSeconds;
   lastDuration_ = job.duration;
   if (!job.map) {
-    ShowLine(*LabelStatus, QStringLiteral("The map cannot be calculated for this birth data."));
+    ShowLine(*LabelStatus, Tr("The map cannot be calculated for this birth data."));
     Timeline->Clear(LabelStatus->text());
     Timeline->setAccessibleDescription(LabelStatus->text());
     emit Mapped();
@@ -187,10 +187,10 @@ void BirthTimePage::Show(const Job& job) {
   for (const TimelineRow& row : rows) {
     fragile += row.fragile ? 1 : 0;
     description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
-                       (row.fragile ? QStringLiteral(", fragile") : QString());
+                       (row.fragile ? Tr(", fragile") : QString());
   }
   ShowLine(*LabelStatus,
-      QStringLiteral("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
+      Tr("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
           .arg(QString::fromStdString(WindowText(job.windowSeconds)))
           .arg(job.duration.count())
           .arg(job.map->calculations)

@@ -2,6 +2,7 @@
 // logical pixels, so the picture stays sharp at any device pixel ratio.
 #include "app/pages/birth_time/timeline_view.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 namespace orvano::app {
 namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("TimelineView", text); }
 
 constexpr int kNameWidth = 104;
 constexpr int kNearestWidth = 150;
@@ -89,7 +92,7 @@ void TimelineView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(QRect(birthX - 1, track.top() - 6, 2, track.height() + 6), kBirthColour);
   painter.setPen(kBirthColour);
   painter.drawText(QRect(birthX - 60, 0, 120, 14), Qt::AlignCenter,
-                   QStringLiteral("birth %1").arg(ClockTextWithSeconds(statedSecondOfDay_)));
+                   Tr("birth %1").arg(ClockTextWithSeconds(statedSecondOfDay_)));
 }
 
 void TimelineView::DrawAxis(QPainter& painter, const QRect& track) const {
@@ -99,9 +102,9 @@ void TimelineView::DrawAxis(QPainter& painter, const QRect& track) const {
   long long tick = start + ((step - ((start % step) + step) % step) % step);
   painter.setPen(Qt::black);
   painter.drawText(QRect(kMargin, 14, kNameWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Factor"));
+                   Tr("Factor"));
   painter.drawText(QRect(track.right() + kNearestGap, 14, kNearestWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Nearest change"));
+                   Tr("Nearest change"));
   for (; tick <= statedSecondOfDay_ + windowSeconds_; tick += step) {
     const int x = XOf(tick - statedSecondOfDay_, track);
     painter.fillRect(QRect(x, track.top() - 3, 1, track.height() + 3), kGridColour);
@@ -120,7 +123,7 @@ void TimelineView::DrawRow(QPainter& painter, const TimelineRow& row, int top, c
                    QString::fromStdString(row.name));
   painter.drawText(QRect(track.right() + kNearestGap, top, kNearestWidth, kRowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(row.nearest) + (row.fragile ? QStringLiteral("  FRAGILE") : QString()));
+                   QString::fromStdString(row.nearest) + (row.fragile ? Tr("  FRAGILE") : QString()));
   painter.setFont(font());
 
   for (std::size_t s = 0; s < row.segments.size(); ++s) {

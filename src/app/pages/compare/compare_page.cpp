@@ -32,13 +32,13 @@ QString BodyName(int body) { return Q(horoscope::names::kBodyName[static_cast<st
 // the Data page names them.
 QString AyanamsaItemName(horoscope::TAyanType ayanamsa) {
   switch (ayanamsa) {
-    case horoscope::taRaman: return QStringLiteral("BV Raman");
-    case horoscope::taLahiri: return QStringLiteral("Lahiri Corrected");
-    case horoscope::taKP: return QStringLiteral("Krishnamurthy");
-    case horoscope::taNone: return QStringLiteral("None");
+    case horoscope::taRaman: return Tr("BV Raman");
+    case horoscope::taLahiri: return Tr("Lahiri Corrected");
+    case horoscope::taKP: return Tr("Krishnamurthy");
+    case horoscope::taNone: return Tr("None");
     case horoscope::taStdAyan: break;
   }
-  return QStringLiteral("Standard Ayanamsa");
+  return Tr("Standard Ayanamsa");
 }
 
 // Degrees, minutes and seconds to 0.1" within the sign, and the sign: 07°43'21.4" Tau.
@@ -72,7 +72,7 @@ void SetRow(QTableWidget& table, int row, const QStringList& texts, bool marked 
 void FillLongitudes(QTableWidget& table, const an::ChartComparison& comparison) {
   table.setRowCount(1 + static_cast<int>(comparison.Bodies.size()));
   SetRow(table, 0,
-         {QStringLiteral("Ayanamsa"), QString::number(comparison.AyanamsaA, 'f', 6) + QChar(0xB0),
+         {Tr("Ayanamsa"), QString::number(comparison.AyanamsaA, 'f', 6) + QChar(0xB0),
           QString::number(comparison.AyanamsaB, 'f', 6) + QChar(0xB0),
           ArcSecondsText(an::ArcSecondsFromTo(comparison.AyanamsaA, comparison.AyanamsaB))});
   int row = 1;
@@ -96,7 +96,7 @@ void FillValues(QTableWidget& table, const an::ChartComparison& comparison) {
   }
   if (table.rowCount() == 0) {
     table.setRowCount(1);
-    table.setItem(0, 0, Cell(QStringLiteral("No body's derived value differs.")));
+    table.setItem(0, 0, Cell(Tr("No body's derived value differs.")));
     table.setSpan(0, 0, 1, table.columnCount());
   }
   FitToContents(table);
@@ -131,7 +131,7 @@ QString DifferencesText(const an::ChartComparison& comparison) {
     ++mahaEnds;
     mahaEndsDiffering += comparison.Dasa[i].Differs() ? 1 : 0;
   }
-  return Tr("%1 derived values differ (the marked rows of the first table below); the dasa balance %2; "
+  return Tr("%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; "
             "%3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa "
             "rows included, which are not listed.")
       .arg(values)
@@ -156,28 +156,28 @@ ComparePage FillComparePage(QWidget& page) {
   // The views scroll as one, each table showing all its rows.
   auto* contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(contents);
-  compare.LabelHeading = MakeReadableLabel(*contents, QStringLiteral("Comparison"));
-  ShowLine(*compare.LabelHeading, QStringLiteral("Press GO on the Data page to compare its chart under the "
+  compare.LabelHeading = MakeReadableLabel(*contents, Tr("Comparison"));
+  ShowLine(*compare.LabelHeading, Tr("Press GO on the Data page to compare its chart under the "
                                                 "Classic and the Precise ephemeris."));
   layout->addWidget(compare.LabelHeading);
   compare.TableLongitudes =
-      MakeFittedTable(*contents, QStringLiteral("Longitudes"),
-                      {QStringLiteral("Body"), QStringLiteral("Classic"), QStringLiteral("Precise"),
-                       QStringLiteral("Difference (\")")});
+      MakeFittedTable(*contents, Tr("Longitudes"),
+                      {Tr("Body"), Tr("Classic"), Tr("Precise"),
+                       Tr("Difference (\")")});
   compare.TableLongitudes->setAccessibleDescription(
-      QStringLiteral("The ayanamsa and each body's sidereal longitude, Precise minus Classic in arc seconds"));
+      Tr("The ayanamsa and each body's sidereal longitude, Precise minus Classic in arc seconds"));
   layout->addWidget(compare.TableLongitudes);
   compare.TableValues = MakeFittedTable(
-      *contents, QStringLiteral("Derived values that differ"),
-      {QStringLiteral("Body"), QStringLiteral("Value"), QStringLiteral("Classic"), QStringLiteral("Precise")});
+      *contents, Tr("Derived values that differ"),
+      {Tr("Body"), Tr("Value"), Tr("Classic"), Tr("Precise")});
   layout->addWidget(compare.TableValues);
-  compare.LabelBalance = MakeReadableLabel(*contents, QStringLiteral("Dasa balance"));
+  compare.LabelBalance = MakeReadableLabel(*contents, Tr("Dasa balance"));
   layout->addWidget(compare.LabelBalance);
   compare.TableDasa = MakeFittedTable(
-      *contents, QStringLiteral("Maha dasa ends"),
-      {QStringLiteral("Maha Classic"), QStringLiteral("Ends Classic"), QStringLiteral("Maha Precise"),
-       QStringLiteral("Ends Precise"), QStringLiteral("Shift (days)"), QString()});
-  compare.TableDasa->setAccessibleDescription(QStringLiteral("Rows marked with a star differ"));
+      *contents, Tr("Maha dasa ends"),
+      {Tr("Maha Classic"), Tr("Ends Classic"), Tr("Maha Precise"),
+       Tr("Ends Precise"), Tr("Shift (days)"), QString()});
+  compare.TableDasa->setAccessibleDescription(Tr("Rows marked with a star differ"));
   layout->addWidget(compare.TableDasa);
   layout->addStretch();
   auto* pageLayout = new QVBoxLayout(&page);
@@ -199,7 +199,7 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const auto counterpart = horoscope::PreciseCounterpart(ayanamsa);
   if (!counterpart) {
     Clear(page);
-    ShowLine(*page.LabelHeading, QStringLiteral("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
+    ShowLine(*page.LabelHeading, Tr("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
                                               "Lahiri Corrected, Krishnamurthy or None on the Data page to compare."));
     return;
   }
@@ -216,21 +216,21 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const horoscope::THorosVCL& precise = natalIsPrecise ? natal : other;
   if (!precise.Calculated) {
     Clear(page);
-    ShowLine(*page.LabelHeading, QStringLiteral("The Precise ephemeris cannot calculate this chart: %1.")
+    ShowLine(*page.LabelHeading, Tr("The Precise ephemeris cannot calculate this chart: %1.")
                                    .arg(QString::fromStdString(precise.FailureReason)));
     return;
   }
   const an::ChartComparison comparison = an::CompareCharts(classic, precise);
   QString heading =
-      QStringLiteral("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3")
+      Tr("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3")
           .arg(AyanamsaItemName(ayanamsa),
-               precise.Settings().Node == ephemeris::NodeKind::True ? QStringLiteral("true") : QStringLiteral("mean"),
+               precise.Settings().Node == ephemeris::NodeKind::True ? Tr("true") : Tr("mean"),
                DifferencesText(comparison));
   if (!comparison.HouseNote.empty()) heading += QLatin1Char(' ') + Q(comparison.HouseNote) + QLatin1Char('.');
   ShowLine(*page.LabelHeading, heading);
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);
-  ShowLine(*page.LabelBalance, QStringLiteral("Dasa balance: Classic %1, Precise %2%3")
+  ShowLine(*page.LabelBalance, Tr("Dasa balance: Classic %1, Precise %2%3")
                                  .arg(Q(comparison.Balance.A), Q(comparison.Balance.B),
                                       comparison.Balance.Differs() ? QStringLiteral("  *") : QString()));
   FillDasa(*page.TableDasa, comparison);

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,6 +19,7 @@
 
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
+#include "app/pages/match/wrapped_table.h"
 #include "app/pages/vargas/result_line.h"
 #include "app/widgets/fitted_table.h"
 
@@ -45,7 +44,7 @@ QString PointsText(double points) {
 QLineEdit* MakeEdit(QWidget& page, QFormLayout& form, const QString& caption, const QString& objectName) {
   auto* edit = new QLineEdit(&page);
   edit->setObjectName(objectName);
-  edit->setAccessibleName(QStringLiteral("Groom's ") + caption.toLower());
+  edit->setAccessibleName(Tr("Groom's ") + caption.toLower());
   form.addRow(caption, edit);
   return edit;
 }
@@ -76,79 +75,6 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
   FitToContents(table);
 }
 
-// The width a column is drawn at: a stretched last column fills the rest of
-// the table, which its header learns only some time after the table's resize.
-int DrawnWidth(const QTableWidget& table, int column) {
-  const int last = table.columnCount() - 1;
-  if (column != last || !table.horizontalHeader()->stretchLastSection()) return table.columnWidth(column);
-  int others = 0;
-  for (int c = 0; c < last; ++c) others += table.isColumnHidden(c) ? 0 : table.columnWidth(c);
-  return std::max(table.horizontalHeader()->minimumSectionSize(), table.width() - 2 * table.frameWidth() - others);
-}
-
-// The rows' heights and the table's own follow the width of its columns,
-// so that wrapped cells take the lines they need at any window width. The
-// lines are counted here: the view's own row hints look only at the
-// columns in sight, none before the table is first shown.
-void FitRowsToWidth(QTableWidget& table) {
-  const QFontMetrics metrics(table.font());
-  const int oneLine = table.verticalHeader()->defaultSectionSize();
-  const int padding = oneLine - metrics.height();
-  // The item view's text margins on both sides, as the style draws them.
-  const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
-  for (int row = 0; row < table.rowCount(); ++row) {
-    int height = oneLine;
-    for (int column = 0; column < table.columnCount(); ++column) {
-      const QTableWidgetItem* item = table.item(row, column);
-      if (item == nullptr) continue;
-      const QRect room(0, 0, std::max(1, DrawnWidth(table, column) - margins), 1 << 20);
-      height = std::max(height, metrics.boundingRect(room, Qt::TextWordWrap, item->text()).height() + padding);
-    }
-    table.setRowHeight(row, height);
-  }
-  const int frame = 2 * table.frameWidth();
-  table.setFixedHeight(table.horizontalHeader()->sizeHint().height() + table.verticalHeader()->length() + frame);
-}
-
-// Fits the rows again whenever the table's width changes.
-class RowsFollowResize final : public QObject {
- public:
-  explicit RowsFollowResize(QTableWidget& table) : QObject(&table), table_(table) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &table_ && event->type() == QEvent::Resize &&
-        static_cast<QResizeEvent*>(event)->oldSize().width() != table_.width())
-      FitRowsToWidth(table_);
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QTableWidget& table_;
-};
-
-// Columns wider than `maxWidth` wrap their cells; the table then grows in
-// height instead of width.
-void WrapWideColumns(QTableWidget& table, int maxWidth) {
-  static constexpr char kFollowing[] = "rowsFollowResize";
-  if (!table.property(kFollowing).toBool()) {
-    table.setProperty(kFollowing, true);
-    table.setWordWrap(true);
-    table.installEventFilter(new RowsFollowResize(table));
-  }
-  // The columns' own widths, before a stretched last column widens again.
-  QHeaderView& heading = *table.horizontalHeader();
-  const bool stretch = heading.stretchLastSection();
-  heading.setStretchLastSection(false);
-  int width = 0;
-  for (int column = 0; column < table.columnCount(); ++column) {
-    if (table.columnWidth(column) > maxWidth) table.setColumnWidth(column, maxWidth);
-    width += table.columnWidth(column);
-  }
-  heading.setStretchLastSection(stretch);
-  table.setMinimumWidth(width + 2 * table.frameWidth());
-  FitRowsToWidth(table);
-}
-
 QString PersonName(const QString& name) { return name.trimmed().isEmpty() ? Tr("unnamed") : name.trimmed(); }
 
 void SetPersonHeadings(QTableWidget& table, int firstPersonColumn, const QString& bride, const QString& groom) {
@@ -158,7 +84,7 @@ void SetPersonHeadings(QTableWidget& table, int firstPersonColumn, const QString
 
 QString BirthText(const horoscope::THorosVCL& chart) {
   const horoscope::BirthData& birth = chart.Input();
-  return QStringLiteral("%1-%2-%3 %4:%5, zone %6")
+  return Tr("%1-%2-%3 %4:%5, zone %6")
       .arg(birth.Year)
       .arg(birth.Month, 2, 10, QLatin1Char('0'))
       .arg(birth.Day, 2, 10, QLatin1Char('0'))
@@ -168,23 +94,23 @@ QString BirthText(const horoscope::THorosVCL& chart) {
 }
 
 QString DoshaText(const QString& name, const an::DoshaAdjustment& dosha) {
-  if (!dosha.dosha) return name + QStringLiteral(" dosha: none");
-  if (dosha.cancelledBy.empty()) return name + QStringLiteral(" dosha: present, not cancelled");
+  if (!dosha.dosha) return name + Tr(" dosha: none");
+  if (dosha.cancelledBy.empty()) return name + Tr(" dosha: present, not cancelled");
   QStringList rules;
   for (const an::DoshaCancellation rule : dosha.cancelledBy) rules << Q(an::NameOf(rule));
-  return name + QStringLiteral(" dosha: cancelled (") + rules.join(QStringLiteral("; ")) + QLatin1Char(')');
+  return name + Tr(" dosha: cancelled (") + rules.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
 QString MarsHouseText(const an::MarsFromReference& from) {
   QString text = QString::number(from.house);
-  if (from.afflicting) text += from.exempt ? QStringLiteral(" (afflicting, lifted)") : QStringLiteral(" (afflicting)");
+  if (from.afflicting) text += from.exempt ? Tr(" (afflicting, lifted)") : Tr(" (afflicting)");
   return text;
 }
 
 QString ExceptionsText(const an::MarsCheck& check) {
   QStringList names;
   for (const an::MarsException exception : check.exceptions) names << Q(an::NameOf(exception));
-  return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral("; "));
+  return names.isEmpty() ? Tr("none") : names.join(QStringLiteral("; "));
 }
 
 QWidget* BuildResults(QWidget& page, MatchPage& match) {
@@ -195,17 +121,17 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
   QFont bold = match.LabelHeading->font();
   bold.setBold(true);
   match.LabelHeading->setFont(bold);
-  match.TablePersons = MakeTable(*results, QStringLiteral("Birth stars"),
-                                 {QStringLiteral("Birth star"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)")});
-  match.TableKutas = MakeTable(*results, QStringLiteral("Kutas"),
-                               {QStringLiteral("Kuta"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)"),
-                                QStringLiteral("Points"), QStringLiteral("Maximum"), QStringLiteral("Meaning")});
-  match.LabelTotal = MakeReadableLabel(*results, QStringLiteral("Total"));
-  match.TablePoruthams = MakeTable(*results, QStringLiteral("Poruthams"),
-                                   {QStringLiteral("Porutham"), QStringLiteral("Agrees")});
-  match.LabelVerdict = MakeReadableLabel(*results, QStringLiteral("Verdict"));
-  match.TableMars = MakeTable(*results, QStringLiteral("Mars check"),
-                              {QStringLiteral("Mars"), QStringLiteral("A (bride)"), QStringLiteral("B (groom)")});
+  match.TablePersons = MakeTable(*results, Tr("Birth stars"),
+                                 {Tr("Birth star"), Tr("A (bride)"), Tr("B (groom)")});
+  match.TableKutas = MakeTable(*results, Tr("Kutas"),
+                               {Tr("Kuta"), Tr("A (bride)"), Tr("B (groom)"),
+                                Tr("Points"), Tr("Maximum"), Tr("Meaning")});
+  match.LabelTotal = MakeReadableLabel(*results, Tr("Total"));
+  match.TablePoruthams = MakeTable(*results, Tr("Poruthams"),
+                                   {Tr("Porutham"), Tr("Agrees")});
+  match.LabelVerdict = MakeReadableLabel(*results, Tr("Verdict"));
+  match.TableMars = MakeTable(*results, Tr("Mars check"),
+                              {Tr("Mars"), Tr("A (bride)"), Tr("B (groom)")});
   auto* lower = new QGridLayout;
   lower->addWidget(match.TablePoruthams, 0, 0);
   lower->addWidget(match.TableMars, 0, 1);
@@ -237,30 +163,30 @@ MatchPage FillMatchPage(QWidget& page) {
   auto* dateForm = new QFormLayout;
   auto* placeForm = new QFormLayout;
   match.EditName = MakeEdit(page, *dateForm, Tr("Name"), QStringLiteral("EditName"));
-  match.EditYear = MakeEdit(page, *dateForm, QStringLiteral("Year"), QStringLiteral("EditYear"));
-  match.EditMonth = MakeEdit(page, *dateForm, QStringLiteral("Month"), QStringLiteral("EditMonth"));
-  match.EditDay = MakeEdit(page, *dateForm, QStringLiteral("Day"), QStringLiteral("EditDay"));
-  match.EditHour = MakeEdit(page, *dateForm, QStringLiteral("Hour"), QStringLiteral("EditHour"));
-  match.EditMin = MakeEdit(page, *dateForm, QStringLiteral("Minute"), QStringLiteral("EditMin"));
-  match.EditTZ = MakeEdit(page, *placeForm, QStringLiteral("Time zone"), QStringLiteral("EditTZ"));
-  match.EditCorr = MakeEdit(page, *placeForm, QStringLiteral("Correction"), QStringLiteral("EditCorr"));
-  match.EditLat = MakeEdit(page, *placeForm, QStringLiteral("Latitude"), QStringLiteral("EditLat"));
-  match.EditLng = MakeEdit(page, *placeForm, QStringLiteral("Longitude"), QStringLiteral("EditLng"));
+  match.EditYear = MakeEdit(page, *dateForm, Tr("Year"), QStringLiteral("EditYear"));
+  match.EditMonth = MakeEdit(page, *dateForm, Tr("Month"), QStringLiteral("EditMonth"));
+  match.EditDay = MakeEdit(page, *dateForm, Tr("Day"), QStringLiteral("EditDay"));
+  match.EditHour = MakeEdit(page, *dateForm, Tr("Hour"), QStringLiteral("EditHour"));
+  match.EditMin = MakeEdit(page, *dateForm, Tr("Minute"), QStringLiteral("EditMin"));
+  match.EditTZ = MakeEdit(page, *placeForm, Tr("Time zone"), QStringLiteral("EditTZ"));
+  match.EditCorr = MakeEdit(page, *placeForm, Tr("Correction"), QStringLiteral("EditCorr"));
+  match.EditLat = MakeEdit(page, *placeForm, Tr("Latitude"), QStringLiteral("EditLat"));
+  match.EditLng = MakeEdit(page, *placeForm, Tr("Longitude"), QStringLiteral("EditLng"));
   match.EditCorr->setText(QStringLiteral("0.0"));
   match.ComboAyanamsa = new QComboBox(&page);
   match.ComboAyanamsa->setObjectName(QStringLiteral("ComboAyanamsa"));
-  match.ComboAyanamsa->setAccessibleName(QStringLiteral("Groom's ayanamsa"));
-  match.ComboAyanamsa->addItems({QStringLiteral("Standard Ayanamsa"), QStringLiteral("BV Raman"),
-                                 QStringLiteral("Lahiri Corrected"), QStringLiteral("Krishnamurthy"),
-                                 QStringLiteral("None")});
-  placeForm->addRow(QStringLiteral("Ayanamsa"), match.ComboAyanamsa);
+  match.ComboAyanamsa->setAccessibleName(Tr("Groom's ayanamsa"));
+  match.ComboAyanamsa->addItems({Tr("Standard Ayanamsa"), Tr("BV Raman"),
+                                 Tr("Lahiri Corrected"), Tr("Krishnamurthy"),
+                                 Tr("None")});
+  placeForm->addRow(Tr("Ayanamsa"), match.ComboAyanamsa);
   entry->addLayout(dateForm, 0, 0);
   entry->addLayout(placeForm, 0, 1);
   auto* buttons = new QVBoxLayout;
-  match.BtnLoad = MakeButton(page, QStringLiteral("&Open..."), QStringLiteral("BtnMatchLoad"));
-  match.BtnMatch = MakeButton(page, QStringLiteral("&Match"), QStringLiteral("BtnMatch"));
-  match.BtnPrint = MakeButton(page, QStringLiteral("&Print..."), QStringLiteral("BtnMatchPrint"));
-  match.BtnLoad->setAccessibleName(QStringLiteral("Open the groom's birth-data file"));
+  match.BtnLoad = MakeButton(page, Tr("&Open..."), QStringLiteral("BtnMatchLoad"));
+  match.BtnMatch = MakeButton(page, Tr("&Match"), QStringLiteral("BtnMatch"));
+  match.BtnPrint = MakeButton(page, Tr("&Print..."), QStringLiteral("BtnMatchPrint"));
+  match.BtnLoad->setAccessibleName(Tr("Open the groom's birth-data file"));
   buttons->addWidget(match.BtnLoad);
   buttons->addWidget(match.BtnMatch);
   buttons->addWidget(match.BtnPrint);
@@ -333,12 +259,12 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
   const an::NakshatraClasses& brideClasses = an::ClassesOfNakshatra(match.bride.star.nakshatra);
   const an::NakshatraClasses& groomClasses = an::ClassesOfNakshatra(match.groom.star.nakshatra);
   SetRows(*page.TablePersons,
-          {{QStringLiteral("Birth"), BirthText(bride), BirthText(groom)},
-           {QStringLiteral("Nakshatra"), Engine(bride.Nakshatra) + QStringLiteral(" pada ") + QString::number(match.bride.star.pada),
-            Engine(groom.Nakshatra) + QStringLiteral(" pada ") + QString::number(match.groom.star.pada)},
-           {QStringLiteral("Rashi"), Engine(bride.Rashi), Engine(groom.Rashi)},
-           {QStringLiteral("Lagna"), Engine(bride.Lagna), Engine(groom.Lagna)},
-           {QStringLiteral("Rajju"), Q(an::NameOf(brideClasses.rajju)), Q(an::NameOf(groomClasses.rajju))}});
+          {{Tr("Birth"), BirthText(bride), BirthText(groom)},
+           {Tr("Nakshatra"), Engine(bride.Nakshatra) + Tr(" pada ") + QString::number(match.bride.star.pada),
+            Engine(groom.Nakshatra) + Tr(" pada ") + QString::number(match.groom.star.pada)},
+           {Tr("Rashi"), Engine(bride.Rashi), Engine(groom.Rashi)},
+           {Tr("Lagna"), Engine(bride.Lagna), Engine(groom.Lagna)},
+           {Tr("Rajju"), Q(an::NameOf(brideClasses.rajju)), Q(an::NameOf(groomClasses.rajju))}});
 
   std::vector<QStringList> kutas;
   for (const an::KutaScore& kuta : match.ashtakoota.kutas)
@@ -347,27 +273,27 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
                      PointsText(kuta.maximum), Q(an::MeaningOf(kuta.kuta))});
   SetRows(*page.TableKutas, kutas);
   WrapWideColumns(*page.TableKutas, kWrapColumnWidth);
-  ShowLine(*page.LabelTotal, QStringLiteral("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
+  ShowLine(*page.LabelTotal, Tr("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
                                .arg(PointsText(match.ashtakoota.total),
-                                    DoshaText(QStringLiteral("Nadi"), match.ashtakoota.nadi),
-                                    DoshaText(QStringLiteral("Bhakoot"), match.ashtakoota.bhakoot),
+                                    DoshaText(Tr("Nadi"), match.ashtakoota.nadi),
+                                    DoshaText(Tr("Bhakoot"), match.ashtakoota.bhakoot),
                                     PointsText(match.ashtakoota.adjustedTotal)));
 
   std::vector<QStringList> poruthams;
   for (const an::PoruthamResult& result : match.poruthams.poruthams)
-    poruthams.push_back({Q(an::NameOf(result.porutham)), result.agrees ? QStringLiteral("yes") : QStringLiteral("no")});
+    poruthams.push_back({Q(an::NameOf(result.porutham)), result.agrees ? Tr("yes") : Tr("no")});
   SetRows(*page.TablePoruthams, poruthams);
 
   std::vector<QStringList> mars;
   for (std::size_t i = 0; i < an::kMarsReferenceCount; ++i)
-    mars.push_back({QStringLiteral("House from ") + Q(an::NameOf(match.bride.mars.fromReference[i].reference)),
+    mars.push_back({Tr("House from ") + Q(an::NameOf(match.bride.mars.fromReference[i].reference)),
                     MarsHouseText(match.bride.mars.fromReference[i]), MarsHouseText(match.groom.mars.fromReference[i])});
-  mars.push_back({QStringLiteral("Exceptions"), ExceptionsText(match.bride.mars), ExceptionsText(match.groom.mars)});
-  mars.push_back({QStringLiteral("Afflicted"), match.bride.mars.afflicted ? QStringLiteral("yes") : QStringLiteral("no"),
-                  match.groom.mars.afflicted ? QStringLiteral("yes") : QStringLiteral("no")});
+  mars.push_back({Tr("Exceptions"), ExceptionsText(match.bride.mars), ExceptionsText(match.groom.mars)});
+  mars.push_back({Tr("Afflicted"), match.bride.mars.afflicted ? Tr("yes") : Tr("no"),
+                  match.groom.mars.afflicted ? Tr("yes") : Tr("no")});
   SetRows(*page.TableMars, mars);
   WrapWideColumns(*page.TableMars, kWrapColumnWidth);
-  ShowLine(*page.LabelVerdict, QStringLiteral("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
+  ShowLine(*page.LabelVerdict, Tr("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
                                    .arg(match.poruthams.agreeing)
                                    .arg(Q(an::NameOf(match.poruthams.verdict)), Q(an::NameOf(match.marsBalance))));
 }

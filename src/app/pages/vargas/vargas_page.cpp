@@ -1,6 +1,7 @@
 // Building the "Vargas" page and filling its views.
 #include "app/pages/vargas/vargas_page.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,8 @@ namespace orvano::app {
 namespace {
 
 namespace an = orvano::analysis;
+
+QString Tr(const char* text) { return QCoreApplication::translate("VargasPage", text); }
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -78,7 +81,7 @@ void FillVargaTable(QTableWidget& table, const horoscope::THorosVCL& horoscope) 
 
 void FillCusps(QTableWidget& table, const an::HouseCusps& houses) {
   const bool sripati = houses.system == an::HouseSystem::Sripati;
-  table.setHorizontalHeaderItem(1, new QTableWidgetItem(sripati ? QStringLiteral("Middle") : QStringLiteral("Cusp")));
+  table.setHorizontalHeaderItem(1, new QTableWidgetItem(sripati ? Tr("Middle") : Tr("Cusp")));
   table.setColumnHidden(table.columnCount() - 1, !sripati);
   const auto cusps = an::KpCuspsOf(houses);
   table.setRowCount(static_cast<int>(cusps.size()));
@@ -109,7 +112,7 @@ void FillSignificators(QTableWidget& table, const horoscope::THorosVCL& horoscop
 }
 
 QString KpHeading(const an::HouseCusps& houses) {
-  QString text = QStringLiteral("KP: cusps and significators, %1 houses.").arg(Q(an::HouseSystemName(houses.system)));
+  QString text = Tr("KP: cusps and significators, %1 houses.").arg(Q(an::HouseSystemName(houses.system)));
   if (!houses.note.empty()) text += QLatin1Char(' ') + QString::fromStdString(houses.note) + QLatin1Char('.');
   return text;
 }
@@ -122,31 +125,31 @@ VargasPage FillVargasPage(QWidget& page) {
   auto* contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(contents);
   vargas.LabelLegend = new QLabel(
-      QStringLiteral("Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign "
+      Tr("Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign "
                      "(blue). Vimsopaka: the strength over the sixteen divisions, out of 20."),
       contents);
   vargas.LabelLegend->setObjectName(QStringLiteral("Legend"));
   vargas.LabelLegend->setWordWrap(true);
   layout->addWidget(vargas.LabelLegend);
 
-  QStringList divisions = {QStringLiteral("Body")};
+  QStringList divisions = {Tr("Body")};
   for (const int n : horoscope::kDivisionNumbers) divisions << QStringLiteral("D%1").arg(n);
-  divisions << QStringLiteral("Vimsopaka");
-  vargas.TableVargas = MakeFittedTable(*contents, QStringLiteral("Varga table"), divisions);
+  divisions << Tr("Vimsopaka");
+  vargas.TableVargas = MakeFittedTable(*contents, Tr("Varga table"), divisions);
   layout->addWidget(vargas.TableVargas);
 
-  vargas.LabelKp = MakeReadableLabel(*contents, QStringLiteral("KP house system"));
+  vargas.LabelKp = MakeReadableLabel(*contents, Tr("KP house system"));
   layout->addWidget(vargas.LabelKp);
-  vargas.TableCusps = MakeFittedTable(*contents, QStringLiteral("KP cusps"),
-                                {QStringLiteral("House"), QStringLiteral("Cusp"), QStringLiteral("Sign Lord"),
-                                 QStringLiteral("Star Lord"), QStringLiteral("Sub Lord"), QStringLiteral("Sub-Sub Lord"),
-                                 QStringLiteral("Begins")});
+  vargas.TableCusps = MakeFittedTable(*contents, Tr("KP cusps"),
+                                {Tr("House"), Tr("Cusp"), Tr("Sign Lord"),
+                                 Tr("Star Lord"), Tr("Sub Lord"), Tr("Sub-Sub Lord"),
+                                 Tr("Begins")});
   vargas.TableSignificators =
-      MakeFittedTable(*contents, QStringLiteral("Significators"),
-                {QStringLiteral("House"), QStringLiteral("Level 1"), QStringLiteral("Level 2"),
-                 QStringLiteral("Level 3"), QStringLiteral("Level 4")});
+      MakeFittedTable(*contents, Tr("Significators"),
+                {Tr("House"), Tr("Level 1"), Tr("Level 2"),
+                 Tr("Level 3"), Tr("Level 4")});
   vargas.TableSignificators->setAccessibleDescription(
-      QStringLiteral("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
+      Tr("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
                      "of the house's lord, 4 that lord"));
   layout->addWidget(vargas.TableCusps);
   vargas.Ruling = FillRulingPlanetsPart(*contents, *layout);
