@@ -117,6 +117,13 @@ TEST_P(MarkedCellTest, MarkedCellsReachFourAndAHalfToOne) {
     }
   }
   EXPECT_GT(marked, 10);
+  const QByteArray shots = qgetenv("ORVANO_SHOTS_DIR");
+  if (!shots.isEmpty()) {
+    for (QTableWidget* table : {form->Vargas.TableVargas, form->Compare.TableDasa})
+      table->grab().save(QStringLiteral("%1/%2-%3.png")
+                             .arg(QString::fromLocal8Bit(shots), table->objectName().replace(QLatin1Char(' '), QLatin1Char('-')),
+                                  QString::fromUtf8(GetParam().name)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, MarkedCellTest,

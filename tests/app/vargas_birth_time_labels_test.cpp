@@ -123,6 +123,8 @@ TEST_F(PageLabelsTest, APolarChartsStatusLineIsNotCut) {
   EXPECT_LE(needed.height(), status.height());
   // And the line ends within the window.
   EXPECT_LE(status.mapTo(form.get(), QPoint(status.width(), 0)).x(), form->width());
+  const QByteArray shots = qgetenv("ORVANO_SHOTS_DIR");
+  if (!shots.isEmpty()) form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/BirthTime-polar-default.png"));
 }
 
 }  // namespace
