@@ -43,6 +43,12 @@ QDateTime WallClockOfBirthZone(const chart::Clock& clock, double zone) {
   return QDateTime(QDate(wall.year, wall.month, wall.day), QTime(wall.hour, wall.minute, wall.second), Qt::UTC);
 }
 
+// K. S. Krishnamurti, KP Reader VI (Horary Astrology), on the ruling
+// planets: the lords of the weekday, of the Moon's sign and star and of the
+// Lagna's sign and star at the moment of judgement, for the place where the
+// judgement is made. The page has no place box of its own, so it judges at
+// the birth place and its line says so; the weekday is the civil one that
+// RulingPlanetsOf reads (some KP writers begin it at sunrise instead).
 void ShowJudgement(RulingPlanetsPart& part) {
   const auto& natal = part.source->natal;
   if (!natal || !natal->Calculated) return;
