@@ -9,6 +9,7 @@
 #include "analysis/result_layout.h"
 #include "app/widgets/chart_control.h"
 #include "app/widgets/form_widgets.h"
+#include "app/widgets/growing_layout.h"
 #include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
@@ -107,13 +108,11 @@ chart::TRashi& ChartsPage::Divisional() const { return RashiDivisional->Rashi();
 void ChartsPage::FillDasaList(const horoscope::THorosVCL& natal) {
   FillReportList(ListViewDasa, DasaRows(natal));
   LabelBalDasa->setText(DasaSummary(natal));
-  LabelBalDasa->adjustSize();
 }
 
 void ChartsPage::FillAshtakList(const horoscope::THorosVCL& natal) {
   FillReportList(ListViewAshtak, AshtakRows(natal));
   LabelBalDasa->setText(DasaSummary(natal));
-  LabelBalDasa->adjustSize();
 }
 
 // The caption takes its line from the chart's foot, so nothing else on the page moves.
@@ -121,7 +120,11 @@ void ChartsPage::ShowEphemerisCaption(const horoscope::THorosVCL& natal) {
   const QString caption = EphemerisCaption(natal);
   LabelEphemeris->setText(caption);
   LabelEphemeris->setVisible(!caption.isEmpty());
-  RashiMain->setGeometry(caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight));
+  const QRect chartArea = caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight);
+  if (Layout != nullptr)
+    Layout->SetClassicRect(RashiMain, chartArea);
+  else
+    RashiMain->setGeometry(chartArea);
 }
 
 }  // namespace orvano::app

@@ -1,0 +1,155 @@
+#include "app/widgets/page_tabs.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <algorithm>
+
+namespace orvano::app {
+namespace {
+
+QStyleOptionTab TabOption(const PageTab& tab) {
+  QStyleOptionTab option;
+  option.initFrom(&tab);
+  option.text = tab.text();
+  option.shape = QTabBar::RoundedNorth;
+  option.position = QStyleOptionTab::Middle;
+  option.state &= ~QStyle::State_HasFocus;
+  if (tab.isChecked()) option.state |= QStyle::State_Selected;
+  if (tab.hasFocus()) option.state |= QStyle::State_HasFocus;
+  return option;
+}
+
+}  // namespace
+
+QSize PageStack::sizeHint() const {
+  return QTabWidget::sizeHint() - QSize(0, !tabBar()->isHidden() ? 0 : tabBar()->sizeHint().height());
+}
+
+QSize PageStack::minimumSizeHint() const {
+  return QTabWidget::minimumSizeHint() - QSize(0, !tabBar()->isHidden() ? 0 : tabBar()->minimumSizeHint().height());
+}
+
+PageTab::PageTab(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+  setText(caption);
+  setCheckable(true);
+  setAutoExclusive(true);
+}
+
+QSize PageTab::sizeHint() const {
+  const QStyleOptionTab option = TabOption(*this);
+  const QFontMetrics metrics = fontMetrics();
+  const int spacing = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+  const QSize contents(metrics.horizontalAdvance(text()) + spacing,
+                       metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
+  return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+}
+
+void PageTab::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionTab option = TabOption(*this);
+  painter.drawControl(QStyle::CE_TabBarTab, option);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(3, 3, -3, -1);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+void PageTab::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: emit StepAsked(-1); return;
+    case Qt::Key_Right:
+    case Qt::Key_Down: emit StepAsked(1); return;
+    default: QAbstractButton::keyPressEvent(event);
+  }
+}
+
+PageTabs::PageTabs(QTabWidget& pages, QWidget* parent) : QWidget(parent), pages_(pages) {
+  setObjectName(QStringLiteral("PageTabs"));
+  setAccessibleName(tr("Pages"));
+  setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::TabWidget));
+  QSizePolicy policy = sizePolicy();
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  pages.tabBar()->hide();
+  const int count = pages.count();
+  for (int index = 0; index < count; ++index) {
+    auto* tab = new PageTab(pages.tabText(index), this);
+    tab->setAccessibleName(pages.tabText(index));
+    tab->setAccessibleDescription(tr("Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or "
+                                     "Ctrl+Page Up change the page").arg(index + 1).arg(count));
+    connect(tab, &PageTab::clicked, &pages, [&pages, index] { pages.setCurrentIndex(index); });
+    connect(tab, &PageTab::StepAsked, this, [this](int step) { Step(step); });
+    tabs_ << tab;
+  }
+  connect(&pages, &QTabWidget::currentChanged, this, [this](int index) { ShowCurrent(index); });
+  ShowCurrent(pages.currentIndex());
+}
+
+void PageTabs::Step(int step) {
+  const int count = pages_.count();
+  if (count == 0) return;
+  pages_.setCurrentIndex(((pages_.currentIndex() + step) % count + count) % count);
+  if (PageTab* tab = Tab(pages_.currentIndex())) tab->setFocus(Qt::TabFocusReason);
+}
+
+// Only the current page's size counts for the window: a page shown later
+// may ask for more room, and the window scrolls it then.
+void PageTabs::ShowCurrent(int index) {
+  for (int i = 0; i < pages_.count(); ++i) {
+    const QSizePolicy::Policy policy = i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    pages_.widget(i)->setSizePolicy(policy, policy);
+  }
+  for (int i = 0; i < Count(); ++i) {
+    tabs_[i]->setChecked(i == index);
+    tabs_[i]->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+QList<QRect> PageTabs::Places(int width) const {
+  QList<QRect> places;
+  int x = 0;
+  int y = 0;
+  int rowHeight = 0;
+  for (const PageTab* tab : tabs_) {
+    const QSize size = tab->sizeHint();
+    if (x > 0 && x + size.width() > width) {
+      x = 0;
+      y += rowHeight;
+      rowHeight = 0;
+    }
+    places << QRect(QPoint(x, y), size);
+    x += size.width();
+    rowHeight = std::max(rowHeight, size.height());
+  }
+  return places;
+}
+
+int PageTabs::heightForWidth(int width) const {
+  int bottom = 0;
+  for (const QRect& place : Places(width)) bottom = std::max(bottom, place.bottom() + 1);
+  return bottom;
+}
+
+QSize PageTabs::sizeHint() const {
+  int width = 0;
+  for (const PageTab* tab : tabs_) width += tab->sizeHint().width();
+  return {width, heightForWidth(width)};
+}
+
+QSize PageTabs::minimumSizeHint() const {
+  int widest = 0;
+  for (const PageTab* tab : tabs_) widest = std::max(widest, tab->sizeHint().width());
+  return {widest, heightForWidth(widest)};
+}
+
+void PageTabs::resizeEvent(QResizeEvent*) {
+  const QList<QRect> places = Places(width());
+  for (int i = 0; i < Count(); ++i) tabs_[i]->setGeometry(places[i]);
+}
+
+}  // namespace orvano::app
