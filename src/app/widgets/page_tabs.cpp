@@ -46,6 +46,11 @@ QSize PageTab::sizeHint() const {
   return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
 }
 
+QSize PageTab::CompactSize() const {
+  constexpr int kCompactSpacing = 10;
+  return {fontMetrics().horizontalAdvance(text()) + kCompactSpacing, sizeHint().height()};
+}
+
 void PageTab::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionTab option = TabOption(*this);
@@ -111,12 +116,15 @@ void PageTabs::ShowCurrent(int index) {
 }
 
 QList<QRect> PageTabs::Places(int width) const {
+  int naturalWidth = 0;
+  for (const PageTab* tab : tabs_) naturalWidth += tab->sizeHint().width();
+  const bool compact = naturalWidth > width;
   QList<QRect> places;
   int x = 0;
   int y = 0;
   int rowHeight = 0;
   for (const PageTab* tab : tabs_) {
-    const QSize size = tab->sizeHint();
+    const QSize size = compact ? tab->CompactSize() : tab->sizeHint();
     if (x > 0 && x + size.width() > width) {
       x = 0;
       y += rowHeight;
@@ -143,7 +151,7 @@ QSize PageTabs::sizeHint() const {
 
 QSize PageTabs::minimumSizeHint() const {
   int widest = 0;
-  for (const PageTab* tab : tabs_) widest = std::max(widest, tab->sizeHint().width());
+  for (const PageTab* tab : tabs_) widest = std::max(widest, tab->CompactSize().width());
   return {widest, heightForWidth(widest)};
 }
 

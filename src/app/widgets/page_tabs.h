@@ -27,7 +27,10 @@ class PageTab : public QAbstractButton {
 
  public:
   PageTab(const QString& caption, QWidget* parent);
+  // As the style spaces a tab bar's tabs.
   QSize sizeHint() const override;
+  // With the least room around the caption that keeps it readable.
+  QSize CompactSize() const;
 
  signals:
   // An arrow key asked for the page `step` away.
@@ -59,7 +62,8 @@ class PageTabs : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Each tab's place when the tabs flow in rows `width` wide.
+  // Each tab's place in `width`: one row of tabs as the style spaces them
+  // while they fit, else one row of compact tabs, else rows of compact tabs.
   QList<QRect> Places(int width) const;
   void ShowCurrent(int index);
 

@@ -10,6 +10,7 @@
 #include "app/widgets/chart_control.h"
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/growing_layout.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
@@ -68,7 +69,8 @@ void NameControls(const ChartsPage& p) {
   NameForAssistiveTools(p.RashiMain, QStringLiteral("Natal chart"));
   NameForAssistiveTools(p.RashiTransit, QStringLiteral("Transit chart"));
   NameForAssistiveTools(p.RashiDivisional, QStringLiteral("Divisional chart"));
-  NameForAssistiveTools(p.LabelEphemeris, QStringLiteral("Ephemeris of the natal chart"));
+  MakeResultLine(*p.LabelEphemeris, QStringLiteral("Ephemeris of the natal chart"));
+  MakeResultLine(*p.LabelBalDasa, QStringLiteral("Dasa balance"));
   NameForAssistiveTools(p.ListViewDasa, QStringLiteral("Dasa periods"),
        QStringLiteral("Maha dasa, antar dasa and the date each period ends"));
   NameForAssistiveTools(p.ListViewAshtak, QStringLiteral("Ashtak Varga Chart"),

@@ -19,6 +19,9 @@ namespace an = orvano::analysis;
 
 // The panel's groups are Arial 8 points; the title sits left of "Divisional Chart".
 constexpr int kFontPixels = 11;
+// The drop-downs take the panel's own Arial 7 points, in which the longest
+// division's name ("D24 Chaturvimsamsa") fits the panel's width.
+constexpr int kComboFontPixels = 9;
 constexpr int kTitleLeft = 4;
 constexpr int kTitleTop = 512;
 constexpr int kTitleWidth = 280;
@@ -40,9 +43,10 @@ QComboBox* MakeCombo(QWidget& parent, const QString& name, const QString& access
   combo->setObjectName(name);
   combo->setAccessibleName(accessibleName);
   QFont font = combo->font();
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(kComboFontPixels);
   combo->setFont(font);
   combo->addItems(items);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   combo->setFocusPolicy(Qt::StrongFocus);
   return combo;
 }
@@ -101,7 +105,7 @@ MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& second
   choices.LabelHousesNote->setVisible(false);
 
   if (auto* layout = qobject_cast<QBoxLayout*>(panel.layout())) {
-    constexpr int kMargin = 4;
+    constexpr int kMargin = 2;
     auto* column = new QVBoxLayout;
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     for (QWidget* widget : {static_cast<QWidget*>(choices.LabelDivisions), static_cast<QWidget*>(choices.ComboDivisions),
