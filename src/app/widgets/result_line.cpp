@@ -44,6 +44,11 @@ void MakeResultLine(QLabel& line, const QString& name) {
   }();
   (void)factoryInstalled;
   line.setProperty(kResultLineProperty, true);
+  // A label announces its first text as it is made, which may have given it
+  // the plain label's interface already; that one gives way.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&line);
+      made != nullptr && dynamic_cast<ResultLineAccessible*>(made) == nullptr)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
   line.setAccessibleName(name);
 }
 

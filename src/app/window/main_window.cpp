@@ -114,12 +114,21 @@ void TFormOrvano::BuildPages(const ChartControlSetup& charts) {
     auto* sheet = new QWidget;
     PageControlMain->addTab(sheet, QCoreApplication::translate("PageList", entry.caption));
     entry.build(*this, *sheet, charts);
+    // A page placed by the pixel without a layout keeps the room its
+    // controls were placed in; the window scrolls it when smaller.
+    if (sheet->layout() == nullptr) {
+      const QRect placed = sheet->childrenRect();
+      sheet->setMinimumSize(placed.right() + 1, placed.bottom() + 1);
+    }
   }
   Navigation = new PageTabs(*PageControlMain, this);
 }
 
 void TFormOrvano::LayOutWindow() {
   PageScroll = MakeScrollArea(*this, *PageControlMain, QStringLiteral("PageScroll"));
+  // A page of another size shown: the scroll area sizes the pages anew.
+  connect(PageControlMain, &QTabWidget::currentChanged, PageScroll,
+          [this] { QCoreApplication::postEvent(PageScroll, new QEvent(QEvent::LayoutRequest)); });
   PanelScroll = MakeScrollArea(*this, *Panel.PanelRight, QStringLiteral("PanelScroll"));
   PanelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   PanelScroll->setFixedWidth(kPanelWidth);

@@ -105,9 +105,10 @@ MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& second
   choices.LabelHousesNote->setVisible(false);
 
   if (auto* layout = qobject_cast<QBoxLayout*>(panel.layout())) {
-    constexpr int kMargin = 2;
+    // The drop-downs take the panel's whole width inside its bevel.
+    constexpr int kMargin = 4;
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setContentsMargins(0, kMargin, 0, kMargin);
     for (QWidget* widget : {static_cast<QWidget*>(choices.LabelDivisions), static_cast<QWidget*>(choices.ComboDivisions),
                             static_cast<QWidget*>(choices.LabelHouses), static_cast<QWidget*>(choices.ComboHouses),
                             static_cast<QWidget*>(choices.LabelHousesNote)})
