@@ -91,10 +91,10 @@ void TFormOrvano::BuildWindow() {
   setPalette(background);
   setAutoFillBackground(true);
 
-  Panel = BuildRightPanel(*this, font);
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
   BuildPages(charts);
+  Panel = BuildRightPanel(*this, font);
   if (services_.links != nullptr) {
     for (TURL* link : About.Links) link->SetLinkOpener(*services_.links);
     About.urlhelp->SetLinkOpener(*services_.links);
@@ -108,12 +108,15 @@ void TFormOrvano::BuildWindow() {
 }
 
 void TFormOrvano::BuildPages(const ChartControlSetup& charts) {
-  PageControlMain = new PageStack;
+  PageControlMain = new PageStack(this);
   PageControlMain->setAccessibleName(QStringLiteral("Pages"));
-  for (const PageListEntry& entry : PageList()) {
-    auto* sheet = new QWidget;
-    PageControlMain->addTab(sheet, QCoreApplication::translate("PageList", entry.caption));
-    entry.build(*this, *sheet, charts);
+  for (const PageListEntry& entry : PageList())
+    PageControlMain->addTab(new QWidget, QCoreApplication::translate("PageList", entry.caption));
+  // The tabs come first in the Tab chain, then the pages' controls, then the right panel.
+  Navigation = new PageTabs(*PageControlMain, this);
+  for (int index = 0; index < PageControlMain->count(); ++index) {
+    QWidget* sheet = PageControlMain->widget(index);
+    PageList()[static_cast<std::size_t>(index)].build(*this, *sheet, charts);
     // A page placed by the pixel without a layout keeps the room its
     // controls were placed in; the window scrolls it when smaller.
     if (sheet->layout() == nullptr) {
@@ -121,7 +124,6 @@ void TFormOrvano::BuildPages(const ChartControlSetup& charts) {
       sheet->setMinimumSize(placed.right() + 1, placed.bottom() + 1);
     }
   }
-  Navigation = new PageTabs(*PageControlMain, this);
 }
 
 void TFormOrvano::LayOutWindow() {
