@@ -53,8 +53,13 @@ QSize PageTab::CompactSize() const {
 
 void PageTab::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
-  QStyleOptionTab option = TabOption(*this);
-  painter.drawControl(QStyle::CE_TabBarTab, option);
+  const QStyleOptionTab option = TabOption(*this);
+  // The style's shape, and the caption centred in the whole tab: the style
+  // would keep its own margins and cut the caption of a compact tab.
+  painter.drawControl(QStyle::CE_TabBarTabShape, option);
+  QRect caption = rect();
+  if (isChecked()) caption.setBottom(caption.bottom() - style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, &option, this));
+  painter.drawItemText(caption, Qt::AlignCenter | Qt::TextHideMnemonic, palette(), isEnabled(), text(), QPalette::WindowText);
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
