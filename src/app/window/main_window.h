@@ -2,7 +2,9 @@
 // panel and wires them: GO calculates the natal, divisional and transit
 // charts from the "Data" page and fills the result views; the right panel
 // chooses how the charts are drawn. The window opens on the chart of the
-// present moment.
+// present moment. Its pages are those of the page list (page_list.cpp),
+// under page tabs that hold them all; the window can be resized, and
+// remembers its size, place and maximised state.
 //
 // Each page builds, names and lays out its own controls, which keep their
 // traditional names as members of the page objects (`form.Data.EditLat`),
