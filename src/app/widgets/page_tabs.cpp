@@ -23,12 +23,13 @@ QStyleOptionTab TabOption(const PageTab& tab) {
 
 }  // namespace
 
+// A tab widget counts its tab bar's height even while the bar is hidden.
 QSize PageStack::sizeHint() const {
-  return QTabWidget::sizeHint() - QSize(0, !tabBar()->isHidden() ? 0 : tabBar()->sizeHint().height());
+  return QTabWidget::sizeHint() - QSize(0, tabBar()->isHidden() ? tabBar()->sizeHint().height() : 0);
 }
 
 QSize PageStack::minimumSizeHint() const {
-  return QTabWidget::minimumSizeHint() - QSize(0, !tabBar()->isHidden() ? 0 : tabBar()->minimumSizeHint().height());
+  return QTabWidget::minimumSizeHint() - QSize(0, tabBar()->isHidden() ? tabBar()->minimumSizeHint().height() : 0);
 }
 
 PageTab::PageTab(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
@@ -47,6 +48,7 @@ QSize PageTab::sizeHint() const {
 }
 
 QSize PageTab::CompactSize() const {
+  // Five pixels either side keep neighbouring captions apart.
   constexpr int kCompactSpacing = 10;
   return {fontMetrics().horizontalAdvance(text()) + kCompactSpacing, sizeHint().height()};
 }
@@ -81,8 +83,7 @@ void PageTab::keyPressEvent(QKeyEvent* event) {
 PageTabs::PageTabs(QTabWidget& pages, QWidget* parent) : QWidget(parent), pages_(pages) {
   setObjectName(QStringLiteral("PageTabs"));
   setAccessibleName(tr("Pages"));
-  setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::TabWidget));
-  QSizePolicy policy = sizePolicy();
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::TabWidget);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   pages.tabBar()->hide();

@@ -1,17 +1,16 @@
 #include "app/window/main_window.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QBoxLayout>
-#include <QScrollArea>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include "app/pages/charts/chart_sheet_birth_data.h"
@@ -20,16 +19,17 @@
 #include "app/platform/error_handler.h"
 #include "app/platform/http_fetcher.h"
 #include "app/platform/window_geometry.h"
-#include "app/widgets/page_tabs.h"
-#include "app/window/page_list.h"
 #include "app/pages/charts/charts_growth.h"
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
 #include "app/widgets/chart_context_menu.h"
 #include "app/widgets/chart_control.h"
 #include "app/widgets/chart_print.h"
+#include "app/widgets/fitted_table.h"
+#include "app/widgets/page_tabs.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/turl.h"
 #include "app/window/desktop_files.h"
+#include "app/window/page_list.h"
 #include "app/window/resources.h"
 #include "app/window/window_shortcuts.h"
 #include "chart/rashi.h"
@@ -47,16 +47,6 @@ constexpr int kFontPixels = 11;
 // Smaller than this the window would show little but scroll bars; a screen
 // of 1400 × 900 at 200 % (700 × 450) still holds it.
 constexpr QSize kMinimumWindowSize(480, 360);
-
-QScrollArea* MakeScrollArea(QWidget& window, QWidget& contents, const QString& name) {
-  auto* scroll = new QScrollArea(&window);
-  scroll->setObjectName(name);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setWidget(&contents);
-  return scroll;
-}
 
 }  // namespace
 
@@ -127,11 +117,11 @@ void TFormOrvano::BuildPages(const ChartControlSetup& charts) {
 }
 
 void TFormOrvano::LayOutWindow() {
-  PageScroll = MakeScrollArea(*this, *PageControlMain, QStringLiteral("PageScroll"));
+  PageScroll = MakePageScrollArea(*this, *PageControlMain, QStringLiteral("PageScroll"));
   // A page of another size shown: the scroll area sizes the pages anew.
   connect(PageControlMain, &QTabWidget::currentChanged, PageScroll,
           [this] { QCoreApplication::postEvent(PageScroll, new QEvent(QEvent::LayoutRequest)); });
-  PanelScroll = MakeScrollArea(*this, *Panel.PanelRight, QStringLiteral("PanelScroll"));
+  PanelScroll = MakePageScrollArea(*this, *Panel.PanelRight, QStringLiteral("PanelScroll"));
   PanelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   PanelScroll->setFixedWidth(kPanelWidth);
   // The panel takes the scroll area's width, as it took its classic 124 pixels.

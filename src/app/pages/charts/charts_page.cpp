@@ -122,11 +122,8 @@ void ChartsPage::ShowEphemerisCaption(const horoscope::THorosVCL& natal) {
   const QString caption = EphemerisCaption(natal);
   LabelEphemeris->setText(caption);
   LabelEphemeris->setVisible(!caption.isEmpty());
-  const QRect chartArea = caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight);
-  if (Layout != nullptr)
-    Layout->SetClassicRect(RashiMain, chartArea);
-  else
-    RashiMain->setGeometry(chartArea);
+  Layout->SetClassicRect(RashiMain,
+                         caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight));
 }
 
 }  // namespace orvano::app

@@ -37,7 +37,8 @@ struct ChartsPage {
   // Under the natal chart, which gives it room, while the natal chart is
   // Precise: names the ephemeris and the node. Hidden with Classic.
   QLabel* LabelEphemeris = nullptr;
-  // The page's layout, once the page is complete (charts_growth.h).
+  // The page's layout, given once the page is complete (charts_growth.h),
+  // before the first ShowEphemerisCaption.
   GrowingLayout* Layout = nullptr;
 
   // The chart component inside each chart control.
