@@ -139,6 +139,30 @@ TEST_F(WindowLayoutTest, MoreDivisionsIsAsWideAsItsLongestEntry) {
   }
 }
 
+// The Data page was drawn for a lower window; at the default height its chart
+// takes the room that stood empty under GO.
+TEST_F(WindowLayoutTest, DataPageFillsTheDefaultHeight) {
+  ShowAt(kDefaultWindowWidth, kDefaultWindowHeight);
+  ShowPage(kPageData);
+  const int pageHeight = form->TabSheetData->height();
+  EXPECT_GT(form->Data.RashiFront->height(), 249 + pageHeight / 8);
+  EXPECT_GT(form->Data.BtnGo->geometry().bottom(), pageHeight * 7 / 8);
+  EXPECT_LE(form->Data.BtnGo->geometry().bottom(), pageHeight);
+  // The boxes keep their order under the chart.
+  EXPECT_LT(form->Data.RashiFront->geometry().bottom(), form->Data.LabelNow->geometry().top());
+  EXPECT_LT(form->Data.LabelNow->geometry().bottom(), form->Data.EditName->geometry().top());
+}
+
+// The right panel's groups are as high as their items; the room left over
+// lies below its last control.
+TEST_F(WindowLayoutTest, RightPanelGroupsAreNotStretched) {
+  ShowAt(kDefaultWindowWidth, kDefaultWindowHeight);
+  const RadioGroup& aspects = *form->Panel.RadioGroupAspects;
+  EXPECT_LE(aspects.height(), aspects.sizeHint().height());
+  EXPECT_EQ(aspects.geometry().bottom() + 1, form->Panel.RadioGroupChart->geometry().top());
+  EXPECT_LT(form->ChartChoices.ComboHouses->geometry().bottom(), form->Panel.PanelRight->height() * 2 / 3);
+}
+
 TEST(GrownRect, SharesTheExtraRoomByEdge) {
   const QRect classic(10, 20, 100, 50);
   EXPECT_EQ(GrownRect(classic, {}, {200, 100}), classic);
