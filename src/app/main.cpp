@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   orvano::chart::SystemClock clock;
   TFormOrvano form(FormServices{clock, messages});
   messages.SetOwner(&form);
+  form.RestoreWindowGeometry();
   form.show();
   // A birth-data file named on the command line (a file manager opening an
   // .orv file) is loaded into the boxes as "Open..." does.

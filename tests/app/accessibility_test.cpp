@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -16,6 +15,7 @@
 #include "app/window/main_window.h"
 #include "app/widgets/turl.h"
 #include "chart/rashi_widget.h"
+#include "app/widgets/page_tabs.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -198,9 +198,9 @@ TEST_F(AccessibilityTest, CtrlTabChangesPageFromAnyControl) {
   EXPECT_EQ(pages->currentIndex(), pages->count() - 1);
 
   // The page tabs' own arrow keys.
-  QTabBar* tabs = pages->tabBar();
-  FocusByKeyboard(tabs);
-  Press(tabs, Qt::Key_Left);
+  QWidget* tab = form->Navigation->Tab(pages->currentIndex());
+  FocusByKeyboard(tab);
+  Press(tab, Qt::Key_Left);
   EXPECT_EQ(pages->currentIndex(), pages->count() - 2);
 }
 

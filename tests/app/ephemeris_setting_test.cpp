@@ -1,6 +1,7 @@
 // The Data page's ephemeris and node choice: Classic by default and then
 // nothing changes; Precise calculates the charts of GO with the precise
 // ephemeris and captions the natal chart; the choice outlives the window.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -141,6 +142,95 @@ TEST_F(FormTest, AnUnknownRememberedChoiceKeepsTheDefault) {
   EXPECT_EQ(restarted.Data.Ephemeris.rgNode->ItemIndex(), 0);
   EXPECT_FALSE(restarted.Data.Ephemeris.rgNode->isEnabled());
 }
+
+// A window opened on the settings file, as at the next start.
+class RestartTest : public FormTest {
+ protected:
+  std::unique_ptr<TFormOrvano> Restart() {
+    form.reset();
+    settings.sync();
+    return std::make_unique<TFormOrvano>(FormServices{clock, messages, &files, &http, &links, &settings});
+  }
+};
+
+// Precise was remembered with Lahiri; the next start offers GO that pair.
+TEST_F(RestartTest, APreciseEphemerisIsRememberedWithItsAyanamsa) {
+  form->Data.rgAyanamsa->Item(2)->click();
+  form->Data.Ephemeris.rgEphemeris->Item(1)->click();
+  form = Restart();
+  EXPECT_EQ(form->Data.Ephemeris.rgEphemeris->ItemIndex(), 1);
+  EXPECT_EQ(form->Data.rgAyanamsa->ItemIndex(), 2);
+  PressGo();
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+  EXPECT_EQ(form->Charts.Main().Horoscope()->Settings().Ephemeris, EphemerisKind::Precise);
+}
+
+// A settings file of an earlier release holds Precise without an ayanamsa.
+TEST_F(RestartTest, APreciseEphemerisAloneStartsWithAnAyanamsaItOffers) {
+  settings.setValue(QStringLiteral("calculation/ephemeris"), QStringLiteral("Precise"));
+  form = Restart();
+  PressGo();
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+  EXPECT_EQ(form->PageControlMain->currentIndex(), kPageCharts);
+}
+
+// Classic starts with the Standard Ayanamsa, as it always has.
+TEST_F(RestartTest, ClassicKeepsTheStandardAyanamsaAtStart) {
+  form->Data.rgAyanamsa->Item(2)->click();
+  form = Restart();
+  EXPECT_EQ(form->Data.rgAyanamsa->ItemIndex(), 0);
+}
+
+// A screen reader chooses with its Toggle action, not with a click.
+void ToggleByScreenReader(QRadioButton* item) {
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(item);
+  ASSERT_NE(button, nullptr);
+  QAccessibleActionInterface* actions = button->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  ASSERT_TRUE(item->isChecked());
+}
+
+struct NodeChoice {
+  const char* name;
+  void (*choose)(QRadioButton* item);
+};
+
+const NodeChoice kNodeChoices[] = {
+    {"Mouse", [](QRadioButton* item) { QTest::mouseClick(item, Qt::LeftButton); }},
+    {"ScreenReader", ToggleByScreenReader},
+};
+
+class NodeChoiceTest : public RestartTest, public testing::WithParamInterface<NodeChoice> {
+ protected:
+  void SetUp() override {
+    RestartTest::SetUp();
+    form->show();
+  }
+};
+
+TEST_P(NodeChoiceTest, PreciseWithTheTrueNodeSurvivesARestart) {
+  GetParam().choose(form->Data.Ephemeris.rgEphemeris->Item(1));
+  EXPECT_TRUE(form->Data.Ephemeris.rgNode->isEnabled());
+  GetParam().choose(form->Data.Ephemeris.rgNode->Item(1));
+  form = Restart();
+  EXPECT_EQ(form->Data.Ephemeris.rgEphemeris->ItemIndex(), 1);
+  EXPECT_EQ(form->Data.Ephemeris.rgNode->ItemIndex(), 1);
+  EXPECT_TRUE(form->Data.Ephemeris.rgNode->isEnabled());
+}
+
+TEST_P(NodeChoiceTest, ClassicDisablesTheNodeAndSurvivesARestart) {
+  GetParam().choose(form->Data.Ephemeris.rgEphemeris->Item(1));
+  GetParam().choose(form->Data.Ephemeris.rgEphemeris->Item(0));
+  EXPECT_FALSE(form->Data.Ephemeris.rgNode->isEnabled());
+  form = Restart();
+  EXPECT_EQ(form->Data.Ephemeris.rgEphemeris->ItemIndex(), 0);
+  EXPECT_FALSE(form->Data.Ephemeris.rgNode->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NodeChoiceTest, testing::ValuesIn(kNodeChoices),
+                         [](const testing::TestParamInfo<NodeChoice>& way) { return std::string(way.param.name); });
 
 }  // namespace
 }  // namespace orvano::app::testing_support

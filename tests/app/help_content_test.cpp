@@ -9,6 +9,7 @@
 
 #include "app/widgets/chart_context_menu.h"
 #include "app/pages/about/help_page.h"
+#include "app/window/page_list.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -41,6 +42,26 @@ TEST(HelpContent, NamesWhatTheWindowOffers) {
   }
   // The Details page shows no house cusps.
   EXPECT_FALSE(html.contains("cusps", Qt::CaseInsensitive));
+}
+
+// A page added to the page list needs its section here.
+TEST(HelpContent, DescribesEveryPageOfThePageList) {
+  const QString html = HelpHtml().simplified();
+  for (const PageListEntry& page : PageList()) {
+    const QString heading = QStringLiteral("The &ldquo;%1&rdquo; page").arg(QString::fromUtf8(page.caption));
+    EXPECT_TRUE(html.contains(heading)) << page.caption;
+  }
+}
+
+// The controls the pages and the right panel gained, and what is kept
+// between runs.
+TEST(HelpContent, DescribesTheNewerControlsAndWhatIsRemembered) {
+  const QString html = HelpHtml().simplified();
+  for (const char* topic : {"Transits for", "More divisions", "Houses", "KP lords", "Ephemeris", "Node",
+                            "Precise", "remembered", "window's size"}) {
+    EXPECT_TRUE(html.contains(QString::fromUtf8(topic))) << topic;
+  }
+  EXPECT_FALSE(html.contains(QStringLiteral("nothing is saved at exit")));
 }
 
 TEST_F(FormTest, HelpListsEveryShortcutAndChartMenuItem) {

@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace orvano::app {
@@ -87,5 +89,29 @@ void UseColourScheme(ColourScheme scheme) {
 }
 
 void KeepLightColours(QWidget& widget) { widget.setPalette(LightPalette()); }
+
+namespace {
+
+double RelativeLuminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+MarkedCellColours MarkedCell(const QColor& tint) {
+  const QColor black(Qt::black);
+  const QColor white(Qt::white);
+  return {QBrush(tint), QBrush(ContrastRatio(tint, black) >= ContrastRatio(tint, white) ? black : white)};
+}
 
 }  // namespace orvano::app

@@ -2,6 +2,7 @@
 // keep their own colours, drawn as on a light desktop.
 #pragma once
 
+#include <QBrush>
 #include <QPalette>
 
 class QWidget;
@@ -25,5 +26,18 @@ void UseColourScheme(ColourScheme scheme);
 
 // Makes the widget draw with the light palette whatever the scheme.
 void KeepLightColours(QWidget& widget);
+
+// Contrast ratio of two colours by the Web Content Accessibility Guidelines
+// 2.1 (relative luminance of sRGB), from 1 to 21; text needs 4.5.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// A marked row or cell (the running dasa, a changed value): its tint and a
+// text colour that stands out from it by at least 4.5:1, so it reads in
+// either scheme. Empty brushes, the default, leave a cell unmarked.
+struct MarkedCellColours {
+  QBrush background;
+  QBrush text;
+};
+MarkedCellColours MarkedCell(const QColor& tint);
 
 }  // namespace orvano::app

@@ -15,6 +15,8 @@ QTableWidget* MakeFittedTable(QWidget& parent, const QString& name, const QStrin
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setFocusPolicy(Qt::StrongFocus);
+  // One Tab leaves the table; the arrow keys move inside it.
+  table->setTabKeyNavigation(false);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -14,7 +14,7 @@ class QWidget;
 namespace orvano::app {
 
 // A table named `name` for assistive tools, without row numbers or editing,
-// on the Tab chain.
+// one stop on the Tab chain: one Tab leaves it, the arrow keys move inside.
 QTableWidget* MakeFittedTable(QWidget& parent, const QString& name, const QStringList& headings);
 
 // Sizes the columns to their contents and the table to show them all; after

@@ -87,6 +87,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     button->setStyle(compact);
     const int id = static_cast<int>(i);
     buttons_->addButton(button, id);
+    connect(button, &QRadioButton::pressed, this, [this] { clickUnderway_ = true; });
+    connect(button, &QRadioButton::released, this, [this] { clickUnderway_ = false; });
+    connect(button, &QRadioButton::toggled, this, [this](bool checked) { ItemToggled(checked); });
     grid->addWidget(button, static_cast<int>(i % rows), static_cast<int>(i / rows));
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
@@ -104,10 +107,19 @@ void RadioGroup::KeepTabStopOnChoice() {
     button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// A click (mouse, keyboard or arrow keys) toggles its item between its
+// pressed and released signals and reports itself; only other choices are
+// reported here.
+void RadioGroup::ItemToggled(bool checked) {
+  if (checked && !clickUnderway_ && !choosingQuietly_) emit Clicked();
+}
+
 int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
 
 void RadioGroup::SetItemIndex(int index) {
+  choosingQuietly_ = true;
   if (QAbstractButton* button = buttons_->button(index)) button->setChecked(true);
+  choosingQuietly_ = false;
 }
 
 QRadioButton* RadioGroup::Item(int index) const {

@@ -1,6 +1,7 @@
 // A captioned group of radio buttons laid out in columns, filled column by
 // column, with one selected item index. The Tab key stops at the selected
-// item only.
+// item only. A choice made without a click (a screen reader's Toggle
+// action) counts as a click.
 #pragma once
 
 #include <QGroupBox>
@@ -29,8 +30,12 @@ class RadioGroup : public QGroupBox {
 
  private:
   void KeepTabStopOnChoice();
+  void ItemToggled(bool checked);
 
   QButtonGroup* buttons_;
+  // While a click runs (its Clicked follows) or SetItemIndex chooses.
+  bool clickUnderway_ = false;
+  bool choosingQuietly_ = false;
 };
 
 }  // namespace orvano::app

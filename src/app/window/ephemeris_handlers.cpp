@@ -1,5 +1,5 @@
-// The Data page's ephemeris and node choice: remembered in the settings as
-// soon as it changes; GO calculates with it.
+// The Data page's ephemeris and node choice (with Precise, the ayanamsa
+// too): remembered in the settings as soon as it changes; GO calculates with it.
 #include "app/platform/remembered_folder.h"
 #include "app/window/main_window.h"
 
@@ -11,7 +11,7 @@ QSettings& TFormOrvano::Settings() {
 
 void TFormOrvano::EphemerisChoiceClick() {
   Data.Ephemeris.EnableNodeWithPrecise();
-  EphemerisMemory(Settings()).Remember(Data.Ephemeris);
+  EphemerisMemory(Settings()).Remember(Data.Ephemeris, *Data.rgAyanamsa);
 }
 
 }  // namespace orvano::app

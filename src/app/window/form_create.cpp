@@ -37,7 +37,6 @@ void TFormOrvano::FormCreate() {
   Data.EditTZ->setText(QStringLiteral("-5.0"));
   Data.EditCorr->setText(QStringLiteral("0.0"));
   Data.LabelNow->setText(NowLabelText(now));
-  Data.LabelNow->adjustSize();
 
   chart::TRashi& main = Charts.Main();
   main.CalcChart(static_cast<std::uint16_t>(now.Wall.day), static_cast<std::uint16_t>(now.Wall.month),

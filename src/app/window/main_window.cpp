@@ -1,13 +1,16 @@
 #include "app/window/main_window.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include "app/pages/charts/chart_sheet_birth_data.h"
@@ -15,13 +18,18 @@
 #include "app/platform/after_first_paint.h"
 #include "app/platform/error_handler.h"
 #include "app/platform/http_fetcher.h"
+#include "app/platform/window_geometry.h"
+#include "app/pages/charts/charts_growth.h"
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
 #include "app/widgets/chart_context_menu.h"
 #include "app/widgets/chart_control.h"
 #include "app/widgets/chart_print.h"
+#include "app/widgets/fitted_table.h"
+#include "app/widgets/page_tabs.h"
 #include "app/widgets/radio_group.h"
 #include "app/widgets/turl.h"
 #include "app/window/desktop_files.h"
+#include "app/window/page_list.h"
 #include "app/window/resources.h"
 #include "app/window/window_shortcuts.h"
 #include "chart/rashi.h"
@@ -30,14 +38,15 @@
 namespace orvano::app {
 namespace {
 
-constexpr int kClientWidth = 867;
-constexpr int kChartsPageBottom = 528;  // under the classic controls of the Charts page
-constexpr int kClientHeight = 562 + TransitsPart::kHeight;
 constexpr int kPanelWidth = 124;
 
 // Arial 8 points: 11 pixels high at 96 dots per inch. Pixel sizes keep the
 // pixel-placed layout intact on screens of any resolution setting.
 constexpr int kFontPixels = 11;
+
+// Smaller than this the window would show little but scroll bars; a screen
+// of 1400 × 900 at 200 % (700 × 450) still holds it.
+constexpr QSize kMinimumWindowSize(480, 360);
 
 }  // namespace
 
@@ -49,7 +58,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   RegisterResources();
   BuildWindow();
   ConnectHandlers();
-  EphemerisMemory(Settings()).Restore(Data.Ephemeris);
+  EphemerisMemory(Settings()).Restore(Data.Ephemeris, *Data.rgAyanamsa);
   FormCreate();
   // The atlas index is needed at the first address typed, not for the first look.
   RunAfterFirstPaint(*this, [this] { Data.Atlas->PrepareSearch(); });
@@ -61,7 +70,8 @@ TFormOrvano::~TFormOrvano() = default;
 
 void TFormOrvano::BuildWindow() {
   setWindowTitle(QStringLiteral("Orvano Windows Desktop"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setMinimumSize(kMinimumWindowSize);
+  resize(kDefaultWindowWidth, kDefaultWindowHeight);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(kFontPixels);
   setFont(font);
@@ -71,53 +81,70 @@ void TFormOrvano::BuildWindow() {
   setPalette(background);
   setAutoFillBackground(true);
 
-  PageControlMain = new QTabWidget(this);
-  PageControlMain->setGeometry(0, 0, kClientWidth - kPanelWidth, kClientHeight);
-  PageControlMain->setAccessibleName(QStringLiteral("Pages"));
-  PageControlMain->setAccessibleDescription(
-      QStringLiteral("Ctrl+Tab and Ctrl+Shift+Tab change the page"));
-  TabSheetData = new QWidget;
-  TabSheetCharts = new QWidget;
-  TabSheetDetails = new QWidget;
-  TabSheetCeltic = new QWidget;
-  TabSheetAbout = new QWidget;
-  TabSheetMatch = new QWidget;
-  PageControlMain->addTab(TabSheetData, QStringLiteral("Data"));
-  PageControlMain->addTab(TabSheetCharts, QStringLiteral("Charts"));
-  PageControlMain->addTab(TabSheetDetails, QStringLiteral("Details"));
-  PageControlMain->addTab(TabSheetCeltic, QStringLiteral("Celtic"));
-  PageControlMain->addTab(TabSheetAbout, QStringLiteral("About Orvano"));
-  PageControlMain->addTab(TabSheetMatch, QStringLiteral("Match"));
-  TabSheetVargas = new QWidget;
-  PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
-  auto* tabSheetBirthTime = new QWidget;
-  PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
-  TabSheetCompare = new QWidget;
-  PageControlMain->addTab(TabSheetCompare, QStringLiteral("Compare"));
-
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
-  Data = BuildDataPage(*TabSheetData, PageControlMain->width() - 8, charts);
-  Charts = BuildChartsPage(*TabSheetCharts, charts);
-  Transits = new TransitsPart(*TabSheetCharts, kChartsPageBottom, Charts.Main(), *Charts.RashiTransit,
-                              *Charts.ListViewDasa);
-  Details = BuildDetailsPage(*TabSheetDetails, PageControlMain->height() -
-                                                   PageControlMain->tabBar()->sizeHint().height());
-  Celtic = BuildCelticPage(*TabSheetCeltic);
-  About = FillAboutPage(*TabSheetAbout);
+  BuildPages(charts);
+  Panel = BuildRightPanel(*this, font);
   if (services_.links != nullptr) {
     for (TURL* link : About.Links) link->SetLinkOpener(*services_.links);
     About.urlhelp->SetLinkOpener(*services_.links);
   }
-  Match = FillMatchPage(*TabSheetMatch);
-  BirthTime = new BirthTimePage(*tabSheetBirthTime, Charts.Main());
-  Panel = BuildRightPanel(*this, QRect(kClientWidth - kPanelWidth, 0, kPanelWidth, kClientHeight),
-                          font);
-  Vargas = FillVargasPage(*TabSheetVargas);
-  Compare = FillComparePage(*TabSheetCompare);
   ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
                                 *Charts.RashiDivisional, Charts.Main());
+  EndRightPanel(Panel);
+  LetChartsPageGrow(Charts, *Transits, *ChartChoices.LabelChartTitle);
+  LayOutWindow();
   PageControlMain->setCurrentIndex(kPageData);
+}
+
+void TFormOrvano::BuildPages(const ChartControlSetup& charts) {
+  PageControlMain = new PageStack(this);
+  PageControlMain->setAccessibleName(QStringLiteral("Pages"));
+  for (const PageListEntry& entry : PageList())
+    PageControlMain->addTab(new QWidget, QCoreApplication::translate("PageList", entry.caption));
+  // The tabs come first in the Tab chain, then the pages' controls, then the right panel.
+  Navigation = new PageTabs(*PageControlMain, this);
+  for (int index = 0; index < PageControlMain->count(); ++index) {
+    QWidget* sheet = PageControlMain->widget(index);
+    PageList()[static_cast<std::size_t>(index)].build(*this, *sheet, charts);
+    // A page placed by the pixel without a layout keeps the room its
+    // controls were placed in; the window scrolls it when smaller.
+    if (sheet->layout() == nullptr) {
+      const QRect placed = sheet->childrenRect();
+      sheet->setMinimumSize(placed.right() + 1, placed.bottom() + 1);
+    }
+  }
+}
+
+void TFormOrvano::LayOutWindow() {
+  PageScroll = MakePageScrollArea(*this, *PageControlMain, QStringLiteral("PageScroll"));
+  // A page of another size shown: the scroll area sizes the pages anew.
+  connect(PageControlMain, &QTabWidget::currentChanged, PageScroll,
+          [this] { QCoreApplication::postEvent(PageScroll, new QEvent(QEvent::LayoutRequest)); });
+  PanelScroll = MakePageScrollArea(*this, *Panel.PanelRight, QStringLiteral("PanelScroll"));
+  PanelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PanelScroll->setFixedWidth(kPanelWidth);
+  // The panel takes the scroll area's width, as it took its classic 124 pixels.
+  Panel.PanelRight->setMinimumWidth(1);
+
+  auto* pagesColumn = new QVBoxLayout;
+  pagesColumn->setSpacing(0);
+  pagesColumn->addWidget(Navigation);
+  pagesColumn->addWidget(PageScroll, 1);
+  auto* window = new QHBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->setSpacing(0);
+  window->addLayout(pagesColumn, 1);
+  window->addWidget(PanelScroll);
+}
+
+void TFormOrvano::RestoreWindowGeometry() {
+  WindowGeometryMemory(Settings()).Restore(*this, QSize(kDefaultWindowWidth, kDefaultWindowHeight));
+}
+
+void TFormOrvano::closeEvent(QCloseEvent* event) {
+  WindowGeometryMemory(Settings()).Remember(*this);
+  QWidget::closeEvent(event);
 }
 
 template <typename Signal, typename Sender>
@@ -143,6 +170,7 @@ void TFormOrvano::ConnectHandlers() {
   Bind(ChartChoices.ComboHouses, &QComboBox::currentIndexChanged, &TFormOrvano::ShowVargasViews);
   Bind(Data.Ephemeris.rgEphemeris, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
   Bind(Data.Ephemeris.rgNode, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
+  Bind(Data.rgAyanamsa, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
 }
 
 ChartSheetContent TFormOrvano::ChartSheet() const {

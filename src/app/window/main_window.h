@@ -2,7 +2,9 @@
 // panel and wires them: GO calculates the natal, divisional and transit
 // charts from the "Data" page and fills the result views; the right panel
 // chooses how the charts are drawn. The window opens on the chart of the
-// present moment.
+// present moment. Its pages are those of the page list (page_list.cpp),
+// under page tabs that hold them all; the window can be resized, and
+// remembers its size, place and maximised state.
 //
 // Each page builds, names and lays out its own controls, which keep their
 // traditional names as members of the page objects (`form.Data.EditLat`),
@@ -29,6 +31,7 @@
 #include "app/window/right_panel.h"
 #include "chart/clock.h"
 
+class QScrollArea;
 class QSettings;
 class QTabWidget;
 
@@ -38,6 +41,8 @@ class HttpFetcher;
 class ImageFileChooser;
 class LinkOpener;
 class OrvFileChooser;
+class PageTabs;
+struct ChartControlSetup;
 
 // What the window takes from the platform. The four pointers may stay
 // null: the window then uses the file dialogs, the network, the
@@ -48,11 +53,15 @@ struct FormServices {
   OrvFileChooser* files = nullptr;
   HttpFetcher* http = nullptr;
   LinkOpener* links = nullptr;
-  // Where the ephemeris choice is remembered.
+  // Where the ephemeris choice and the window's size are remembered.
   QSettings* settings = nullptr;
 };
 
-// Page indices of PageControlMain.
+// The window's size before anyone resizes it: the classic 867 × 720.
+inline constexpr int kDefaultWindowWidth = 867;
+inline constexpr int kDefaultWindowHeight = 720;
+
+// Page indices of PageControlMain, in the order of the page list.
 enum PageIndex { kPageData = 0, kPageCharts = 1, kPageDetails = 2, kPageCeltic = 3, kPageAbout = 4 };
 
 class TFormOrvano : public QWidget {
@@ -82,6 +91,9 @@ class TFormOrvano : public QWidget {
   void EphemerisChoiceClick();
   // Shows the print dialog and prints the chart sheet.
   void PrintChartSheetAsked();
+  // The size, place and maximised state of the last run, inside the screen;
+  // before the window is first shown.
+  void RestoreWindowGeometry();
 
   // The address typed when the natal chart was last calculated (empty at
   // start), for the printed chart sheet.
@@ -89,7 +101,13 @@ class TFormOrvano : public QWidget {
   // What the printed chart sheet shows: the natal results of the pages.
   ChartSheetContent ChartSheet() const;
 
+  // The pages, whose own tab bar gives way to Navigation, in a scroll area
+  // for windows smaller than a page.
   QTabWidget* PageControlMain = nullptr;
+  PageTabs* Navigation = nullptr;
+  QScrollArea* PageScroll = nullptr;
+  // The right panel, scrolling on a short screen.
+  QScrollArea* PanelScroll = nullptr;
   QWidget* TabSheetData = nullptr;
   QWidget* TabSheetCharts = nullptr;
   QWidget* TabSheetDetails = nullptr;
@@ -120,8 +138,15 @@ class TFormOrvano : public QWidget {
   QWidget* TabSheetCompare = nullptr;
   ComparePage Compare;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void BuildWindow();
+  // The pages of the page list on PageControlMain, and the navigation.
+  void BuildPages(const ChartControlSetup& charts);
+  // The window's layout: the navigation over the pages, the panel at the right.
+  void LayOutWindow();
   void ConnectHandlers();
   // The result views, in the order FormCreate and GO refresh them.
   void FillAllViews();

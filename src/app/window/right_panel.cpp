@@ -18,10 +18,9 @@ constexpr int kGroupFontPixels = 11;
 
 }  // namespace
 
-RightPanel BuildRightPanel(QWidget& window, const QRect& place, const QFont& font) {
+RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
   RightPanel p;
   QFrame* frame = p.PanelRight = new QFrame(&window);
-  frame->setGeometry(place);
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setLineWidth(kBevelWidth);
   QFont panelFont = font;
@@ -54,7 +53,7 @@ RightPanel BuildRightPanel(QWidget& window, const QRect& place, const QFont& fon
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(p.RadioGroupStyle);
-  layout->addWidget(p.RadioGroupAspects, 1);
+  layout->addWidget(p.RadioGroupAspects);
   layout->addWidget(p.RadioGroupChart);
 
   p.RadioGroupStyle->SetItemIndex(1);
@@ -68,6 +67,10 @@ RightPanel BuildRightPanel(QWidget& window, const QRect& place, const QFont& fon
   NameForAssistiveTools(p.RadioGroupChart, QStringLiteral("Secondary Chart"),
        QStringLiteral("Division of the divisional chart; arrow keys choose"));
   return p;
+}
+
+void EndRightPanel(const RightPanel& panel) {
+  if (auto* layout = qobject_cast<QBoxLayout*>(panel.PanelRight->layout())) layout->addStretch(1);
 }
 
 }  // namespace orvano::app

@@ -3,8 +3,6 @@
 // out its own controls; the window connects their handlers.
 #pragma once
 
-#include <QRect>
-
 class QFont;
 class QFrame;
 class QWidget;
@@ -20,7 +18,11 @@ struct RightPanel {
   RadioGroup* RadioGroupChart = nullptr;
 };
 
-// Creates the panel at `place` on `window`, its fonts sized from `font`.
-RightPanel BuildRightPanel(QWidget& window, const QRect& place, const QFont& font);
+// Creates the panel on `window`, its fonts sized from `font`: the three
+// groups at the top, each as high as its items need.
+RightPanel BuildRightPanel(QWidget& window, const QFont& font);
+// After every control was added at the panel's foot: the room left over
+// stays empty below them.
+void EndRightPanel(const RightPanel& panel);
 
 }  // namespace orvano::app

@@ -4,10 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include "app/pages/data/entry_boxes.h"
+#include "app/widgets/page_tabs.h"
 #include "app/window/main_window.h"
 
 namespace orvano::app {
@@ -26,21 +25,20 @@ void AddShortcut(TFormOrvano& form, const QKeySequence& keys, std::function<void
   QObject::connect(shortcut, &QShortcut::activated, &form, std::move(action));
 }
 
-// Moves `step` pages on, round the end, and puts the focus on the page tabs
-// so that the new page is announced and Tab leads into it.
-void StepPage(QTabWidget& pages, int step) {
-  const int count = pages.count();
-  if (count == 0) return;
-  pages.setCurrentIndex((pages.currentIndex() + step + count) % count);
-  pages.tabBar()->setFocus(Qt::TabFocusReason);
-}
-
+// Ctrl+Tab and Ctrl+Page Down one page on, Ctrl+Shift+Tab and Ctrl+Page Up
+// one back, round the ends; the focus goes to the page's tab so that the
+// new page is announced and Tab leads into it.
 void AddPageSteps(TFormOrvano& form) {
-  QTabWidget& pages = *form.PageControlMain;
-  auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), &form);
-  QObject::connect(next, &QShortcut::activated, &pages, [&pages] { StepPage(pages, 1); });
-  auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), &form);
-  QObject::connect(previous, &QShortcut::activated, &pages, [&pages] { StepPage(pages, -1); });
+  PageTabs& tabs = *form.Navigation;
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}) {
+    auto* next = new QShortcut(keys, &form);
+    QObject::connect(next, &QShortcut::activated, &tabs, [&tabs] { tabs.Step(1); });
+  }
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+    auto* previous = new QShortcut(keys, &form);
+    QObject::connect(previous, &QShortcut::activated, &tabs, [&tabs] { tabs.Step(-1); });
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The window's keyboard shortcuts, all of them: Ctrl+O "Open...", Ctrl+S
 // "Save...", Return in an entry box of the "Data" page presses GO once it is
-// enabled, Ctrl+P prints the chart sheet, Ctrl+Q quits, and Ctrl+Tab and
-// Ctrl+Shift+Tab change the page from wherever the focus is.
+// enabled, Ctrl+P prints the chart sheet, Ctrl+Q quits, and Ctrl+Tab or
+// Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page from
+// wherever the focus is.
 #pragma once
 
 namespace orvano::app {

@@ -7,6 +7,7 @@
 #include "app/pages/about/about_logo.h"
 #include "app/pages/about/about_texts.h"
 #include "app/pages/about/help_page.h"
+#include "app/widgets/growing_layout.h"
 #include "app/widgets/keyboard_link.h"
 #include "app/widgets/turl.h"
 
@@ -91,6 +92,9 @@ AboutPage FillAboutPage(QWidget& page) {
   MakeLinkKeyboardReachable(*about.urlhelp);
   about.ImageLogo->setAccessibleName(QStringLiteral("Orvano logo"));
   about.MemoDisclaimer->setAccessibleName(QStringLiteral("Disclaimer and Copyright Notice"));
+  auto* layout = new GrowingLayout(page, kClassicPageSize);
+  layout->AdoptChildren();
+  layout->SetGrowth(about.MemoDisclaimer, kFill);
   return about;
 }
 

@@ -7,6 +7,7 @@
 #include "app/pages/celtic/celtic_description.h"
 #include "app/pages/celtic/celtic_tree.h"
 #include "app/widgets/form_widgets.h"
+#include "app/widgets/growing_layout.h"
 
 namespace orvano::app {
 
@@ -28,6 +29,10 @@ CelticPage BuildCelticPage(QWidget& page) {
   p.ImageCeltic->setAccessibleName(QStringLiteral("Celtic wheel"));
   p.Image1->setAccessibleName(QStringLiteral("Celtic tree picture"));
   p.MemoTree->setAccessibleName(QStringLiteral("Tree sign"));
+  // The wheel is drawn at its one size; the description takes the room.
+  auto* layout = new GrowingLayout(page, kClassicPageSize);
+  layout->AdoptChildren();
+  layout->SetGrowth(p.MemoTree, kFill);
   return p;
 }
 

@@ -9,6 +9,8 @@
 #include "analysis/result_layout.h"
 #include "app/widgets/chart_control.h"
 #include "app/widgets/form_widgets.h"
+#include "app/widgets/growing_layout.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
@@ -67,7 +69,8 @@ void NameControls(const ChartsPage& p) {
   NameForAssistiveTools(p.RashiMain, QStringLiteral("Natal chart"));
   NameForAssistiveTools(p.RashiTransit, QStringLiteral("Transit chart"));
   NameForAssistiveTools(p.RashiDivisional, QStringLiteral("Divisional chart"));
-  NameForAssistiveTools(p.LabelEphemeris, QStringLiteral("Ephemeris of the natal chart"));
+  MakeResultLine(*p.LabelEphemeris, QStringLiteral("Ephemeris of the natal chart"));
+  MakeResultLine(*p.LabelBalDasa, QStringLiteral("Dasa balance"));
   NameForAssistiveTools(p.ListViewDasa, QStringLiteral("Dasa periods"),
        QStringLiteral("Maha dasa, antar dasa and the date each period ends"));
   NameForAssistiveTools(p.ListViewAshtak, QStringLiteral("Ashtak Varga Chart"),
@@ -107,13 +110,11 @@ chart::TRashi& ChartsPage::Divisional() const { return RashiDivisional->Rashi();
 void ChartsPage::FillDasaList(const horoscope::THorosVCL& natal) {
   FillReportList(ListViewDasa, DasaRows(natal));
   LabelBalDasa->setText(DasaSummary(natal));
-  LabelBalDasa->adjustSize();
 }
 
 void ChartsPage::FillAshtakList(const horoscope::THorosVCL& natal) {
   FillReportList(ListViewAshtak, AshtakRows(natal));
   LabelBalDasa->setText(DasaSummary(natal));
-  LabelBalDasa->adjustSize();
 }
 
 // The caption takes its line from the chart's foot, so nothing else on the page moves.
@@ -121,7 +122,8 @@ void ChartsPage::ShowEphemerisCaption(const horoscope::THorosVCL& natal) {
   const QString caption = EphemerisCaption(natal);
   LabelEphemeris->setText(caption);
   LabelEphemeris->setVisible(!caption.isEmpty());
-  RashiMain->setGeometry(caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight));
+  Layout->SetClassicRect(RashiMain,
+                         caption.isEmpty() ? kNatalChartArea : kNatalChartArea.adjusted(0, 0, 0, -kCaptionHeight));
 }
 
 }  // namespace orvano::app

@@ -22,6 +22,7 @@ class THorosVCL;
 namespace orvano::app {
 
 struct ChartControlSetup;
+class GrowingLayout;
 
 struct ChartsPage {
   QHeaderView* HeaderControl1 = nullptr;
@@ -36,6 +37,9 @@ struct ChartsPage {
   // Under the natal chart, which gives it room, while the natal chart is
   // Precise: names the ephemeris and the node. Hidden with Classic.
   QLabel* LabelEphemeris = nullptr;
+  // The page's layout, given once the page is complete (charts_growth.h),
+  // before the first ShowEphemerisCaption.
+  GrowingLayout* Layout = nullptr;
 
   // The chart component inside each chart control.
   chart::TRashi& Main() const;

@@ -19,6 +19,9 @@ namespace an = orvano::analysis;
 
 // The panel's groups are Arial 8 points; the title sits left of "Divisional Chart".
 constexpr int kFontPixels = 11;
+// The drop-downs take the panel's own Arial 7 points, in which the longest
+// division's name ("D24 Chaturvimsamsa") fits the panel's width.
+constexpr int kComboFontPixels = 9;
 constexpr int kTitleLeft = 4;
 constexpr int kTitleTop = 512;
 constexpr int kTitleWidth = 280;
@@ -40,9 +43,10 @@ QComboBox* MakeCombo(QWidget& parent, const QString& name, const QString& access
   combo->setObjectName(name);
   combo->setAccessibleName(accessibleName);
   QFont font = combo->font();
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(kComboFontPixels);
   combo->setFont(font);
   combo->addItems(items);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   combo->setFocusPolicy(Qt::StrongFocus);
   return combo;
 }
@@ -101,9 +105,10 @@ MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& second
   choices.LabelHousesNote->setVisible(false);
 
   if (auto* layout = qobject_cast<QBoxLayout*>(panel.layout())) {
+    // The drop-downs take the panel's whole width inside its bevel.
     constexpr int kMargin = 4;
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setContentsMargins(0, kMargin, 0, kMargin);
     for (QWidget* widget : {static_cast<QWidget*>(choices.LabelDivisions), static_cast<QWidget*>(choices.ComboDivisions),
                             static_cast<QWidget*>(choices.LabelHouses), static_cast<QWidget*>(choices.ComboHouses),
                             static_cast<QWidget*>(choices.LabelHousesNote)})

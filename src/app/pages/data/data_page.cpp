@@ -12,6 +12,7 @@
 #include "app/platform/desktop_colours.h"
 #include "app/widgets/chart_control.h"
 #include "app/widgets/form_widgets.h"
+#include "app/widgets/growing_layout.h"
 #include "app/widgets/radio_group.h"
 #include "atlas/geonames_atlas.h"
 #include "chart/rashi_widget.h"
@@ -134,6 +135,32 @@ QLabel* MakeZoneLine(QWidget* page, const QFont& small) {
   return line;
 }
 
+// The page was drawn for a window 538 pixels lower than it is now; the chart
+// of now takes most of the height beyond that, the boxes under it move down
+// with its foot, the picture at the left stays in the middle of the room,
+// and the buttons at the right follow the chart's right edge.
+constexpr QSize kDesignSize(739, 538);
+constexpr double kChartHeightShare = 0.8;
+constexpr double kChartWidthShare = 0.5;
+constexpr int kUnderChartTop = 286;  // the line under the chart and below
+constexpr int kRightColumnLeft = 584;
+
+void LetGrow(const DataPage& p, QWidget& page) {
+  auto* layout = new GrowingLayout(page, kDesignSize);
+  layout->AdoptChildren();
+  for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->y() >= kUnderChartTop)
+      layout->SetGrowth(control, {0, kChartHeightShare, 0, kChartHeightShare});
+    else if (control->x() >= kRightColumnLeft)
+      layout->SetGrowth(control, {kChartWidthShare, 0, kChartWidthShare, 0});
+  }
+  layout->SetGrowth(p.RashiFront, {0, 0, kChartWidthShare, kChartHeightShare});
+  layout->SetGrowth(p.ImageLeft, {0, kChartHeightShare / 2, 0, kChartHeightShare / 2});
+  // The line under the chart as wide as the chart, whatever its text.
+  layout->Place(p.LabelNow, QRect(p.LabelNow->pos(), QSize(p.RashiFront->width(), p.LabelNow->height())),
+                {0, kChartHeightShare, kChartWidthShare, kChartHeightShare});
+}
+
 }  // namespace
 
 chart::TRashi& DataPage::Front() const { return RashiFront->Rashi(); }
@@ -149,6 +176,7 @@ DataPage BuildDataPage(QWidget& page, int width, const ChartControlSetup& charts
   p.Atlas = new AddressAtlas({p.EditAddress, p.EditLat, p.EditLng, p.EditYear, p.EditMonth,
                               p.EditDay, p.EditHour, p.EditMin, p.EditTZ, p.EditCorr, p.LabelZone},
                              std::make_unique<atlas::GeonamesAtlas>(), &page);
+  LetGrow(p, page);
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QSettings>
+#include <algorithm>
 
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/radio_group.h"
@@ -14,6 +15,7 @@ namespace {
 
 const QString kEphemerisKey = QStringLiteral("calculation/ephemeris");
 const QString kNodeKey = QStringLiteral("calculation/node");
+const QString kAyanamsaKey = QStringLiteral("calculation/ayanamsa");
 constexpr int kPreciseItem = 1;
 constexpr int kTrueNodeItem = 1;
 constexpr int kGroupGap = 4;
@@ -23,6 +25,12 @@ void RestoreItem(RadioGroup& group, const QVariant& remembered) {
   for (int i = 0; i < group.Count(); ++i)
     if (group.Item(i)->text() == name) group.SetItemIndex(i);
 }
+
+bool PreciseOffers(int ayanamsaItem) {
+  return ayanamsaItem >= 0 && horoscope::PreciseCounterpart(static_cast<horoscope::TAyanType>(ayanamsaItem)).has_value();
+}
+
+QString ChosenText(const RadioGroup& group) { return group.Item(std::max(0, group.ItemIndex()))->text(); }
 
 }  // namespace
 
@@ -62,15 +70,30 @@ EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
   return choice;
 }
 
-void EphemerisMemory::Restore(const EphemerisChoice& choice) const {
+
+void EphemerisMemory::Restore(const EphemerisChoice& choice, RadioGroup& ayanamsa) const {
   RestoreItem(*choice.rgEphemeris, settings_.value(kEphemerisKey));
   RestoreItem(*choice.rgNode, settings_.value(kNodeKey));
   choice.EnableNodeWithPrecise();
+  if (choice.rgEphemeris->ItemIndex() != kPreciseItem) return;
+  RestoreItem(ayanamsa, settings_.value(kAyanamsaKey));
+  if (PreciseOffers(ayanamsa.ItemIndex())) return;
+  for (int item = 0; item < ayanamsa.Count(); ++item) {
+    if (PreciseOffers(item)) {
+      ayanamsa.SetItemIndex(item);
+      return;
+    }
+  }
 }
 
-void EphemerisMemory::Remember(const EphemerisChoice& choice) {
-  settings_.setValue(kEphemerisKey, choice.rgEphemeris->Item(choice.rgEphemeris->ItemIndex())->text());
-  settings_.setValue(kNodeKey, choice.rgNode->Item(choice.rgNode->ItemIndex())->text());
+// Classic starts with the Standard Ayanamsa as it always has, so only Precise keeps one.
+void EphemerisMemory::Remember(const EphemerisChoice& choice, const RadioGroup& ayanamsa) {
+  settings_.setValue(kEphemerisKey, ChosenText(*choice.rgEphemeris));
+  settings_.setValue(kNodeKey, ChosenText(*choice.rgNode));
+  if (choice.rgEphemeris->ItemIndex() == kPreciseItem)
+    settings_.setValue(kAyanamsaKey, ChosenText(ayanamsa));
+  else
+    settings_.remove(kAyanamsaKey);
 }
 
 }  // namespace orvano::app

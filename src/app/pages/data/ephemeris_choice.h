@@ -36,13 +36,17 @@ extern const QString kPreciseLacksStandardAyanamsa;
 // the other, in `area` of `page`; Classic and Mean chosen.
 EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area);
 
-// The choice kept in a settings file under "calculation/", by the items' names.
+// The choice kept in a settings file under "calculation/", by the items'
+// names; with Precise also the ayanamsa, so that the next start offers GO
+// a pair it accepts.
 class EphemerisMemory {
  public:
   explicit EphemerisMemory(QSettings& settings) : settings_(settings) {}
-  // Chooses the remembered items; a missing or unknown entry keeps the group's choice.
-  void Restore(const EphemerisChoice& choice) const;
-  void Remember(const EphemerisChoice& choice);
+  // Chooses the remembered items; a missing or unknown entry keeps the
+  // group's choice. A remembered Precise comes with its remembered
+  // ayanamsa, or (from an older settings file) the first one it offers.
+  void Restore(const EphemerisChoice& choice, RadioGroup& ayanamsa) const;
+  void Remember(const EphemerisChoice& choice, const RadioGroup& ayanamsa);
 
  private:
   QSettings& settings_;

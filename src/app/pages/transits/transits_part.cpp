@@ -15,6 +15,8 @@
 
 #include "analysis/transit.h"
 #include "app/pages/transits/transit_texts.h"
+#include "app/platform/desktop_colours.h"
+#include "app/widgets/result_line.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
 
@@ -26,7 +28,7 @@ constexpr int kTableTop = 56;
 constexpr int kTableHeight = 100;
 constexpr int kRowNameWidth = 95;
 constexpr int kPlanetColumnWidth = 52;
-// The running antar dasa's row in the dasa list.
+// The running antar dasa's row in the dasa list: pale green, as the transit chart.
 const QColor kRunningDasaColour(0xC0, 0xFF, 0xC0);
 
 QPushButton* MakeStepButton(QWidget& page, const QString& caption, const QString& name, int left, int top,
@@ -124,8 +126,8 @@ void TransitsPart::NameAndOrderControls() {
   EditTransitDate->setAccessibleDescription(QStringLiteral("Date of the transit chart, on the clock of zone -5.0"));
   EditTransitTime->setAccessibleName(QStringLiteral("Transit time"));
   EditTransitTime->setAccessibleDescription(QStringLiteral("Time of the transit chart, on the clock of zone -5.0"));
-  LabelRunningDasa->setAccessibleName(QStringLiteral("Running dasa"));
-  LabelSadeSati->setAccessibleName(QStringLiteral("Sade sati"));
+  MakeResultLine(*LabelRunningDasa, QStringLiteral("Running dasa"));
+  MakeResultLine(*LabelSadeSati, QStringLiteral("Sade sati"));
   TableTransitPlanets->setAccessibleName(QStringLiteral("Transiting planets"));
   TableTransitPlanets->setAccessibleDescription(
       QStringLiteral("Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet"));
@@ -227,8 +229,10 @@ void TransitsPart::HighlightDasaRow(int row) {
   for (int index = 0; index < dasaList_.topLevelItemCount(); ++index) {
     QTreeWidgetItem* item = dasaList_.topLevelItem(index);
     const bool running = index + 1 == row;
+    const MarkedCellColours colours = running ? MarkedCell(kRunningDasaColour) : MarkedCellColours{};
     for (int column = 0; column < dasaList_.columnCount(); ++column) {
-      item->setBackground(column, running ? QBrush(kRunningDasaColour) : QBrush());
+      item->setBackground(column, colours.background);
+      item->setForeground(column, colours.text);
       QFont font = item->font(column);
       font.setBold(running);
       item->setFont(column, font);

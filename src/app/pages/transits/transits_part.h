@@ -38,11 +38,9 @@ class TransitsPart : public QObject {
   Q_OBJECT
 
  public:
-  // Height of the part, laid out from `top` across the page's width.
-  static constexpr int kHeight = 158;
-
   // Builds, names and lays out the controls on `page` (which owns them and
-  // this object). The charts and the dasa list must outlive the page.
+  // this object), 158 pixels high from `top` across the page's classic
+  // width. The charts and the dasa list must outlive the page.
   TransitsPart(QWidget& page, int top, chart::TRashi& natal, chart::RashiWidget& transit,
                QTreeWidget& dasaList);
 
