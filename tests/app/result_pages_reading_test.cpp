@@ -15,7 +15,8 @@
 
 #include "app/pages/birth_time/birth_time_page.h"
 #include "app/pages/birth_time/timeline_view.h"
-#include "app/pages/vargas/marked_cell.h"
+#include "app/platform/desktop_colours.h"
+#include "app/widgets/marked_cell.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
@@ -48,9 +49,9 @@ struct LineCase {
   std::function<QLabel*(TFormOrvano&)> line;
 };
 
-class ResultLineTest : public ResultPagesTest, public testing::WithParamInterface<LineCase> {};
+class PageResultLineTest : public ResultPagesTest, public testing::WithParamInterface<LineCase> {};
 
-TEST_P(ResultLineTest, ItsTextIsReadWithIt) {
+TEST_P(PageResultLineTest, ItsTextIsReadWithIt) {
   FillEveryPage();
   QLabel* label = GetParam().line(*form);
   ASSERT_FALSE(label->text().isEmpty());
@@ -62,7 +63,7 @@ TEST_P(ResultLineTest, ItsTextIsReadWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, ResultLineTest,
+    Lines, PageResultLineTest,
     testing::Values(LineCase{"MatchHeading", [](TFormOrvano& f) { return f.Match.LabelHeading; }},
                     LineCase{"MatchStatus", [](TFormOrvano& f) { return f.Match.LabelStatus; }},
                     LineCase{"MatchTotal", [](TFormOrvano& f) { return f.Match.LabelTotal; }},
@@ -130,14 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Schemes, MarkedCellTest,
                          testing::Values(SchemeCase{"Light", false}, SchemeCase{"Dark", true}),
                          [](const testing::TestParamInfo<SchemeCase>& param) { return std::string(param.param.name); });
 
-TEST(ContrastRatioTest, FollowsTheRelativeLuminance) {
-  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
-  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::white), 1.0);
-  EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+TEST(MarkedCellColoursTest, ReachFourAndAHalfToOneOnAnyTint) {
   // Whichever of black and white is picked, the worst background still reaches 4.5:1.
   for (const QColor background : {QColor(0x76, 0x76, 0x76), QColor(0x77, 0x77, 0x77), QColor(Qt::red),
                                   QColor(Qt::blue), QColor(0xF8, 0xE8, 0xB0)})
-    EXPECT_GE(ContrastRatio(ReadableTextOn(background), background), 4.5) << background.name().toStdString();
+    EXPECT_GE(ContrastRatio(MarkedCell(background).text.color(), background), 4.5) << background.name().toStdString();
 }
 
 struct TableCase {

@@ -52,4 +52,9 @@ void MakeResultLine(QLabel& line, const QString& name) {
   line.setAccessibleName(name);
 }
 
+void ShowResultLine(QLabel& line, const QString& text) {
+  if (!line.property(kResultLineProperty).toBool()) MakeResultLine(line, line.accessibleName());
+  line.setText(text);
+}
+
 }  // namespace orvano::app

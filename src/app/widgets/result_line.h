@@ -12,4 +12,8 @@ namespace orvano::app {
 // Names `line` and makes its text readable by assistive tools.
 void MakeResultLine(QLabel& line, const QString& name);
 
+// Sets a result line's text; a label that is not one yet becomes one under
+// its present accessible name.
+void ShowResultLine(QLabel& line, const QString& text);
+
 }  // namespace orvano::app

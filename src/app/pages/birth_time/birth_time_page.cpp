@@ -16,7 +16,7 @@
 #include "analysis/clock_time.h"
 #include "app/pages/birth_time/timeline_rows.h"
 #include "app/pages/birth_time/timeline_view.h"
-#include "app/pages/vargas/result_line.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 #include "chart/rashi.h"
 
@@ -150,8 +150,8 @@ void BirthTimePage::Map() {
   auto job = std::make_shared<Job>();
   job->birth = horoscope->Input();
   job->windowSeconds = SpinWindowHours->value() * 3600LL;
-  ShowLine(*LabelChart, ChartText(*horoscope));
-  ShowLine(*LabelStatus, Tr("Calculating..."));
+  ShowResultLine(*LabelChart, ChartText(*horoscope));
+  ShowResultLine(*LabelStatus, Tr("Calculating..."));
   Timeline->Clear(Tr("Calculating..."));
   worker_ = QThread::create([job] {
     const auto start = std::chrono::steady_clock::now();
@@ -175,7 +175,7 @@ void BirthTimePage::Show(const Job& job) {
   mappedWindow_ = job.windowSeconds;
   lastDuration_ = job.duration;
   if (!job.map) {
-    ShowLine(*LabelStatus, Tr("The map cannot be calculated for this birth data."));
+    ShowResultLine(*LabelStatus, Tr("The map cannot be calculated for this birth data."));
     Timeline->Clear(LabelStatus->text());
     Timeline->setAccessibleDescription(LabelStatus->text());
     emit Mapped();
@@ -189,7 +189,7 @@ void BirthTimePage::Show(const Job& job) {
     description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
                        (row.fragile ? Tr(", fragile") : QString());
   }
-  ShowLine(*LabelStatus,
+  ShowResultLine(*LabelStatus,
       Tr("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
           .arg(QString::fromStdString(WindowText(job.windowSeconds)))
           .arg(job.duration.count())

@@ -12,8 +12,8 @@
 
 #include "analysis/compare.h"
 #include "analysis/varga_table.h"
-#include "app/pages/vargas/marked_cell.h"
-#include "app/pages/vargas/result_line.h"
+#include "app/widgets/marked_cell.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 #include "horoscope/name_tables.h"
 
@@ -146,7 +146,7 @@ void Clear(ComparePage& page) {
     table->setRowCount(0);
     FitToContents(*table);
   }
-  ShowLine(*page.LabelBalance, QString());
+  ShowResultLine(*page.LabelBalance, QString());
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ ComparePage FillComparePage(QWidget& page) {
   auto* contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(contents);
   compare.LabelHeading = MakeReadableLabel(*contents, Tr("Comparison"));
-  ShowLine(*compare.LabelHeading, Tr("Press GO on the Data page to compare its chart under the "
+  ShowResultLine(*compare.LabelHeading, Tr("Press GO on the Data page to compare its chart under the "
                                                 "Classic and the Precise ephemeris."));
   layout->addWidget(compare.LabelHeading);
   compare.TableLongitudes =
@@ -199,7 +199,7 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const auto counterpart = horoscope::PreciseCounterpart(ayanamsa);
   if (!counterpart) {
     Clear(page);
-    ShowLine(*page.LabelHeading, Tr("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
+    ShowResultLine(*page.LabelHeading, Tr("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
                                               "Lahiri Corrected, Krishnamurthy or None on the Data page to compare."));
     return;
   }
@@ -216,7 +216,7 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const horoscope::THorosVCL& precise = natalIsPrecise ? natal : other;
   if (!precise.Calculated) {
     Clear(page);
-    ShowLine(*page.LabelHeading, Tr("The Precise ephemeris cannot calculate this chart: %1.")
+    ShowResultLine(*page.LabelHeading, Tr("The Precise ephemeris cannot calculate this chart: %1.")
                                    .arg(QString::fromStdString(precise.FailureReason)));
     return;
   }
@@ -227,10 +227,10 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
                precise.Settings().Node == ephemeris::NodeKind::True ? Tr("true") : Tr("mean"),
                DifferencesText(comparison));
   if (!comparison.HouseNote.empty()) heading += QLatin1Char(' ') + Q(comparison.HouseNote) + QLatin1Char('.');
-  ShowLine(*page.LabelHeading, heading);
+  ShowResultLine(*page.LabelHeading, heading);
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);
-  ShowLine(*page.LabelBalance, Tr("Dasa balance: Classic %1, Precise %2%3")
+  ShowResultLine(*page.LabelBalance, Tr("Dasa balance: Classic %1, Precise %2%3")
                                  .arg(Q(comparison.Balance.A), Q(comparison.Balance.B),
                                       comparison.Balance.Differs() ? QStringLiteral("  *") : QString()));
   FillDasa(*page.TableDasa, comparison);

@@ -20,7 +20,7 @@
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
 #include "app/pages/match/wrapped_table.h"
-#include "app/pages/vargas/result_line.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 
 namespace orvano::app {
@@ -195,7 +195,7 @@ MatchPage FillMatchPage(QWidget& page) {
   layout->addLayout(entry);
 
   match.LabelStatus = MakeReadableLabel(page, Tr("Match status"));
-  ShowLine(*match.LabelStatus, Tr("Nothing matched yet."));
+  ShowResultLine(*match.LabelStatus, Tr("Nothing matched yet."));
   layout->addWidget(match.LabelStatus);
 
   // The results scroll as one: each table shows all its rows.
@@ -226,7 +226,7 @@ MatchPage FillMatchPage(QWidget& page) {
       if (allEmpty)
         ClearMatch(handles);
       else
-        ShowLine(*handles.LabelStatus, Tr("The groom's boxes have changed since the match below: press Match "
+        ShowResultLine(*handles.LabelStatus, Tr("The groom's boxes have changed since the match below: press Match "
                                           "to match them."));
     });
   }
@@ -250,9 +250,9 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
                const horoscope::THorosVCL& groom, const an::HoroscopeMatch& match) {
   const QString a = PersonName(brideName);
   const QString b = PersonName(page.EditName->text());
-  ShowLine(*page.LabelHeading, Tr("Match of %1 (A, bride), born %2, and %3 (B, groom), born %4")
+  ShowResultLine(*page.LabelHeading, Tr("Match of %1 (A, bride), born %2, and %3 (B, groom), born %4")
                                    .arg(a, BirthText(bride), b, BirthText(groom)));
-  ShowLine(*page.LabelStatus, Tr("Matched: %1 and %2.").arg(a, b));
+  ShowResultLine(*page.LabelStatus, Tr("Matched: %1 and %2.").arg(a, b));
   SetPersonHeadings(*page.TablePersons, 1, a, b);
   SetPersonHeadings(*page.TableKutas, 1, a, b);
   SetPersonHeadings(*page.TableMars, 1, a, b);
@@ -273,7 +273,7 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
                      PointsText(kuta.maximum), Q(an::MeaningOf(kuta.kuta))});
   SetRows(*page.TableKutas, kutas);
   WrapWideColumns(*page.TableKutas, kWrapColumnWidth);
-  ShowLine(*page.LabelTotal, Tr("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
+  ShowResultLine(*page.LabelTotal, Tr("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
                                .arg(PointsText(match.ashtakoota.total),
                                     DoshaText(Tr("Nadi"), match.ashtakoota.nadi),
                                     DoshaText(Tr("Bhakoot"), match.ashtakoota.bhakoot),
@@ -293,7 +293,7 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
                   match.groom.mars.afflicted ? Tr("yes") : Tr("no")});
   SetRows(*page.TableMars, mars);
   WrapWideColumns(*page.TableMars, kWrapColumnWidth);
-  ShowLine(*page.LabelVerdict, Tr("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
+  ShowResultLine(*page.LabelVerdict, Tr("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
                                    .arg(match.poruthams.agreeing)
                                    .arg(Q(an::NameOf(match.poruthams.verdict)), Q(an::NameOf(match.marsBalance))));
 }
@@ -302,7 +302,7 @@ void ShowMatchRefused(MatchPage& page, const QString& reason) {
   QString line = Tr("Not matched: %1").arg(reason.trimmed());
   if (!page.LabelHeading->text().isEmpty())
     line += Tr("  Below, still the earlier match: %1.").arg(page.LabelHeading->text());
-  ShowLine(*page.LabelStatus, line);
+  ShowResultLine(*page.LabelStatus, line);
 }
 
 void ClearMatch(MatchPage& page) {
@@ -310,8 +310,8 @@ void ClearMatch(MatchPage& page) {
     table->setRowCount(0);
     FitToContents(*table);
   }
-  for (QLabel* line : {page.LabelHeading, page.LabelTotal, page.LabelVerdict}) ShowLine(*line, QString());
-  ShowLine(*page.LabelStatus, Tr("Nothing matched: the groom's boxes are empty."));
+  for (QLabel* line : {page.LabelHeading, page.LabelTotal, page.LabelVerdict}) ShowResultLine(*line, QString());
+  ShowResultLine(*page.LabelStatus, Tr("Nothing matched: the groom's boxes are empty."));
 }
 
 }  // namespace orvano::app

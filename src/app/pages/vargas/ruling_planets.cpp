@@ -11,7 +11,7 @@
 
 #include "analysis/clock_time.h"
 #include "analysis/kp_tables.h"
-#include "app/pages/vargas/result_line.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 #include "chart/clock.h"
 
@@ -65,7 +65,7 @@ void ShowJudgement(RulingPlanetsPart& part) {
   const QString line = Tr("KP ruling planets at the moment of judgement, %1, at the birth place: %2")
                            .arg(MomentText(birth), judgement.Calculated ? LordsText(an::RulingPlanetsOf(judgement))
                                                                         : Tr("cannot be calculated."));
-  ShowLine(*part.LabelJudgement, line);
+  ShowResultLine(*part.LabelJudgement, line);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ RulingPlanetsPart FillRulingPlanetsPart(QWidget& parent, QVBoxLayout& layout) {
 void ShowRulingPlanets(RulingPlanetsPart& part, const std::shared_ptr<const horoscope::THorosVCL>& natal,
                        const chart::Clock& clock) {
   if (!natal || !natal->Calculated) return;
-  ShowLine(*part.LabelBirth, Tr("Ruling planets at birth, %1, at the birth place: %2")
+  ShowResultLine(*part.LabelBirth, Tr("Ruling planets at birth, %1, at the birth place: %2")
                                  .arg(MomentText(natal->Input()), LordsText(an::RulingPlanetsOf(*natal))));
   const bool newChart = part.source->natal != natal;
   part.source->natal = natal;

@@ -13,8 +13,8 @@
 
 #include "analysis/kp_tables.h"
 #include "analysis/vimsopaka.h"
-#include "app/pages/vargas/marked_cell.h"
-#include "app/pages/vargas/result_line.h"
+#include "app/widgets/marked_cell.h"
+#include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 #include "horoscope/name_tables.h"
 
@@ -175,7 +175,7 @@ void ShowVargas(VargasPage& page, const std::shared_ptr<const horoscope::THorosV
   const horoscope::THorosVCL& horoscope = *natal;
   FillVargaTable(*page.TableVargas, horoscope);
   const an::HouseCusps houses = an::HouseCuspsOf(horoscope, system);
-  ShowLine(*page.LabelKp, KpHeading(houses));
+  ShowResultLine(*page.LabelKp, KpHeading(houses));
   FillCusps(*page.TableCusps, houses);
   FillSignificators(*page.TableSignificators, horoscope, houses);
   ShowRulingPlanets(page.Ruling, natal, clock);
