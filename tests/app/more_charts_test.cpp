@@ -64,9 +64,12 @@ TEST_F(MoreChartsTest, PanelChoiceTakesOverAgainAndTheFourChoicesStay) {
   for (std::size_t body = 0; body < panelD9.size(); ++body) EXPECT_EQ(Shown(body), panelD9[body]) << body;
 
   Pick(horoscope::DivisionIndex(60) + 1);
+  // One caption at a time: the further choice's title, or the classic one.
+  EXPECT_TRUE(form->Charts.Label11->isHidden());
   form->Panel.RadioGroupChart->Item(0)->click();
   EXPECT_EQ(form->ChartChoices.ComboDivisions->currentIndex(), 0);
   EXPECT_TRUE(Title().isEmpty());
+  EXPECT_FALSE(form->Charts.Label11->isHidden());
   EXPECT_FALSE(form->Charts.Divisional().HasSignSource());
   for (std::size_t body = 0; body < 13; ++body) EXPECT_EQ(Shown(body), DivisionalHoroscope().VargaSigns[body][1]) << body;
 }

@@ -90,7 +90,7 @@ void TFormOrvano::BuildWindow() {
     About.urlhelp->SetLinkOpener(*services_.links);
   }
   ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
-                                *Charts.RashiDivisional, Charts.Main());
+                                *Charts.RashiDivisional, Charts.Main(), *Charts.Label11);
   EndRightPanel(Panel);
   LetChartsPageGrow(Charts, *Transits, *ChartChoices.LabelChartTitle);
   LayOutWindow();

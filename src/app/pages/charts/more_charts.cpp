@@ -83,8 +83,9 @@ void ShowHousesNote(const MoreCharts& choices) {
 }  // namespace
 
 MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& secondaryChart,
-                          chart::RashiWidget& divisional, const chart::TRashi& natal) {
+                          chart::RashiWidget& divisional, const chart::TRashi& natal, QLabel& classicCaption) {
   MoreCharts choices;
+  choices.ClassicCaption = &classicCaption;
   choices.Divisional = &divisional;
   choices.Natal = &natal;
   choices.LabelDivisions = MakeLabel(panel, QStringLiteral("More divisions"), QStringLiteral("LabelMoreDivisions"));
@@ -152,6 +153,7 @@ void ShowChosenChart(const MoreCharts& choices) {
   }
   choices.LabelChartTitle->setText(title);
   choices.LabelChartTitle->setAccessibleDescription(title);
+  choices.ClassicCaption->setVisible(title.isEmpty());
   ShowHousesNote(choices);
   choices.Divisional->update();
 }

@@ -34,6 +34,9 @@ struct MoreCharts {
   QLabel* LabelHousesNote = nullptr;
   // On the Charts page, under the divisional chart: what a further choice shows.
   QLabel* LabelChartTitle = nullptr;
+  // The page's classic "Divisional Chart" caption, hidden while a title names
+  // the further choice instead (not owned).
+  QLabel* ClassicCaption = nullptr;
   // Where the choice is drawn, and the chart it draws (not owned).
   chart::RashiWidget* Divisional = nullptr;
   const chart::TRashi* Natal = nullptr;
@@ -46,7 +49,7 @@ inline constexpr int kBhavaChartItem = 17;
 // the Charts page under `divisional`. The choices draw `natal`'s horoscope
 // in `divisional` and give way to a click on `secondaryChart`.
 MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& secondaryChart,
-                          chart::RashiWidget& divisional, const chart::TRashi& natal);
+                          chart::RashiWidget& divisional, const chart::TRashi& natal, QLabel& classicCaption);
 
 analysis::HouseSystem ChosenHouseSystem(const MoreCharts& choices);
 
