@@ -51,8 +51,8 @@ std::string Named(int body) { return std::string(GrahaName(body)); }
 std::string Sign(int sign) { return std::string(SignName(sign)); }
 int SignOfBody(const ChartFacts& f, int body) { return SignOf(f.longitude[static_cast<std::size_t>(body)]); }
 
-Applicability Always(const ChartFacts&) { return {true, "applies to every chart (BPHS ch. 46: the dasa of general use)"}; }
-Applicability YoginiAlways(const ChartFacts&) { return {true, "applies to every chart (no condition is laid down)"}; }
+Applicability Always(const ChartFacts&) { return {true, "applies because it holds for every chart (BPHS ch. 46: the dasa of general use)"}; }
+Applicability YoginiAlways(const ChartFacts&) { return {true, "applies because it holds for every chart (no condition is laid down)"}; }
 
 // BPHS ch. 46: Ashtottari when Rahu, not in the lagna, is in a kendra or trikona from the lagna lord.
 Applicability AshtottariRule(const ChartFacts& f) {

@@ -4,6 +4,7 @@
 // maha dasas and the division of a maha dasa.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "analysis/dasa/dasa_catalogue.h"
@@ -27,6 +28,8 @@ struct BirthLordCase {
   const char* lord;
   double balanceYears;
 };
+
+void PrintTo(const BirthLordCase& c, std::ostream* os) { *os << c.name; }
 
 class BirthLord : public ::testing::TestWithParam<BirthLordCase> {};
 
