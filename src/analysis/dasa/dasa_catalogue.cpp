@@ -2,12 +2,16 @@
 #include "analysis/dasa/dasa_catalogue.h"
 
 #include "analysis/dasa/nakshatra_dasas.h"
+#include "analysis/dasa/sign_dasas.h"
 
 namespace orvano::analysis::dasa {
 
 const std::vector<const DasaSystem*>& AllDasaSystems() {
   static const std::vector<const DasaSystem*> all = [] {
     std::vector<const DasaSystem*> list = NakshatraDasaSystems();
+    list.push_back(&CharaDasaKnRao());
+    list.push_back(&CharaDasaParasara());
+    list.push_back(&NarayanaDasa());
     return list;
   }();
   return all;
