@@ -6,7 +6,7 @@
 namespace orvano::analysis::dasa {
 namespace {
 
-constexpr int kSun = 1, kMercury = 2, kJupiter = 5, kSaturn = 6, kMars = 4, kRahu = 8, kKetu = 9;
+constexpr int kSun = 1, kMercury = 2, kMars = 4, kJupiter = 5, kSaturn = 6, kMoon = 7, kRahu = 8, kKetu = 9;
 constexpr int kScorpio = 7, kAquarius = 10;
 
 int SignOfBody(const ChartFacts& f, int body) { return SignOf(f.longitude[static_cast<std::size_t>(body)]); }
@@ -85,7 +85,8 @@ std::vector<Karaka> CharaKarakas(const ChartFacts& f, KarakaScheme scheme) {
   static constexpr std::array<std::string_view, 7> kSeven = {
       "Atmakaraka", "Amatyakaraka", "Bhratrikaraka", "Matrikaraka", "Putrakaraka", "Gnatikaraka", "Darakaraka"};
   std::vector<Karaka> karakas;
-  for (int body = kSun; body <= (scheme == KarakaScheme::kEight ? kRahu : kSaturn); ++body)
+  // Sun .. Moon are bodies 1..7, Rahu 8.
+  for (int body = kSun; body <= (scheme == KarakaScheme::kEight ? kRahu : kMoon); ++body)
     karakas.push_back({{}, body, KarakaDegrees(f, body)});
   std::stable_sort(karakas.begin(), karakas.end(),
                    [](const Karaka& a, const Karaka& b) { return a.degrees > b.degrees; });
