@@ -120,3 +120,22 @@ TEST(DasaBatch, LineWithDasaKeysGivesTheDasaObject) {
 
 }  // namespace
 }  // namespace orvano::cli
+
+namespace orvano::cli {
+namespace {
+
+TEST(ChartExtras, AddsTheJaiminiTables) {
+  const auto run = RunCliWith({"chart", "--date", "2000-01-01", "--time", "12:00", "--zone", "0", "--lat", "0",
+                               "--lon", "0", "--ayanamsa", "none", "--json", "--extras"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json jaimini = json::parse(run.out)["Jaimini"];
+  ASSERT_EQ(jaimini["Karakas"].size(), 8u);
+  EXPECT_EQ(jaimini["Karakas"][0]["Role"], "Atmakaraka");
+  EXPECT_EQ(jaimini["Arudhas"].size(), 12u);
+  EXPECT_EQ(jaimini["ArudhaLagna"], jaimini["Arudhas"][0]);
+  EXPECT_EQ(jaimini["Upapada"], jaimini["Arudhas"][11]);
+  EXPECT_TRUE(jaimini["SpecialLagnas"]["HoraLagna"].is_number());
+}
+
+}  // namespace
+}  // namespace orvano::cli

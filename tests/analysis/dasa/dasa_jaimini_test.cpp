@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/angles.h"
 #include "analysis/dasa/jaimini.h"
 
 namespace orvano::analysis::dasa {
@@ -105,6 +106,54 @@ TEST(Argala, PlanetsInTheSecondOutnumberTheTwelfth) {
   EXPECT_EQ(argala[2].obstructing, 1);
   EXPECT_FALSE(argala[2].prevails);
 }
+
+}  // namespace
+}  // namespace orvano::analysis::dasa
+
+#include "analysis/dasa/special_lagnas.h"
+
+namespace orvano::analysis::dasa {
+namespace {
+
+TEST(SpecialLagnas, RiseFromTheSunAtSunrise) {
+  // 2000-01-01 12:00 at 0° N 0° E, zone 0: the Sun's centre rises about 06:03 (equation of time −3 minutes).
+  horoscope::THorosVCL natal;
+  natal.Calculate({1, 1, 2000, 12, 0, 0, 0, 0, horoscope::taNone}, false);
+  const auto special = SpecialLagnasOf(natal);
+  ASSERT_TRUE(special.has_value());
+  EXPECT_NEAR(special->hoursSinceSunrise, 5.95, 0.05);
+  EXPECT_NEAR(Reduce360(special->hora - special->sunAtSunrise), Reduce360(30 * special->hoursSinceSunrise), 1e-9);
+  EXPECT_NEAR(Reduce360(special->bhava - special->sunAtSunrise), 15 * special->hoursSinceSunrise, 1e-9);
+  EXPECT_NEAR(Reduce360(special->ghati - special->sunAtSunrise), Reduce360(75 * special->hoursSinceSunrise), 1e-9);
+}
+
+TEST(SpecialLagnas, NoSunriseInThePolarNight) {
+  horoscope::THorosVCL natal;
+  natal.Calculate({21, 12, 2000, 12, 0, 80, 0, 0, horoscope::taNone}, false);
+  EXPECT_FALSE(SpecialLagnasOf(natal).has_value());
+}
+
+struct VarnadaCase {
+  const char* name;
+  int lagna, hora, varnada;
+};
+void PrintTo(const VarnadaCase& c, std::ostream* os) { *os << c.name; }
+class Varnada : public ::testing::TestWithParam<VarnadaCase> {};
+TEST_P(Varnada, CountedFromAriesOrPisces) {
+  EXPECT_EQ(VarnadaSign(GetParam().lagna, GetParam().hora), GetParam().varnada);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rule, Varnada,
+    ::testing::Values(
+        // Aries 1 and Leo 5, both odd: 6 from Aries, Virgo.
+        VarnadaCase{"BothOddAdded", Ar, Le, Vi},
+        // Taurus is 11 from Pisces backwards, Leo 5 from Aries: 11 - 5 = 6, from Pisces backwards: Libra.
+        VarnadaCase{"EvenLagnaOddHoraSubtracted", Ta, Le, Li},
+        // Cancer 9 and Pisces 1 from Pisces backwards: 10, from Pisces backwards: Gemini.
+        VarnadaCase{"BothEvenAdded", Cn, Pi, Ge},
+        // Aries and Aries: 2 from Aries, Taurus.
+        VarnadaCase{"SameSign", Ar, Ar, Ta}),
+    [](const ::testing::TestParamInfo<VarnadaCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace orvano::analysis::dasa
