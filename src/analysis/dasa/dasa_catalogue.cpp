@@ -1,6 +1,7 @@
 // The list of systems: the nakshatra dasas, then the sign dasas.
 #include "analysis/dasa/dasa_catalogue.h"
 
+#include "analysis/dasa/kalachakra.h"
 #include "analysis/dasa/nakshatra_dasas.h"
 #include "analysis/dasa/sign_dasas.h"
 
@@ -9,6 +10,7 @@ namespace orvano::analysis::dasa {
 const std::vector<const DasaSystem*>& AllDasaSystems() {
   static const std::vector<const DasaSystem*> all = [] {
     std::vector<const DasaSystem*> list = NakshatraDasaSystems();
+    list.push_back(&KalachakraDasa());
     list.push_back(&CharaDasaKnRao());
     list.push_back(&CharaDasaParasara());
     list.push_back(&NarayanaDasa());
