@@ -44,6 +44,11 @@ std::vector<DasaPeriod> BuildDasaTree(const DasaSystem& system, const ChartFacts
   return mahas;
 }
 
+std::vector<DasaPeriod> SubPeriods(const DasaSystem& system, const DasaPeriod& parent, int level,
+                                   const ChartFacts& facts) {
+  return Children(system, parent, level, facts);
+}
+
 std::vector<DasaPeriod> RunningDasa(const DasaSystem& system, const ChartFacts& facts, int levels,
                                     double yearsFromBirth) {
   std::vector<DasaPeriod> running;

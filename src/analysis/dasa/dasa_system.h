@@ -44,6 +44,11 @@ class DasaSystem {
 // each starts where the one before ends, the last ends where the parent does.
 std::vector<DasaPeriod> BuildDasaTree(const DasaSystem& system, const ChartFacts& facts, int levels);
 
+// The periods of the next level inside `parent`, a period of `level` (1..4),
+// as BuildDasaTree makes them; for readers that open a tree level by level.
+std::vector<DasaPeriod> SubPeriods(const DasaSystem& system, const DasaPeriod& parent, int level,
+                                   const ChartFacts& facts);
+
 // The running lords at a moment for `levels` levels, without building the
 // tree beyond the periods that hold it; maha first, empty outside the mahas.
 std::vector<DasaPeriod> RunningDasa(const DasaSystem& system, const ChartFacts& facts, int levels,

@@ -117,6 +117,7 @@ void TFormOrvano::BuildWindow() {
   Compare = FillComparePage(*TabSheetCompare);
   ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
                                 *Charts.RashiDivisional, Charts.Main());
+  AddDasasPage();
   PageControlMain->setCurrentIndex(kPageData);
 }
 

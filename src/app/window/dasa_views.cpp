@@ -1,0 +1,50 @@
+// The window's side of the "Dasas" page: the page is added beside the others,
+// follows the Data page's chart after every GO, and reads its moment from the
+// Charts page's transit date and time.
+#include <QDateEdit>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include "app/pages/dasas/dasas_part.h"
+#include "app/window/main_window.h"
+#include "chart/rashi.h"
+#include "chart/rashi_widget.h"
+
+namespace orvano::app {
+namespace {
+
+// A clock time of the edits of the Charts page's transit.
+analysis::ClockTime TransitClock(const TransitsPart& transits) {
+  const QDate date = transits.EditTransitDate->date();
+  const QTime time = transits.EditTransitTime->time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), 0};
+}
+
+}  // namespace
+
+void TFormOrvano::AddDasasPage() {
+  auto* sheet = new QWidget;
+  PageControlMain->addTab(sheet, tr("Dasas"));
+  Dasas = new DasasPart(*sheet);
+  for (auto* edit : {static_cast<QDateTimeEdit*>(Transits->EditTransitDate),
+                     static_cast<QDateTimeEdit*>(Transits->EditTransitTime)})
+    connect(edit, &QDateTimeEdit::dateTimeChanged, Dasas, [this] { ShowDasaViews(); });
+}
+
+void TFormOrvano::ShowDasaViews() {
+  const auto& natal = Charts.Main().Horoscope();
+  if (!Dasas || !natal || !natal->Calculated) return;
+  const double birthZone = natal->Input().Zone;
+  // The present and the transit moment, both moved onto the birth's clock.
+  const long long nowSeconds =
+      std::chrono::duration_cast<std::chrono::seconds>(chartClock_->NowUtc().time_since_epoch()).count();
+  const analysis::ClockTime today =
+      analysis::Shifted({1970, 1, 1, 0, 0, 0}, nowSeconds + analysis::ZoneShiftSeconds(0.0, birthZone));
+  const auto& transit = Charts.RashiTransit->Rashi().Horoscope();
+  const double transitZone = transit ? transit->Input().Zone : birthZone;
+  const analysis::ClockTime moment =
+      analysis::Shifted(TransitClock(*Transits), analysis::ZoneShiftSeconds(transitZone, birthZone));
+  Dasas->Show(*natal, today, moment);
+}
+
+}  // namespace orvano::app
