@@ -24,7 +24,8 @@ analysis::ClockTime TransitClock(const TransitsPart& transits) {
 
 void TFormOrvano::AddDasasPage() {
   auto* sheet = new QWidget;
-  PageControlMain->addTab(sheet, tr("Dasas"));
+  // Beside the other reading pages, before the Compare page, which stays last.
+  PageControlMain->insertTab(PageControlMain->indexOf(TabSheetCompare), sheet, tr("Dasas"));
   Dasas = new DasasPart(*sheet);
   for (auto* edit : {static_cast<QDateTimeEdit*>(Transits->EditTransitDate),
                      static_cast<QDateTimeEdit*>(Transits->EditTransitTime)})

@@ -74,6 +74,8 @@ DasasPart::DasasPart(QWidget& page) : QObject(&page) {
   BtnPrintDasas->setAccessibleName(tr("Print the dasas"));
   LabelApplicability = new QLabel(&page);
   LabelApplicability->setWordWrap(true);
+  // Room for the verdict and its rules on two lines, so that neither is cut off.
+  LabelApplicability->setMinimumHeight(2 * LabelApplicability->fontMetrics().lineSpacing() + 2);
   LabelApplicability->setAccessibleName(tr("Whether the system applies"));
   Timeline = new DasaTimeline(&page);
   Timeline->setAccessibleName(tr("Timeline of the maha dasas"));
