@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis/angles.h"
 #include "horoscope/arithmetic.h"
 
 namespace orvano::analysis::dasa {
@@ -273,7 +274,7 @@ const std::vector<NakshatraDasa>& Systems() {
 
 StarPlace StarOf(double moonLongitude, bool withAbhijit) {
   // As the Vimsottari list reckons it: the place in the cycle of nine stars of 120 degrees.
-  const double m = moonLongitude;
+  const double m = Reduce360(moonLongitude);
   const double x = 9 * horoscope::Frac(m / 120);
   const double cycle = std::floor(m / 120);
   StarPlace place;
