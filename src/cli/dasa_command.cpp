@@ -5,6 +5,7 @@
 #include <array>
 
 #include "analysis/dasa/dasa_catalogue.h"
+#include "cli/calculation_options.h"
 #include "cli/option_reading.h"
 
 namespace orvano::cli {
@@ -41,6 +42,7 @@ bool ReadDasaChoice(const std::string& system, const std::string& levels, const 
 void AddDasaOptions(CLI::App& command, DasaArgs& args) {
   AddBirthOptions(command, args.natal);
   for (CLI::Option* option : command.get_options()) option->required(false);
+  AddEphemerisOptions(command, args.natal.calculation);
   command.add_option("--system", args.system, "dasa system (default vimsottari; see --list)")->type_name("NAME");
   command.add_option("--levels", args.levels, "levels of periods, 1 (maha) .. 5 (prana); default 2")
       ->type_name("1..5");
@@ -58,7 +60,8 @@ std::optional<DasaRequest> BuildDasaRequest(const DasaArgs& args, std::string& e
   request.list = args.list;
   if (args.list) return request;
   if (!HasBirthOptions(args.natal, error)) return std::nullopt;
-  const auto natal = ReadBirthOptions(args.natal, error);
+  const auto natal = ReadChartInput(args.natal, args.natal.calculation,
+                                    {args.natal.ayanamsa, args.natal.ayanamsaGiven}, error, CalculationOptionNames{});
   if (!natal || !ReadDasaChoice(args.system, args.levels, args.yearLength, request.choice, error))
     return std::nullopt;
   if (!args.at.empty()) {
@@ -79,7 +82,7 @@ int RunDasaCommand(const DasaRequest& request, std::ostream& out, std::ostream& 
     return out.flush() ? 0 : 1;
   }
   horoscope::THorosVCL natal;
-  natal.Calculate(request.natal, false);
+  natal.Calculate(request.natal.birth, false, request.natal.settings);
   if (!natal.Calculated) {
     err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n";
     return 1;

@@ -27,7 +27,7 @@ struct DasaArgs {
 };
 
 struct DasaRequest {
-  horoscope::BirthData natal;
+  ChartInput natal;  // the birth with its ephemeris and node
   DasaChoice choice;
   bool json = false;
   bool list = false;

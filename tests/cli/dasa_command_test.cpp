@@ -58,11 +58,19 @@ TEST(DasaCommand, YoginiNamesItsYoginisBesideTheirPlanets) {
   EXPECT_EQ(Depth(out["Periods"]), 1);
 }
 
+TEST(DasaCommand, PreciseEphemerisMovesTheBirthLordsStart) {
+  const auto classic = json::parse(RunCliWith(Dasa({"--levels", "1", "--json"})).out);
+  const auto precise = json::parse(RunCliWith(Dasa({"--levels", "1", "--ephemeris", "precise", "--json"})).out);
+  EXPECT_EQ(precise["Periods"][0]["Lord"], "Saturn");
+  EXPECT_NE(precise["Periods"][0]["Start"], classic["Periods"][0]["Start"]);
+}
+
 TEST(DasaCommand, ListNamesEverySystemWithoutABirth) {
   const auto run = RunCliWith({"dasa", "--list"});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* id : {"vimsottari", "ashtottari", "shodasottari", "dwadasottari", "panchottari", "shatabdika",
-                         "chaturashiti-sama", "dwisaptati-sama", "shashtihayani", "shat-trimsa-sama", "yogini"})
+                         "chaturashiti-sama", "dwisaptati-sama", "shashtihayani", "shat-trimsa-sama", "yogini", "kalachakra", "chara-kn-rao", "chara-parasara",
+                         "narayana"})
     EXPECT_NE(run.out.find(id), std::string::npos) << id;
 }
 
@@ -98,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDasa{"YearLength", Dasa({"--year-length", "lunar"}),
                 "--year-length: 'lunar' is not julian, sidereal or savana"},
         BadDasa{"Moment", Dasa({"--at", "2020-01-01"}), "--at: '2020-01-01' is not a moment of the form YYYY-MM-DDTHH:MM"},
+        BadDasa{"TrueNodeWithClassic", Dasa({"--node", "true"}),
+                "--node: the true node needs --ephemeris precise; classic has the mean node"},
         BadDasa{"NoBirth", {"dasa", "--date", "1947-08-15"}, "--time: missing; it is required unless --list is given"}),
     [](const ::testing::TestParamInfo<BadDasa>& paramInfo) { return std::string(paramInfo.param.name); });
 
