@@ -13,11 +13,16 @@
 namespace orvano::app {
 namespace {
 
-// A clock time of the edits of the Charts page's transit.
-analysis::ClockTime TransitClock(const TransitsPart& transits) {
+// The moment of the Charts page's transit edits, moved from the transit
+// chart's zone onto the birth's clock.
+analysis::ClockTime TransitMoment(const TransitsPart& transits, const chart::RashiWidget& transitChart,
+                                  double birthZone) {
   const QDate date = transits.EditTransitDate->date();
   const QTime time = transits.EditTransitTime->time();
-  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), 0};
+  const analysis::ClockTime onTransitClock{date.year(), date.month(), date.day(), time.hour(), time.minute(), 0};
+  const auto& transit = transitChart.Rashi().Horoscope();
+  const double transitZone = transit ? transit->Input().Zone : birthZone;
+  return analysis::Shifted(onTransitClock, analysis::ZoneShiftSeconds(transitZone, birthZone));
 }
 
 }  // namespace
@@ -28,24 +33,24 @@ void TFormOrvano::AddDasasPage() {
   PageControlMain->insertTab(PageControlMain->indexOf(TabSheetCompare), sheet, tr("Dasas"));
   Dasas = new DasasPart(*sheet);
   for (auto* edit : {static_cast<QDateTimeEdit*>(Transits->EditTransitDate),
-                     static_cast<QDateTimeEdit*>(Transits->EditTransitTime)})
-    connect(edit, &QDateTimeEdit::dateTimeChanged, Dasas, [this] { ShowDasaViews(); });
+                     static_cast<QDateTimeEdit*>(Transits->EditTransitTime)}) {
+    connect(edit, &QDateTimeEdit::dateTimeChanged, Dasas, [this] {
+      const auto& natal = Charts.Main().Horoscope();
+      if (natal && natal->Calculated)
+        Dasas->SetMoment(TransitMoment(*Transits, *Charts.RashiTransit, natal->Input().Zone));
+    });
+  }
 }
 
 void TFormOrvano::ShowDasaViews() {
   const auto& natal = Charts.Main().Horoscope();
   if (!Dasas || !natal || !natal->Calculated) return;
   const double birthZone = natal->Input().Zone;
-  // The present and the transit moment, both moved onto the birth's clock.
   const long long nowSeconds =
       std::chrono::duration_cast<std::chrono::seconds>(chartClock_->NowUtc().time_since_epoch()).count();
   const analysis::ClockTime today =
       analysis::Shifted({1970, 1, 1, 0, 0, 0}, nowSeconds + analysis::ZoneShiftSeconds(0.0, birthZone));
-  const auto& transit = Charts.RashiTransit->Rashi().Horoscope();
-  const double transitZone = transit ? transit->Input().Zone : birthZone;
-  const analysis::ClockTime moment =
-      analysis::Shifted(TransitClock(*Transits), analysis::ZoneShiftSeconds(transitZone, birthZone));
-  Dasas->Show(*natal, today, moment);
+  Dasas->Show(*natal, today, TransitMoment(*Transits, *Charts.RashiTransit, birthZone));
 }
 
 }  // namespace orvano::app
