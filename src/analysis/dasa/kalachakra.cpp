@@ -2,7 +2,9 @@
 // chakras, the years of the signs); the nine signs of each pada as tabled
 // by saravali.de ("Kalachakra basics" and "Antardasas": Aswini and Bharani
 // groups of the savya chakra, the order Aswini-Bharani-Aswini in each savya
-// triad and Rohini-Mrigasira-Rohini in each apasavya one); the apasavya
+// triad and Rohini-Mrigasira-Rohini in each apasavya one, the four groups
+// as Sanjay Rath, "Kalachakra dasa" (SJC conference, 2005) names them by
+// the stars' right and left feet); the apasavya
 // padas are the savya ones read backwards, pada 4 to pada 1, as P.V.R.
 // Narasimha Rao's worked example bears out ("Vedic Astrology: An Integrated
 // Approach", Kalachakra dasa: the Moon at 15°50' Taurus begins in Scorpio
