@@ -4,8 +4,9 @@
 // groups of the savya chakra, the order Aswini-Bharani-Aswini in each savya
 // triad and Rohini-Mrigasira-Rohini in each apasavya one, the four groups
 // as Sanjay Rath, "Kalachakra dasa" (SJC conference, 2005) names them by
-// the stars' right and left feet); the apasavya
-// padas are the savya ones read backwards, pada 4 to pada 1, as P.V.R.
+// the stars' right and left feet); the apasavya padas are savya ones read
+// backwards, pada 4 to pada 1 (the Rohini group's the Bharani group's, the
+// Mrigasira group's the Aswini group's), as P.V.R.
 // Narasimha Rao's worked example bears out ("Vedic Astrology: An Integrated
 // Approach", Kalachakra dasa: the Moon at 15°50' Taurus begins in Scorpio
 // with 4.75 years to run, then Libra, Virgo, Leo, Cancer, Gemini, Taurus,
