@@ -13,6 +13,7 @@
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
 #include "cli/compare_command.h"
+#include "cli/dasa_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
@@ -97,6 +98,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       "sensitivity", "List the times, to the second, at which the chart's factors change around the birth time.");
   AddSensitivityOptions(*sensitivity, sensitivityArgs);
 
+  DasaArgs dasaArgs;
+  CLI::App* dasa = app.add_subcommand("dasa", "List the periods of a dasa system for one chart, to five levels; --list names every system.");
+  AddDasaOptions(*dasa, dasaArgs);
+
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
   try {
@@ -117,6 +122,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
+  if (dasa->parsed()) return RunParsed(BuildDasaRequest, RunDasaCommand, dasaArgs, out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

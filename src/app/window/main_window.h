@@ -24,6 +24,7 @@
 #include "app/pages/charts/more_charts.h"
 #include "app/pages/match/match_page.h"
 #include "app/pages/compare/compare_page.h"
+#include "app/pages/dasas/dasas_part.h"
 #include "app/pages/vargas/vargas_page.h"
 #include "app/pages/transits/transits_part.h"
 #include "app/pages/birth_time/birth_time_page.h"
@@ -137,6 +138,10 @@ class TFormOrvano : public QWidget {
   // "Compare" page: the Data page's chart under the Classic and the Precise ephemeris.
   QWidget* TabSheetCompare = nullptr;
   ComparePage Compare;
+  // "Dasas" page (dasa_views.cpp): added beside the others, shown anew after GO and at each transit moment.
+  DasasPart* Dasas = nullptr;
+  void AddDasasPage(QWidget& sheet);
+  void ShowDasaViews();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

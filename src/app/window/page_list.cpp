@@ -27,6 +27,7 @@ constexpr PageListEntry kPageList[] = {
     {QT_TRANSLATE_NOOP("PageList", "Vargas"), [](TFormOrvano& f, Sheet s, Setup) { f.TabSheetVargas = &s; f.Vargas = FillVargasPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Birth time"), [](TFormOrvano& f, Sheet s, Setup) { f.BirthTime = new BirthTimePage(s, f.Charts.Main()); }},
     {QT_TRANSLATE_NOOP("PageList", "Compare"), [](TFormOrvano& f, Sheet s, Setup) { f.TabSheetCompare = &s; f.Compare = FillComparePage(s); }},
+    {QT_TRANSLATE_NOOP("PageList", "Dasas"), [](TFormOrvano& f, Sheet s, Setup) { f.AddDasasPage(s); }},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ void TFormOrvano::FillAllViews() {
               Data.EditDay->text());
   ShowVargasViews();
   Transits->Refresh();
+  ShowDasaViews();
   ShowCompare(Compare, natal);
 }
 
