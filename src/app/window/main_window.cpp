@@ -20,6 +20,7 @@
 #include "app/widgets/chart_control.h"
 #include "app/widgets/chart_print.h"
 #include "app/widgets/radio_group.h"
+#include "app/window/yoga_views.h"
 #include "app/widgets/turl.h"
 #include "app/window/desktop_files.h"
 #include "app/window/resources.h"
@@ -94,6 +95,7 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
   TabSheetCompare = new QWidget;
   PageControlMain->addTab(TabSheetCompare, QStringLiteral("Compare"));
+  AddYogasPage(*PageControlMain, [this]() -> chart::TRashi& { return Charts.Main(); });
 
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/window/main_window.h"
+#include "app/window/yoga_views.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {
@@ -21,6 +22,7 @@ void TFormOrvano::FillAllViews() {
   ShowVargasViews();
   Transits->Refresh();
   ShowCompare(Compare, natal);
+  ShowYogasPage(*PageControlMain);
 }
 
 }  // namespace orvano::app
