@@ -24,7 +24,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, compare or yogas";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity or compare";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {

@@ -93,9 +93,9 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
   auto* tabSheetBirthTime = new QWidget;
   PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
+  AddYogasPage(*PageControlMain, [this]() -> chart::TRashi& { return Charts.Main(); });
   TabSheetCompare = new QWidget;
   PageControlMain->addTab(TabSheetCompare, QStringLiteral("Compare"));
-  AddYogasPage(*PageControlMain, [this]() -> chart::TRashi& { return Charts.Main(); });
 
   const ChartControlSetup charts{chartClock_, *imageFiles_, services_.messages,
                                  [this] { PrintChartSheetAsked(); }};
