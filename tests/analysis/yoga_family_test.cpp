@@ -18,6 +18,9 @@ struct FamilyCase {
   bool cancelled = false;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.label; }
+
 class YogaFamily : public testing::TestWithParam<FamilyCase> {};
 
 TEST_P(YogaFamily, MeetsOrMisses) {
@@ -105,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Lordship, YogaFamily, testing::Values(
     FamilyCase{"DhanaSecondEleventhJoined", "Dhana Yoga of the lords of 2nd and 11th", "La1 Ve4 Sa4 Su2 Mo2 Ju3 Ma5 Me6 Ra3 Ke9", true},
     FamilyCase{"HarshaSixthLordInEighth", "Harsha Yoga", "La1 Me8 Su2 Mo2 Ju3 Ma5 Ve4 Sa5 Ra3 Ke9", true},
     FamilyCase{"HarshaSixthLordInFifth", "Harsha Yoga", "La1 Me5 Su2 Mo2 Ju3 Ma5 Ve4 Sa5 Ra3 Ke9", false},
-    FamilyCase{"ParasaraViparitaNotInOwnHouse", "Viparita Raja Yoga of the 6th lord (Parasara)", "La1 Me6 Su2 Mo2 Ju3 Ma5 Ve4 Sa5 Ra3 Ke9", false}),
+    FamilyCase{"DebilitatedSixthLordAspectsLagna", "Raja Yoga of a debilitated dusthana lord aspecting the Lagna", "La4 Ju10 Su1 Mo2 Ma3 Me5 Ve6 Sa7 Ra3 Ke9", true},
+    FamilyCase{"DebilitatedLordOfEighthMissesLagna", "Raja Yoga of a debilitated dusthana lord aspecting the Lagna", "La5 Ju10 Su1 Mo2 Ma3 Me5 Ve6 Sa7 Ra3 Ke9", false}),
     CaseName);
 
 // Sun debilitated in Libra: Venus lords the sign, Mars the Sun's exaltation
@@ -115,6 +119,18 @@ INSTANTIATE_TEST_SUITE_P(NeechaBhanga, YogaFamily, testing::Values(
     FamilyCase{"SunExaltationLordInKendraFromMoon", "Neecha Bhanga Raja Yoga of Sun (Phaladeepika)", "La1 Su7 Ve3 Ma5 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", true},
     FamilyCase{"SunNothingInKendra", "Neecha Bhanga Raja Yoga of Sun (Phaladeepika)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", false},
     FamilyCase{"RamanSaturnExaltedThereInKendra", "Neecha Bhanga Raja Yoga of Sun (Raman)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa10 Ra3 Ke9", true}),
+    CaseName);
+
+// Capricorn rising: Taurus, Venus's sign, is the 5th and Scorpio the 11th.
+// Parasara puts Mars in the 11th, the second published reading Saturn.
+INSTANTIATE_TEST_SUITE_P(DhanaAndDaridra, YogaFamily, testing::Values(
+    FamilyCase{"ParasaraVenusFifthMarsEleventh", "Dhana Yoga of great affluence, Venus in its own 5th (Parasara)", "La10 Ve2 Ma8 Su1 Mo3 Me1 Ju4 Sa5 Ra3 Ke9", true},
+    FamilyCase{"SecondReadingWantsSaturnNotMars", "Dhana Yoga, Venus in its own 5th (second reading A)", "La10 Ve2 Ma8 Su1 Mo3 Me1 Ju4 Sa5 Ra3 Ke9", false},
+    FamilyCase{"SecondReadingVenusFifthSaturnEleventh", "Dhana Yoga, Venus in its own 5th (second reading A)", "La10 Ve2 Sa8 Su1 Mo3 Me1 Ju4 Ma5 Ra3 Ke9", true},
+    FamilyCase{"SunRisingInLeoWithMarsAndJupiter", "Dhana Yoga of Sun rising in its own sign", "La5 Su5 Ma5 Ju1 Mo3 Me4 Ve6 Sa7 Ra3 Ke9", true},
+    FamilyCase{"SunRisingInLeoWithoutJupiter", "Dhana Yoga of Sun rising in its own sign", "La5 Su5 Ma5 Ju2 Mo3 Me4 Ve6 Sa7 Ra3 Ke9", false},
+    FamilyCase{"KetuAndMoonRising", "Daridra Yoga C (Ketu and the Moon rising)", "La1 Ke1 Mo1 Ra7 Su2 Ma3 Me2 Ju4 Ve3 Sa6", true},
+    FamilyCase{"KetuRisingMoonApart", "Daridra Yoga C (Ketu and the Moon rising)", "La1 Ke1 Mo2 Ra7 Su2 Ma3 Me2 Ju4 Ve3 Sa6", false}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Doshas, YogaFamily, testing::Values(

@@ -68,6 +68,8 @@ struct BadCondition {
   const char* message;
 };
 
+void PrintTo(const BadCondition& c, std::ostream* os) { *os << c.label; }
+
 std::string BadConditionName(const testing::TestParamInfo<BadCondition>& info) { return info.param.label; }
 
 class YogaBadCondition : public testing::TestWithParam<BadCondition> {};

@@ -80,6 +80,8 @@ struct BadYogaArgs {
   const char* message;
 };
 
+void PrintTo(const BadYogaArgs& c, std::ostream* os) { *os << c.label; }
+
 class YogaCommandBadInput : public ::testing::TestWithParam<BadYogaArgs> {};
 
 TEST_P(YogaCommandBadInput, ExitsTwoWithOneLine) {
