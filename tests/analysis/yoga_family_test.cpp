@@ -115,10 +115,12 @@ INSTANTIATE_TEST_SUITE_P(Lordship, YogaFamily, testing::Values(
 // Sun debilitated in Libra: Venus lords the sign, Mars the Sun's exaltation
 // sign Aries, Saturn is exalted in Libra.
 INSTANTIATE_TEST_SUITE_P(NeechaBhanga, YogaFamily, testing::Values(
-    FamilyCase{"SunDispositorInKendra", "Neecha Bhanga Raja Yoga of Sun (Phaladeepika)", "La1 Su7 Ve4 Ma2 Mo2 Ju3 Me6 Sa5 Ra3 Ke9", true},
-    FamilyCase{"SunExaltationLordInKendraFromMoon", "Neecha Bhanga Raja Yoga of Sun (Phaladeepika)", "La1 Su7 Ve3 Ma5 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", true},
-    FamilyCase{"SunNothingInKendra", "Neecha Bhanga Raja Yoga of Sun (Phaladeepika)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", false},
-    FamilyCase{"RamanSaturnExaltedThereInKendra", "Neecha Bhanga Raja Yoga of Sun (Raman)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa10 Ra3 Ke9", true}),
+    FamilyCase{"SunDispositorInKendra", "Neecha Bhanga Raja Yoga of Sun (sign and exaltation lords)", "La1 Su7 Ve4 Ma2 Mo2 Ju3 Me6 Sa5 Ra3 Ke9", true},
+    FamilyCase{"SunExaltationLordInKendraFromMoon", "Neecha Bhanga Raja Yoga of Sun (sign and exaltation lords)", "La1 Su7 Ve3 Ma5 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", true},
+    FamilyCase{"SunNothingInKendra", "Neecha Bhanga Raja Yoga of Sun (sign and exaltation lords)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", false},
+    FamilyCase{"RamanSaturnExaltedThereInKendra", "Neecha Bhanga Raja Yoga of Sun (Raman)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa10 Ra3 Ke9", true},
+    FamilyCase{"SunItselfInKendra", "Neecha Bhanga Raja Yoga of Sun (the planet itself)", "La1 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", true},
+    FamilyCase{"SunItselfInSixthUnaspected", "Neecha Bhanga Raja Yoga of Sun (the planet itself)", "La2 Su7 Ve3 Ma3 Mo2 Ju3 Me6 Sa6 Ra3 Ke9", false}),
     CaseName);
 
 // Capricorn rising: Taurus, Venus's sign, is the 5th and Scorpio the 11th.
