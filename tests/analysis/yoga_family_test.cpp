@@ -139,9 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Doshas, YogaFamily, testing::Values(
     FamilyCase{"KujaInSeventhFromLagna", "Kuja Dosha", "La1 Ma7 Mo3 Ve3 Ju3 Su2 Me2 Sa5 Ra3 Ke9", true},
     FamilyCase{"KujaLiftedInLeo", "Kuja Dosha", "La1 Ma5 Mo2 Ve2 Ju3 Su2 Me2 Sa5 Ra3 Ke9", true, true},
     FamilyCase{"KujaInThirdFromAll", "Kuja Dosha", "La1 Ma3 Mo1 Ve1 Ju2 Su2 Me2 Sa5 Ra6 Ke12", false},
-    FamilyCase{"KalaSarpaAllOnRahuSide", "Kala Sarpa Yoga", "La1 Ra1 Ke7 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa6", true},
+    // Rahu at 15° Aries, Ketu at 15° Libra: counted on from Rahu, planets in
+    // Taurus..Virgo all come before Ketu.
+    FamilyCase{"KalaSarpaFromRahuOnToKetu", "Kala Sarpa Yoga", "La1 Ra1 Ke7 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa6", true},
     FamilyCase{"KalaSarpaOnePlanetOutside", "Kala Sarpa Yoga", "La1 Ra1 Ke7 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa8", false},
-    FamilyCase{"KalaSarpaKetuSideOnlyInEitherReading", "Kala Sarpa Yoga (either side of the nodes)", "La1 Ra7 Ke1 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa6", true},
+    FamilyCase{"KalaSarpaOneDegreeBehindRahu", "Kala Sarpa Yoga", "La1 Ra@15 Ke@195 Su2 Mo@14 Ma4 Me2 Ju5 Ve3 Sa6", false},
+    FamilyCase{"FromKetuIsKalaAmritaNotSarpa", "Kala Sarpa Yoga", "La1 Ra7 Ke1 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa6", false},
+    FamilyCase{"FromKetuIsKalaAmrita", "Kala Amrita Yoga", "La1 Ra7 Ke1 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa6", true},
+    FamilyCase{"FromKetuInEitherReading", "Kala Sarpa Yoga (either side of the nodes)", "La1 Ra7 Ke1 Su2 Mo3 Ma4 Me2 Ju5 Ve3 Sa6", true},
     FamilyCase{"GuruChandalaWithKetuNotInRahuReading", "Guru-Chandala Yoga (with Rahu)", "La1 Ju9 Ke9 Ra3 Su2 Mo3 Ma4 Me2 Ve3 Sa6", false},
     FamilyCase{"GuruChandalaWithKetu", "Guru-Chandala Yoga (with Rahu or Ketu)", "La1 Ju9 Ke9 Ra3 Su2 Mo3 Ma4 Me2 Ve3 Sa6", true},
     FamilyCase{"GandaMoolaMoonInRevati", "Ganda-moola Dosha", "La1 Mo@355 Ju9 Ke9 Ra3 Su2 Ma4 Me2 Ve3 Sa6", true},

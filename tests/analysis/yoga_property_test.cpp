@@ -137,7 +137,7 @@ struct PlainReading {
         return true;
       }
       case AtomKind::BetweenNodes: {
-        const double from = at[a.fromRahu ? 8 : 9];
+        const double from = at[a.rahuAhead ? 8 : 9];  // from the node at the planets' head
         for (int p : seven) {
           const double d = std::fmod(at[static_cast<std::size_t>(p)] - from + 720.0, 360.0);
           if (!(d > 0.0 && d < 180.0)) return false;

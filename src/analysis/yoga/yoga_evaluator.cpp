@@ -111,9 +111,12 @@ std::uint16_t SevenPlanetsMask() {
   return mask;
 }
 
-bool BetweenNodes(const ChartFacts& facts, bool fromRahu) {
-  const double start = facts.longitude[fromRahu ? kRahu : kKetu];
-  const double end = facts.longitude[fromRahu ? kKetu : kRahu];
+// "Rahu ahead, Ketu behind, all the planets between" (the verse of Kala Sarpa),
+// read as the house order gives it: counted in the order of the signs from
+// Rahu, every planet comes before Ketu.
+bool BetweenNodes(const ChartFacts& facts, bool rahuAhead) {
+  const double start = facts.longitude[rahuAhead ? kRahu : kKetu];
+  const double end = facts.longitude[rahuAhead ? kKetu : kRahu];
   const double span = std::fmod(end - start + 360.0, 360.0);
   for (int planet : kSevenPlanets) {
     const double along = std::fmod(facts.longitude[static_cast<std::size_t>(planet)] - start + 360.0, 360.0);
@@ -191,7 +194,7 @@ bool AtomHolds(const Atom& atom, const ChartFacts& facts, Witness& witness) {
       return true;
     }
     case AtomKind::BetweenNodes:
-      if (!BetweenNodes(facts, atom.fromRahu)) return false;
+      if (!BetweenNodes(facts, atom.rahuAhead)) return false;
       witness.bodies |= static_cast<std::uint16_t>(SevenPlanetsMask() | Bit(kRahu) | Bit(kKetu));
       return true;
     case AtomKind::MarsAffliction: {

@@ -325,7 +325,7 @@ class Reader {
         const int second = ReadBody();
         if (!((first == kRahu && second == kKetu) || (first == kKetu && second == kRahu)))
           throw Fault("'between' takes Rahu and Ketu");
-        atom.fromRahu = first == kRahu;
+        atom.rahuAhead = first == kRahu;
         return atom;
       }
     }

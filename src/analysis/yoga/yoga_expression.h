@@ -5,7 +5,8 @@
 //   atom       := subject predicate
 //               | set "fill" "house" HOUSES     every member there, every house occupied
 //               | "planets" "occupy" N "signs"  the seven planets in exactly N signs
-//               | "planets" "between" "Rahu" "and" "Ketu"   (or "Ketu" "and" "Rahu")
+//               | "planets" "between" "Rahu" "and" "Ketu"   Rahu at their head: the half
+//                                   from Rahu on to Ketu ("Ketu" "and" "Rahu": from Ketu)
 //               | "kuja" "dosha" | "kuja" "exception"   the matching module's Mars check
 //   subject    := term | ("any" | "all" | "no" | N) "of" set
 //   set        := "{" term ("," term)* "}" | "planets" | "benefics" | "malefics"

@@ -49,7 +49,7 @@ enum class AtomKind : std::uint8_t {
   Subject,         // subject predicate
   Fill,            // every member in the houses, every house occupied
   OccupySigns,     // the seven planets occupy exactly `count` signs
-  BetweenNodes,    // the seven planets within the half from one node to the other
+  BetweenNodes,    // the seven planets within one half the nodes cut the zodiac into
   MarsAffliction,  // the matching module's Mars check, before its exceptions
   MarsException,   // one of that check's exceptions applies
 };
@@ -60,7 +60,9 @@ struct Atom {
   int count = 0;              // AtLeast's number; OccupySigns' number of signs
   std::vector<Term> members;  // the subject (one term for One)
   Predicate predicate;
-  bool fromRahu = true;       // BetweenNodes: from Rahu forward to Ketu, else from Ketu
+  // BetweenNodes: Rahu at the head of the planets (counted in the order of the
+  // signs from Rahu, all of them come before Ketu), else Ketu at the head.
+  bool rahuAhead = true;
 };
 
 enum class NodeKind : std::uint8_t { Atom, And, Or, Not };

@@ -105,8 +105,8 @@ std::string AtomWords(const Atom& atom) {
     case AtomKind::OccupySigns:
       return "the seven planets in " + std::to_string(atom.count) + (atom.count == 1 ? " sign" : " signs");
     case AtomKind::BetweenNodes:
-      return atom.fromRahu ? "the seven planets between Rahu and Ketu (from Rahu onwards)"
-                           : "the seven planets between Ketu and Rahu (from Ketu onwards)";
+      return atom.rahuAhead ? "the seven planets between the nodes, counted from Rahu on to Ketu"
+                            : "the seven planets between the nodes, counted from Ketu on to Rahu";
     case AtomKind::MarsAffliction:
       return "Mars in the 1st, 2nd, 4th, 7th, 8th or 12th house from the Lagna, the Moon or Venus";
     case AtomKind::MarsException: return "an exception of the Mars check applies";
