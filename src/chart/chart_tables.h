@@ -29,6 +29,9 @@ constexpr std::array<BodyTag, 13> kSouthEastBodyTags = {{
     {ZField::Ketu, "Ke "},    {ZField::Uranus, "Ur "},  {ZField::Neptune, "Ne "},
     {ZField::Pluto, "Pl "}}};
 
+// A body's abbreviation as the chart writes it: "Ju " or, highlighted, "[Ju] ".
+std::string BodyText(const TRashi& chart, std::size_t body, std::string_view abbreviation);
+
 constexpr bool IsSign(int value) { return value >= 1 && value <= 12; }
 
 // The first three letters of the English name of sign 1..12.

@@ -55,8 +55,7 @@ std::array<std::string, 13> NorthBodyTexts(const TRashi& chart) {
   for (std::size_t body = 0; body < horoscope::names::kBodyAbbreviation.size(); ++body) {
     const int sign = chart.ShownSign(body);
     if (!IsSign(sign)) continue;
-    text[static_cast<std::size_t>(sign)] += horoscope::names::kBodyAbbreviation[body];
-    text[static_cast<std::size_t>(sign)] += ' ';
+    text[static_cast<std::size_t>(sign)] += BodyText(chart, body, horoscope::names::kBodyAbbreviation[body]);
   }
   return text;
 }

@@ -1,4 +1,6 @@
 // TRashi::PaintChart: the steps common to every style, then the style.
+#include <algorithm>
+
 #include "chart/chart_tables.h"
 #include "chart/layouts.h"
 #include "chart/rashi.h"
@@ -27,7 +29,9 @@ void TRashi::PaintChart(Canvas& canvas) {
   SignTexts signText;
   for (const BodyTag& tag : kSouthEastBodyTags) {
     const int sign = Z(tag.field);
-    if (IsSign(sign)) signText[static_cast<std::size_t>(sign)] += tag.text;
+    const auto body = static_cast<std::size_t>(
+        std::find(kZFieldOfBody.begin(), kZFieldOfBody.end(), tag.field) - kZFieldOfBody.begin());
+    if (IsSign(sign)) signText[static_cast<std::size_t>(sign)] += BodyText(*this, body, tag.text.substr(0, 2));
   }
 
   const int W = width_ - 1;
@@ -45,6 +49,11 @@ void TRashi::PaintChart(Canvas& canvas) {
       DrawEast(*this, canvas, signText, W, H);
       break;
   }
+}
+
+std::string BodyText(const TRashi& chart, std::size_t body, std::string_view abbreviation) {
+  const bool highlighted = (chart.HighlightedBodies() >> body) & 1u;
+  return highlighted ? "[" + std::string(abbreviation) + "] " : std::string(abbreviation) + " ";
 }
 
 void DrawFrame(const TRashi& chart, Canvas& canvas, int W, int H) {

@@ -135,6 +135,7 @@ void TRashi::SetZ(ZField field, std::uint16_t value) {
 
 void TRashi::SetLineColor(TColor value) { StoreAndRepaint(lineColor_, value); }
 void TRashi::SetColorHi(TColor value) { StoreAndRepaint(colorHi_, value); }
+void TRashi::SetHighlightedBodies(std::uint16_t bodies) { StoreAndRepaint(highlightedBodies_, bodies); }
 void TRashi::SetColorLo(TColor value) { StoreAndRepaint(colorLo_, value); }
 void TRashi::SetStyle(TDispStyle value) { StoreAndRepaint(style_, value); }
 void TRashi::SetShowNumbers(bool value) { StoreAndRepaint(showNumbers_, value); }

@@ -136,6 +136,10 @@ class TRashi {
   void SetShowNumbers(bool value);
   bool ShowPlanets() const { return showPlanets_; }
   void SetShowPlanets(bool value);
+  // Bodies (bit per body index) drawn in brackets, "[Ju]", to point them out;
+  // none unless set. A repaint is requested.
+  std::uint16_t HighlightedBodies() const { return highlightedBodies_; }
+  void SetHighlightedBodies(std::uint16_t bodies);
   bool ShowAspects() const { return showAspects_; }
   void SetShowAspects(bool value);
   bool DoTransits() const { return doTransits_; }
@@ -220,6 +224,7 @@ class TRashi {
   bool showPlanets_ = false, showNumbers_ = false, showAspects_ = false, doTransits_ = false;
   bool mouseOver_ = false;
   bool holdsCapture_ = false;
+  std::uint16_t highlightedBodies_ = 0;
   int vargaSlot_ = 1;
   int ayanamsaCode_ = 0;
   horoscope::CalculationSettings settings_;

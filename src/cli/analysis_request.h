@@ -5,11 +5,17 @@
 
 #include "analysis/house_systems.h"
 
+namespace orvano::analysis::yoga {
+struct ParsedRules;
+}
+
 namespace orvano::cli {
 
 struct AnalysisRequest {
   bool wanted = false;
   analysis::HouseSystem houses = analysis::HouseSystem::Porphyry;
+  // The yoga catalogue to read the chart against ("Yogas" in the JSON); none by default.
+  const analysis::yoga::ParsedRules* yogas = nullptr;
 };
 
 }  // namespace orvano::cli

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "analysis/yoga/yoga_catalogue.h"
 #include "cli/plain_batch_line.h"
 
 namespace orvano::cli {
@@ -43,6 +44,7 @@ constexpr std::string_view kAyanamsaKey = "Ayanamsa";
 constexpr std::string_view kFullKey = "Full";
 constexpr std::string_view kHousesKey = "Houses";
 constexpr std::string_view kExtrasKey = "Extras";
+constexpr std::string_view kYogasKey = "Yogas";
 constexpr std::string_view kEphemerisKey = "Ephemeris";
 constexpr std::string_view kNodeKey = "Node";
 
@@ -156,6 +158,10 @@ bool ReadFull(const json& object, bool& full, std::string& error) {
 // "Houses" picks a house system and "Extras": true asks for the analysis
 // tables; either adds them to the line's result.
 bool ReadAnalysis(const json& object, AnalysisRequest& analysis, std::string& error) {
+  if (const json* yogas = Member(object, kYogasKey)) {
+    if (!yogas->is_boolean()) return FailNaming(error, kYogasKey, "must be true or false");
+    if (yogas->get<bool>()) analysis.yogas = &analysis::yoga::ShippedCatalogue();
+  }
   if (const json* extras = Member(object, kExtrasKey)) {
     if (!extras->is_boolean()) return FailNaming(error, kExtrasKey, "must be true or false");
     analysis.wanted = extras->get<bool>();
@@ -176,7 +182,7 @@ bool IsKnownKey(std::string_view key) {
     if (key == field.key) return true;
   for (const RealField& field : kRealFields)
     if (key == field.key) return true;
-  return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey ||
+  return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey || key == kYogasKey ||
          key == kEphemerisKey || key == kNodeKey;
 }
 

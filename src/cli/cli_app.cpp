@@ -19,6 +19,7 @@
 #include "cli/option_reading.h"
 #include "cli/sensitivity_command.h"
 #include "cli/transit_command.h"
+#include "cli/yoga_command.h"
 
 namespace orvano::cli {
 namespace {
@@ -101,6 +102,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   DasaArgs dasaArgs;
   CLI::App* dasa = app.add_subcommand("dasa", "List the periods of a dasa system for one chart, to five levels; --list names every system.");
   AddDasaOptions(*dasa, dasaArgs);
+  YogaCommand yogas(app);
 
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
@@ -123,6 +125,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
   if (dasa->parsed()) return RunParsed(BuildDasaRequest, RunDasaCommand, dasaArgs, out, err);
+  if (yogas.Parsed()) return yogas.Run(out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

@@ -2,8 +2,10 @@
 // memo and planet list of the "Details" page, the dasa and Ashtakavarga lists
 // of the "Charts" page, the "Celtic" page and the "Compare" page, each filled anew.
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "app/window/main_window.h"
+#include "app/window/yoga_views.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {
@@ -22,6 +24,7 @@ void TFormOrvano::FillAllViews() {
   Transits->Refresh();
   ShowDasaViews();
   ShowCompare(Compare, natal);
+  ShowYogasPage(*PageControlMain);
 }
 
 }  // namespace orvano::app
