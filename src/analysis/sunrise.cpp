@@ -223,6 +223,16 @@ int WeekdayLordOf(int weekday) {
   return kLords[static_cast<std::size_t>(((weekday % 7) + 7) % 7)];
 }
 
+std::string_view WeekdayName(int weekday) {
+  static constexpr std::array<std::string_view, 7> kNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                             "Thursday", "Friday", "Saturday"};
+  return kNames[static_cast<std::size_t>(((weekday % 7) + 7) % 7)];
+}
+
+std::string_view HoraLengthName(HoraLength hora) {
+  return hora == HoraLength::EqualHours ? "equal" : "twelfths";
+}
+
 int CivilWeekdayOf(double julianDayUT, double zone) {
   const std::optional<double> dayNumber = DayNumberOf(julianDayUT, zone);
   return dayNumber ? WeekdayOfDayNumber(*dayNumber) : 0;

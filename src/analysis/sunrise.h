@@ -78,6 +78,12 @@ int CivilWeekdayOf(double julianDayUT, double zone);
 // The body index of the lord of weekday 0..6 (Sunday the Sun ...).
 int WeekdayLordOf(int weekday);
 
+// "Sunday" .. "Saturday" for weekday 0..6.
+std::string_view WeekdayName(int weekday);
+
+// "equal" or "twelfths".
+std::string_view HoraLengthName(HoraLength hora);
+
 // "YYYY-MM-DDTHH:MM:SS" of a UT Julian day on the clock of zone, to the
 // nearest second.
 std::string ClockTextOf(double julianDayUT, double zone);

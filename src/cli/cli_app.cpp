@@ -17,13 +17,14 @@
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
 #include "cli/sensitivity_command.h"
+#include "cli/strength_command.h"
 #include "cli/transit_command.h"
 
 namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity or compare";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, strength or compare";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
@@ -97,6 +98,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       "sensitivity", "List the times, to the second, at which the chart's factors change around the birth time.");
   AddSensitivityOptions(*sensitivity, sensitivityArgs);
 
+  const StrengthCommand strength(app);
+
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
   try {
@@ -117,6 +120,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
+  if (strength.Parsed()) return strength.Run(out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

@@ -44,6 +44,9 @@ std::string_view ShadbalaPartRule(ShadbalaPart part);
 // rule of aspects.
 enum class NodeAspects : std::uint8_t { Excluded, AsMalefics };
 
+// "excluded", "malefics".
+std::string_view NodeAspectsName(NodeAspects nodes);
+
 struct ShadbalaOptions {
   NodeAspects nodes = NodeAspects::Excluded;
 };

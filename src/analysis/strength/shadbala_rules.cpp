@@ -71,6 +71,10 @@ std::string_view ShadbalaPartName(ShadbalaPart part) { return kParts[static_cast
 
 std::string_view ShadbalaPartRule(ShadbalaPart part) { return kParts[static_cast<std::size_t>(part)].rule; }
 
+std::string_view NodeAspectsName(NodeAspects nodes) {
+  return nodes == NodeAspects::Excluded ? "excluded" : "malefics";
+}
+
 std::string_view ShadbalaGroupName(ShadbalaGroup group) {
   static constexpr std::array<std::string_view, kShadbalaGroupCount> kNames = {"Sthana",  "Dig",        "Kala",
                                                                                "Cheshta", "Naisargika", "Drik"};

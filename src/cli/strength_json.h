@@ -1,0 +1,17 @@
+// The strengths of one chart as JSON members: Sunrise, Sunset, Weekday,
+// HoraLord and the rest of the Vedic day, Shadbala, IshtaKashta, BhavaBala,
+// Ashtakavarga (its reductions) and Upagrahas, with StrengthConventions
+// naming every choice the numbers follow.
+#pragma once
+
+#include "analysis/strength/strength_report.h"
+#include "cli/json_writer.h"
+
+namespace orvano::cli {
+
+// The members, written into an object the caller has begun; zone is the
+// birth clock's (hours east), on which Sunrise and Sunset are written.
+void WriteStrengthJson(JsonWriter& json, const analysis::StrengthReport& report,
+                       const analysis::StrengthOptions& options, double zone);
+
+}  // namespace orvano::cli
