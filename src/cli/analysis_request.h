@@ -10,6 +10,7 @@ namespace orvano::cli {
 struct AnalysisRequest {
   bool wanted = false;
   analysis::HouseSystem houses = analysis::HouseSystem::Porphyry;
+  bool strength = false;  // also the strengths (strength_json.h), in the houses above
 };
 
 }  // namespace orvano::cli

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/analysis_json.h"
+#include "cli/strength_json.h"
 #include "cli/chart_input.h"
 #include "cli/json_writer.h"
 
@@ -189,6 +190,7 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out, const Analysi
     WriteTables(json, horoscope);
     WritePublishedProperties(json, horoscope);
     if (analysis.wanted) WriteAnalysisJson(json, horoscope, analysis);
+    if (analysis.strength) WriteChartStrengthJson(json, horoscope, analysis.houses);
     if (horoscope.Settings().Ephemeris == horoscope::EphemerisKind::Precise) {
       json.Key("PlutoValid");
       json.Bool(horoscope.PlutoValid());

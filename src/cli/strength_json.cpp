@@ -218,4 +218,10 @@ void WriteStrengthJson(JsonWriter& json, const StrengthReport& report, const Str
   WriteConventions(json, report, options);
 }
 
+void WriteChartStrengthJson(JsonWriter& json, const horoscope::THorosVCL& horoscope, HouseSystem houses) {
+  StrengthOptions options;
+  options.houses = houses;
+  WriteStrengthJson(json, StrengthReportOf(horoscope, options), options, horoscope.Input().Zone);
+}
+
 }  // namespace orvano::cli

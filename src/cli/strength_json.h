@@ -14,4 +14,8 @@ namespace orvano::cli {
 void WriteStrengthJson(JsonWriter& json, const analysis::StrengthReport& report,
                        const analysis::StrengthOptions& options, double zone);
 
+// The strengths of a calculated chart with the default choices in the given
+// houses, for a batch line's "Strength": true.
+void WriteChartStrengthJson(JsonWriter& json, const horoscope::THorosVCL& horoscope, analysis::HouseSystem houses);
+
 }  // namespace orvano::cli
