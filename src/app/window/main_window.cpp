@@ -23,6 +23,7 @@
 #include "app/widgets/turl.h"
 #include "app/window/desktop_files.h"
 #include "app/window/resources.h"
+#include "app/window/strength_views.h"
 #include "app/window/window_shortcuts.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
@@ -92,6 +93,7 @@ void TFormOrvano::BuildWindow() {
   PageControlMain->addTab(TabSheetVargas, QStringLiteral("Vargas"));
   auto* tabSheetBirthTime = new QWidget;
   PageControlMain->addTab(tabSheetBirthTime, QStringLiteral("Birth time"));
+  PageControlMain->addTab(MakeStrengthPage(), StrengthPageTitle());
   TabSheetCompare = new QWidget;
   PageControlMain->addTab(TabSheetCompare, QStringLiteral("Compare"));
 

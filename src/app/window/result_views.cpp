@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/window/main_window.h"
+#include "app/window/strength_views.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {
@@ -19,6 +20,7 @@ void TFormOrvano::FillAllViews() {
   Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),
               Data.EditDay->text());
   ShowVargasViews();
+  ShowStrengthViews(*this, natal, ChosenHouseSystem(ChartChoices));
   Transits->Refresh();
   ShowCompare(Compare, natal);
 }
