@@ -121,8 +121,11 @@ TEST(BhavaBala, LordsShadbalaIsTheBhavadhipatiBala) {
   const StrengthInput input = EquatorNoon();
   const Shadbala shadbala = ShadbalaOf(input);
   for (const HouseStrength& house : BhavaBalaOf(input, shadbala)) {
-    for (const PlanetShadbala& planet : shadbala)
-      if (planet.body == house.lord) EXPECT_DOUBLE_EQ(house.bhavadhipati, planet.total) << house.house;
+    for (const PlanetShadbala& planet : shadbala) {
+      if (planet.body == house.lord) {
+        EXPECT_DOUBLE_EQ(house.bhavadhipati, planet.total) << house.house;
+      }
+    }
     EXPECT_DOUBLE_EQ(house.total, house.bhavadhipati + house.dig + house.drishti);
   }
 }

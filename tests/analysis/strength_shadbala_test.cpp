@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/strength/shadbala.h"
+#include "analysis/strength/strength_report.h"
 #include "analysis/strength/shadbala_parts.h"
 #include "horoscope/horos_vcl.h"
 
@@ -204,7 +205,7 @@ Range RangeOf(ShadbalaPart part, int body) {
   return {0.0, 0.0};
 }
 
-TEST(ShadbalaOverRandomCharts, EveryPartFiniteAndInItsRange) {
+TEST(StrengthOverRandomCharts, EveryPartFiniteAndInItsRange) {
   std::mt19937 random(20261026);
   std::uniform_int_distribution<int> year(1001, 2998), month(1, 12), day(1, 28), hour(0, 23), minute(0, 59);
   std::uniform_real_distribution<double> latitude(-89.0, 89.0), longitude(-180.0, 180.0), zone(-12.0, 14.0);
@@ -214,9 +215,36 @@ TEST(ShadbalaOverRandomCharts, EveryPartFiniteAndInItsRange) {
                           hour(random),     minute(random),    latitude(random),
                           longitude(random), zone(random),     static_cast<TAyanType>(ayanamsa(random))};
     THorosVCL h;
-    h.Calculate(birth, false);
+    h.Calculate(birth, true);
     ASSERT_TRUE(h.Calculated);
-    const Shadbala table = ShadbalaOf(StrengthInputOf(h, HouseCuspsOf(h, HouseSystem::Placidus), VedicDayOf(h)));
+    StrengthOptions options;
+    options.houses = HouseSystem::Placidus;
+    const StrengthReport report = StrengthReportOf(h, options);
+    const Shadbala& table = report.shadbala;
+    for (const HouseStrength& house : report.bhavaBala) {
+      ASSERT_TRUE(std::isfinite(house.total)) << "chart " << chart;
+      EXPECT_GE(house.dig, 0.0);
+      EXPECT_LE(house.dig, 60.0);
+      EXPECT_GE(house.drishti, -90.0);
+      EXPECT_LE(house.drishti, 90.0);
+    }
+    for (const IshtaKashta& planet : report.ishtaKashta) {
+      EXPECT_GE(planet.ishta, 0.0);
+      EXPECT_LE(planet.ishta, 60.0);
+      EXPECT_GE(planet.kashta, 0.0);
+      EXPECT_LE(planet.kashta, 60.0);
+    }
+    for (const UpagrahaPosition& position : report.upagrahas) {
+      ASSERT_TRUE(position.longitude >= 0.0 && position.longitude < 360.0) << "chart " << chart;
+      for (const int sign : position.signs) EXPECT_TRUE(sign >= 1 && sign <= 12);
+    }
+    ASSERT_TRUE(report.ashtakavarga.has_value());
+    for (const PlanetReduction& planet : report.ashtakavarga->planets)
+      for (std::size_t s = 0; s < 12; ++s) {
+        EXPECT_LE(planet.trikona[s], planet.bindus[s]);
+        EXPECT_GE(planet.ekadhipatya[s], 0);
+        EXPECT_LE(planet.ekadhipatya[s], planet.trikona[s]);
+      }
     int varaLords = 0, horaLords = 0, abdaLords = 0, masaLords = 0;
     for (const PlanetShadbala& planet : table) {
       for (int p = 0; p < kShadbalaPartCount; ++p) {
