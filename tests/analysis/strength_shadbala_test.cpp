@@ -157,8 +157,10 @@ TEST(YuddhaBala, WarIsASumOfZero) {
 //
 // The book's own longitudes and sub-parts were not at hand when this was
 // written, so this checks only that Orvano's totals from its own positions
-// lie within a tenth of the book's; the differences are listed in the
-// issue's closing note. The houses are Sripati's bhavas, which the book
+// lie within a tenth of the book's. Orvano gives Sun 429.2, Moon 427.8,
+// Mars 314.6, Mercury 486.5, Jupiter 440.1, Venus 374.7, Saturn 421.0; the
+// sub-parts that part them from the book's are still to be found against
+// its pages. The houses are Sripati's bhavas, which the book
 // reads the Kendradi and Dig Balas in. The book's Dig Bala of Mars, 64.30,
 // exceeds the rule's maximum of 60; the rule is followed here.
 TEST(RamanWorkedExample, TotalsWithinATenthOfTheBook) {
