@@ -2,6 +2,7 @@
 // (picture and table, each cell's rule in a tooltip), Ishta and Kashta,
 // Bhava Bala, the reduced Ashtakavarga and the upagrahas; its controls are
 // named and on the Tab chain; the Details page gains its sunrise lines.
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,6 +64,11 @@ TEST_F(StrengthPageInWindow, ListedAndFilledAfterGo) {
   EXPECT_TRUE(Named<QLabel>(*page, "Vedic day")->text().contains("Vedic day Thursday"));
 
   EXPECT_TRUE(form->Details.MemoMain->toPlainText().contains("Vedic day Thursday"));
+
+  // Bhava Bala follows the house system the Vargas page shows.
+  EXPECT_TRUE(Named<QLabel>(*page, "Rules followed")->text().contains("houses Porphyry"));
+  form->ChartChoices.ComboHouses->setCurrentIndex(static_cast<int>(analysis::HouseSystem::Placidus));
+  EXPECT_TRUE(Named<QLabel>(*page, "Rules followed")->text().contains("houses Placidus"));
 }
 
 TEST(StrengthPage, NamedReachableAndTheBarsFollowTheArrowKeys) {

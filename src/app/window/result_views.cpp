@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "app/window/main_window.h"
-#include "app/window/strength_views.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {
@@ -20,7 +19,6 @@ void TFormOrvano::FillAllViews() {
   Celtic.Show(natal.BodyLongitude, Data.EditYear->text(), Data.EditMonth->text(),
               Data.EditDay->text());
   ShowVargasViews();
-  ShowStrengthViews(*this, natal, ChosenHouseSystem(ChartChoices));
   Transits->Refresh();
   ShowCompare(Compare, natal);
 }
