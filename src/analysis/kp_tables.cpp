@@ -2,6 +2,7 @@
 #include "analysis/kp_tables.h"
 
 #include "analysis/dignity.h"
+#include "analysis/sunrise.h"
 
 namespace orvano::analysis {
 namespace {
@@ -75,13 +76,13 @@ int WeekdayOf(long long year, int month, int day) {
   return static_cast<int>(((days + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
 }
 
-RulingPlanets RulingPlanetsOf(const THorosVCL& horoscope) {
-  static constexpr std::array<int, 7> kDayLord = {kSun, kMoon, kMars, kMercury, kJupiter, kVenus, kSaturn};
+RulingPlanets RulingPlanetsOf(const THorosVCL& horoscope, KpDayStart dayStart) {
   const BirthData& birth = horoscope.Input();
   const KpLords moon = KpLordsOf(horoscope.BodyLongitude[kMoon]);
   const KpLords lagna = KpLordsOf(horoscope.BodyLongitude[kLagna]);
   RulingPlanets ruling;
-  ruling.dayLord = kDayLord[static_cast<std::size_t>(WeekdayOf(birth.Year, birth.Month, birth.Day))];
+  ruling.dayLord = WeekdayLordOf(dayStart == KpDayStart::Sunrise ? VedicDayOf(horoscope).weekday
+                                                                 : WeekdayOf(birth.Year, birth.Month, birth.Day));
   ruling.moonSignLord = moon.signLord;
   ruling.moonStarLord = moon.starLord;
   ruling.lagnaSignLord = lagna.signLord;

@@ -51,9 +51,20 @@ struct RulingPlanets {
   int lagnaStarLord = 0;
 };
 
-// For the moment and place the horoscope was calculated for; the weekday is
-// that of its civil date (proleptic Gregorian), taken as beginning at midnight.
-RulingPlanets RulingPlanetsOf(const horoscope::THorosVCL& horoscope);
+// Where the day of the day lord begins. KP practice counts the day from
+// sunrise, as the Hindu day runs (K.S. Krishnamurti, "KP Reader VI: Horary
+// Astrology", ruling planets: the lord of the day at the moment of
+// judgement, the day running from sunrise to sunrise): a moment between
+// midnight and sunrise has the previous day's lord. The civil day from
+// midnight is kept as a choice for those who read it so.
+enum class KpDayStart : std::uint8_t { Sunrise, CivilMidnight };
+
+// For the moment and place the horoscope was calculated for; the day lord is
+// that of the day holding the moment, begun at sunrise (the Sun's upper limb
+// with standard refraction, sunrise.h) by default, or at the civil date's
+// midnight (proleptic Gregorian). Where the Sun does not rise that day the
+// sunrise day falls back to 06:00 local mean time.
+RulingPlanets RulingPlanetsOf(const horoscope::THorosVCL& horoscope, KpDayStart dayStart = KpDayStart::Sunrise);
 
 // Weekday of a civil date, 0 Sunday .. 6 Saturday.
 int WeekdayOf(long long year, int month, int day);

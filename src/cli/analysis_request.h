@@ -16,6 +16,7 @@ struct AnalysisRequest {
   analysis::HouseSystem houses = analysis::HouseSystem::Porphyry;
   // The yoga catalogue to read the chart against ("Yogas" in the JSON); none by default.
   const analysis::yoga::ParsedRules* yogas = nullptr;
+  bool strength = false;  // also the strengths (strength_json.h), in the houses above
 };
 
 }  // namespace orvano::cli

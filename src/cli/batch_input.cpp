@@ -45,6 +45,7 @@ constexpr std::string_view kFullKey = "Full";
 constexpr std::string_view kHousesKey = "Houses";
 constexpr std::string_view kExtrasKey = "Extras";
 constexpr std::string_view kYogasKey = "Yogas";
+constexpr std::string_view kStrengthKey = "Strength";
 constexpr std::string_view kEphemerisKey = "Ephemeris";
 constexpr std::string_view kNodeKey = "Node";
 
@@ -174,6 +175,10 @@ bool ReadAnalysis(const json& object, AnalysisRequest& analysis, std::string& er
     analysis.houses = *system;
     analysis.wanted = true;
   }
+  if (const json* strength = Member(object, kStrengthKey)) {
+    if (!strength->is_boolean()) return FailNaming(error, kStrengthKey, "must be true or false");
+    analysis.strength = strength->get<bool>();
+  }
   return true;
 }
 
@@ -183,7 +188,7 @@ bool IsKnownKey(std::string_view key) {
   for (const RealField& field : kRealFields)
     if (key == field.key) return true;
   return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey || key == kYogasKey ||
-         key == kEphemerisKey || key == kNodeKey;
+         key == kEphemerisKey || key == kNodeKey || key == kStrengthKey;
 }
 
 // A misspelt optional key would silently take its default, so every key must

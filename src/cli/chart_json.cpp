@@ -7,6 +7,7 @@
 
 #include "cli/analysis_json.h"
 #include "cli/yoga_json.h"
+#include "cli/strength_json.h"
 #include "cli/chart_input.h"
 #include "cli/json_writer.h"
 
@@ -191,6 +192,7 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out, const Analysi
     WritePublishedProperties(json, horoscope);
     if (analysis.wanted) WriteAnalysisJson(json, horoscope, analysis);
     if (analysis.yogas != nullptr) WriteYogasJson(json, horoscope, *analysis.yogas);
+    if (analysis.strength) WriteChartStrengthJson(json, horoscope, analysis.houses);
     if (horoscope.Settings().Ephemeris == horoscope::EphemerisKind::Precise) {
       json.Key("PlutoValid");
       json.Bool(horoscope.PlutoValid());

@@ -18,6 +18,7 @@
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
 #include "cli/sensitivity_command.h"
+#include "cli/strength_command.h"
 #include "cli/transit_command.h"
 #include "cli/yoga_command.h"
 
@@ -25,7 +26,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity or compare";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, strength or compare";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
@@ -103,6 +104,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   CLI::App* dasa = app.add_subcommand("dasa", "List the periods of a dasa system for one chart, to five levels; --list names every system.");
   AddDasaOptions(*dasa, dasaArgs);
   YogaCommand yogas(app);
+  const StrengthCommand strength(app);
 
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
@@ -126,6 +128,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
   if (dasa->parsed()) return RunParsed(BuildDasaRequest, RunDasaCommand, dasaArgs, out, err);
   if (yogas.Parsed()) return yogas.Run(out, err);
+  if (strength.Parsed()) return strength.Run(out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

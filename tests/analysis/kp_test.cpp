@@ -82,6 +82,17 @@ TEST_F(J2000Kp, RulingPlanets) {
   EXPECT_EQ(ruling.lagnaStarLord, kKetu);
 }
 
+// The KP day runs from sunrise: 1947-08-15 00:00 IST in Delhi falls before
+// Friday's sunrise, so the day lord is Thursday's Jupiter; the
+// civil day from midnight gives Friday's Venus.
+TEST(RulingPlanetsDay, CountedFromSunriseByDefaultOrFromMidnight) {
+  THorosVCL h;
+  h.Calculate({15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, taLahiri}, true);
+  ASSERT_TRUE(h.Calculated);
+  EXPECT_EQ(RulingPlanetsOf(h).dayLord, kJupiter);
+  EXPECT_EQ(RulingPlanetsOf(h, KpDayStart::CivilMidnight).dayLord, kVenus);
+}
+
 TEST(Weekday, AcrossErasAndOverlongDays) {
   EXPECT_EQ(WeekdayOf(1970, 1, 1), 4);   // Thursday
   EXPECT_EQ(WeekdayOf(1947, 8, 15), 5);  // Friday

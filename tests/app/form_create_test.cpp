@@ -5,6 +5,7 @@
 #include <ctime>
 #include <tuple>
 
+#include "app/pages/strength/sunrise_lines.h"
 #include "app/window/form_create.h"
 #include "app/platform/main_title.h"
 #include "app/widgets/result_texts.h"
@@ -137,7 +138,7 @@ TEST_F(KolkataMachineTest, InWinterTransitAndStartUpChartShowOneMoment) {
 
 TEST_F(FormTest, FillsEveryViewFromTheStartUpHoroscope) {
   const horoscope::THorosVCL& h = *form->Charts.Main().Horoscope();
-  EXPECT_EQ(form->Details.MemoMain->toPlainText(), MemoLines(h).join('\n'));
+  EXPECT_EQ(form->Details.MemoMain->toPlainText(), (MemoLines(h) + SunriseLines(h)).join('\n'));
   EXPECT_EQ(form->Details.ListViewMain->topLevelItemCount(), 12);
   EXPECT_EQ(form->Charts.ListViewDasa->topLevelItemCount(), h.BhimFinal);
   EXPECT_EQ(form->Charts.ListViewAshtak->topLevelItemCount(), 8);

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "app/pages/strength/sunrise_lines.h"
 #include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"
@@ -70,7 +71,10 @@ TEST_F(LahiriGoTest, ShowsTheChartsPageAndKeepsTheBoxes) {
 
 TEST_F(LahiriGoTest, MemoShowsTheWorkedExample) {
   const QStringList lines = form->Details.MemoMain->toPlainText().split('\n');
-  ASSERT_EQ(lines.size(), 23);
+  // The 23 memo lines, then the two lines on sunrise and the Vedic day.
+  ASSERT_EQ(lines.size(), 25);
+  EXPECT_TRUE(lines[23].startsWith("Sunrise 1947-08-14T05:49")) << lines[23].toStdString();
+  EXPECT_TRUE(lines[24].startsWith("Vedic day Thursday")) << lines[24].toStdString();
   EXPECT_EQ(lines[2], "Rashi: Karkata");
   EXPECT_EQ(lines[5], "Lunar Day: 28");
   EXPECT_EQ(lines[6], " -Tithi: Trayodasi");
@@ -80,7 +84,7 @@ TEST_F(LahiriGoTest, MemoShowsTheWorkedExample) {
   EXPECT_EQ(lines[12], "Yoga: Siddhi");
   EXPECT_EQ(lines[19], QString::fromUtf8("Ayanamsa: 23\u00B006'35\""));
   EXPECT_EQ(lines[22], "Balance Dasa: 18Yrs 00Mos 18Days");
-  EXPECT_EQ(lines, MemoLines(*form->Charts.Main().Horoscope()));
+  EXPECT_EQ(lines, MemoLines(*form->Charts.Main().Horoscope()) + SunriseLines(*form->Charts.Main().Horoscope()));
 }
 
 TEST_F(LahiriGoTest, ListsShowTheMainHoroscope) {
@@ -114,7 +118,7 @@ TEST_F(LahiriGoTest, ASecondGoReplacesEveryView) {
   PressGo();
   const horoscope::THorosVCL& h = *form->Charts.Main().Horoscope();
   EXPECT_NE(&h, first.get());
-  EXPECT_EQ(form->Details.MemoMain->toPlainText().split('\n'), MemoLines(h));
+  EXPECT_EQ(form->Details.MemoMain->toPlainText().split('\n'), MemoLines(h) + SunriseLines(h));
   EXPECT_EQ(form->Charts.ListViewDasa->topLevelItemCount(), h.BhimFinal);
   EXPECT_EQ(form->Details.ListViewMain->topLevelItemCount(), 12);
   EXPECT_EQ(form->Charts.ListViewAshtak->topLevelItemCount(), 8);

@@ -44,7 +44,7 @@ TEST_F(PageLabelsTest, RulingPlanetsNameTheirMomentsAndFollowAPickedJudgement) {
   PressGo();
   RulingPlanetsPart& r = form->Vargas.Ruling;
   EXPECT_TRUE(r.LabelBirth->text().startsWith(
-      QStringLiteral("Ruling planets at birth, 1947-08-15 00:00:00, zone 5.5, at the birth place: day Venus")))
+      QStringLiteral("Ruling planets at birth, 1947-08-15 00:00:00, zone 5.5, at the birth place: day Jupiter")))
       << r.LabelBirth->text().toStdString();
   EXPECT_TRUE(r.LabelJudgement->text().startsWith(
       QStringLiteral("KP ruling planets at the moment of judgement, 2012-08-15 18:35:42, zone 5.5")))

@@ -63,7 +63,8 @@ TEST_F(VargasPageTest, FillsTheWorkedExampleAfterGo) {
 }
 
 // Cusp 1 of Porphyry is the Lagna; Sripati shows house middles and where
-// each house begins; the ruling planets name the weekday's lord (Friday: Venus).
+// each house begins; the ruling planets name the lord of the day counted from sunrise
+// (born before Friday's sunrise: Thursday's Jupiter).
 TEST_F(VargasPageTest, KpSectionFollowsTheChosenHouseSystem) {
   EnterLahiriExample();
   PressGo();
@@ -76,7 +77,7 @@ TEST_F(VargasPageTest, KpSectionFollowsTheChosenHouseSystem) {
   EXPECT_TRUE(v.TableCusps->isColumnHidden(6));
   ASSERT_EQ(v.TableSignificators->rowCount(), 12);
   EXPECT_FALSE(v.TableSignificators->item(0, 4)->text().isEmpty());
-  EXPECT_TRUE(v.Ruling.LabelBirth->text().contains(": day Venus")) << v.Ruling.LabelBirth->text().toStdString();
+  EXPECT_TRUE(v.Ruling.LabelBirth->text().contains(": day Jupiter")) << v.Ruling.LabelBirth->text().toStdString();
 
   ChooseHouses(analysis::HouseSystem::Placidus);
   EXPECT_TRUE(v.LabelKp->text().contains("Placidus houses")) << v.LabelKp->text().toStdString();

@@ -31,6 +31,7 @@
 #include "app/window/desktop_files.h"
 #include "app/window/page_list.h"
 #include "app/window/resources.h"
+#include "app/window/strength_views.h"
 #include "app/window/window_shortcuts.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"

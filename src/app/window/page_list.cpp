@@ -6,6 +6,7 @@
 
 #include "app/widgets/growing_layout.h"
 #include "app/window/main_window.h"
+#include "app/window/strength_views.h"
 #include "app/window/yoga_views.h"
 
 namespace orvano::app {
@@ -28,6 +29,7 @@ constexpr PageListEntry kPageList[] = {
     {QT_TRANSLATE_NOOP("PageList", "Vargas"), [](TFormOrvano& f, Sheet s, Setup) { f.TabSheetVargas = &s; f.Vargas = FillVargasPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Birth time"), [](TFormOrvano& f, Sheet s, Setup) { f.BirthTime = new BirthTimePage(s, f.Charts.Main()); }},
     {QT_TRANSLATE_NOOP("PageList", "Compare"), [](TFormOrvano& f, Sheet s, Setup) { f.TabSheetCompare = &s; f.Compare = FillComparePage(s); }},
+    {QT_TRANSLATE_NOOP("PageList", "Strength"), [](TFormOrvano&, Sheet s, Setup) { MakeStrengthPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Dasas"), [](TFormOrvano& f, Sheet s, Setup) { f.AddDasasPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Yogas"), [](TFormOrvano& f, Sheet s, Setup) { AddYogasPage(s, [&f]() -> chart::TRashi& { return f.Charts.Main(); }); }},
 };

@@ -8,6 +8,7 @@
 
 #include "analysis/kp_tables.h"
 #include "analysis/result_layout.h"
+#include "app/pages/strength/sunrise_lines.h"
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/result_texts.h"
 
@@ -81,6 +82,7 @@ DetailsPage BuildDetailsPage(QWidget& page, int pageHeight) {
 void DetailsPage::FillMemo(const horoscope::THorosVCL& natal) {
   MemoMain->clear();
   for (const QString& line : MemoLines(natal)) MemoMain->appendPlainText(line);
+  for (const QString& line : SunriseLines(natal)) MemoMain->appendPlainText(line);
   MemoMain->moveCursor(QTextCursor::Start);
 }
 
