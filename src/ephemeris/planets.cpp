@@ -74,21 +74,6 @@ void Heliocentric(int index, double julianDay, double out[3]) {
   eraS2p(position.L * ERFA_DD2R, position.B * ERFA_DD2R, position.R, out);
 }
 
-// The rotation from the ecliptic and equinox J2000 to the mean ecliptic and
-// equinox of date: (celestial → date) · (celestial → J2000)ᵀ.
-void J2000ToEclipticOfDate(const FrameOfDate& frame, double rotation[3][3]) {
-  double eclipticJ2000[3][3];
-  eraEcm06(kJulianDayJ2000, 0.0, eclipticJ2000);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      rotation[row][column] = 0.0;
-      for (int k = 0; k < 3; ++k) {
-        rotation[row][column] += frame.CelestialToMeanEcliptic[row][k] * eclipticJ2000[column][k];
-      }
-    }
-  }
-}
-
 double AnnualAberration(double longitude, double latitude, double sunLongitude, double centuries) {
   const double eccentricity = 0.016708634 - centuries * (0.000042037 + centuries * 0.0000001267);
   const double perihelion = (102.93735 + centuries * (1.71946 + centuries * 0.00046)) * ERFA_DD2R;
@@ -112,7 +97,7 @@ HeliocentricPositions HeliocentricAt(double julianDay) {
 PlanetLongitudes ApparentAt(const Moment& moment, const FrameOfDate& frame, const HeliocentricPositions& at,
                             const HeliocentricPositions& velocity) {
   double toDate[3][3];
-  J2000ToEclipticOfDate(frame, toDate);
+  EclipticJ2000ToMeanEclipticOfDate(frame, toDate);
   const double* earth = at.Body[kEarth];
   double sun[3] = {-earth[0], -earth[1], -earth[2]};
   double sunOfDate[3];

@@ -1,0 +1,119 @@
+// The lunar theory ELP/MPP02 (J. Chapront and G. Francou, "The lunar theory
+// ELP revisited. Introduction of new planetary perturbations", Astronomy &
+// Astrophysics 404, 735, 2003), parameters fitted to DE405/DE406, from the
+// terms of elp_mpp02_table.cpp.
+//
+// Longitude V = W1 + Σn Tⁿ Σ A sin φ, latitude U = Σn Tⁿ Σ A sin φ and
+// distance r = r_a0 Σn Tⁿ Σ A sin φ on the mean ecliptic of date, with φ the
+// term's phase plus its integer combination of the thirteen arguments;
+// rotated to the mean ecliptic and equinox J2000 by the theory's
+// precession angles P and Q (polynomials of degree 5 in T). The velocity is
+// the derivative of the same series (the slow rotation by P and Q, a few
+// metres a day, is left out of it). Units: km, km/day, radians.
+#include "ephemeris/elp_mpp02.h"
+
+#include <cmath>
+
+#include "ephemeris/elp_mpp02_table.h"
+
+namespace orvano::ephemeris {
+namespace {
+
+constexpr double kDaysPerCentury = 36525.0;
+// The ratio of the semi-major axes a0(DE405) / a0(ELP) the distance is scaled by.
+constexpr double kDistanceScale = 384747.961370173 / 384747.980674318;
+constexpr double kP[6] = {0.0, 0.10180391e-4, 0.47020439e-6, -0.5417367e-9, -0.2507948e-11, 0.463486e-14};
+constexpr double kQ[6] = {0.0, -0.113469002e-3, 0.12372674e-6, 0.1265417e-8, -0.1371808e-11, -0.320334e-14};
+
+template <unsigned N>
+double Polynomial(const double (&c)[N], double t) {
+  double sum = 0.0;
+  for (unsigned i = N; i-- > 0;) sum = sum * t + c[i];
+  return sum;
+}
+
+// d/dT of a polynomial of degree 4.
+double PolynomialRate(const double (&c)[5], double t) {
+  return c[1] + t * (2.0 * c[2] + t * (3.0 * c[3] + t * 4.0 * c[4]));
+}
+
+struct SeriesValue {
+  double Value = 0.0;  // Σ A sin φ
+  double Rate = 0.0;   // its derivative, per century
+};
+
+SeriesValue Sum(const elp::Series& series, const double (&argument)[elp::kArgumentCount],
+                const double (&rate)[elp::kArgumentCount]) {
+  SeriesValue sum;
+  for (std::size_t i = 0; i < series.Count; ++i) {
+    const elp::Term& term = series.Terms[i];
+    double phase = term.Phase, phaseRate = 0.0;
+    for (int k = 0; k < elp::kArgumentCount; ++k) {
+      if (term.Multiplier[k] == 0) continue;
+      phase += term.Multiplier[k] * argument[k];
+      phaseRate += term.Multiplier[k] * rate[k];
+    }
+    sum.Value += term.Amplitude * std::sin(phase);
+    sum.Rate += term.Amplitude * phaseRate * std::cos(phase);
+  }
+  return sum;
+}
+
+// One coordinate: Σn Tⁿ series(n) and its derivative.
+SeriesValue Coordinate(int coordinate, double t, const double (&argument)[elp::kArgumentCount],
+                       const double (&rate)[elp::kArgumentCount]) {
+  SeriesValue total;
+  double power = 1.0, previousPower = 0.0;
+  for (int n = 0; n < 4; ++n) {
+    const SeriesValue part = Sum(elp::kSeries[coordinate][n], argument, rate);
+    total.Value += part.Value * power;
+    total.Rate += part.Rate * power + n * part.Value * previousPower;
+    previousPower = power;
+    power *= t;
+  }
+  return total;
+}
+
+}  // namespace
+
+ElpState EvaluateElpMpp02(double t) {
+  double argument[elp::kArgumentCount], rate[elp::kArgumentCount];
+  for (int k = 0; k < elp::kArgumentCount; ++k) {
+    argument[k] = Polynomial(elp::kArguments[k], t);
+    rate[k] = PolynomialRate(elp::kArguments[k], t);
+  }
+  SeriesValue longitude = Coordinate(0, t, argument, rate);
+  longitude.Value += Polynomial(elp::kMeanLongitude, t);
+  longitude.Rate += PolynomialRate(elp::kMeanLongitude, t);
+  const SeriesValue latitude = Coordinate(1, t, argument, rate);
+  SeriesValue distance = Coordinate(2, t, argument, rate);
+  distance.Value *= kDistanceScale;
+  distance.Rate *= kDistanceScale;
+
+  const double cosV = std::cos(longitude.Value), sinV = std::sin(longitude.Value);
+  const double cosU = std::cos(latitude.Value), sinU = std::sin(latitude.Value);
+  const double r = distance.Value;
+  const double ofDate[3] = {r * cosU * cosV, r * cosU * sinV, r * sinU};
+  const double rateOfDate[3] = {
+      distance.Rate * cosU * cosV - r * sinU * cosV * latitude.Rate - r * cosU * sinV * longitude.Rate,
+      distance.Rate * cosU * sinV - r * sinU * sinV * latitude.Rate + r * cosU * cosV * longitude.Rate,
+      distance.Rate * sinU + r * cosU * latitude.Rate};
+
+  const double p = Polynomial(kP, t), q = Polynomial(kQ, t);
+  const double s = 2.0 * std::sqrt(1.0 - p * p - q * q);
+  const double toJ2000[3][3] = {{1.0 - 2.0 * p * p, 2.0 * p * q, p * s},
+                                {2.0 * p * q, 1.0 - 2.0 * q * q, -q * s},
+                                {-p * s, q * s, 1.0 - 2.0 * p * p - 2.0 * q * q}};
+  ElpState state;
+  for (int row = 0; row < 3; ++row) {
+    state.Position[row] = 0.0;
+    state.Velocity[row] = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      state.Position[row] += toJ2000[row][k] * ofDate[k];
+      state.Velocity[row] += toJ2000[row][k] * rateOfDate[k] / kDaysPerCentury;
+    }
+  }
+  return state;
+}
+
+}  // namespace orvano::ephemeris
