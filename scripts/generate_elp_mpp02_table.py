@@ -254,6 +254,11 @@ def main():
         chosen.sort(key=lambda t: -abs(t[1]))
         if chosen:
             kept[key] = chosen
+    # The evaluator's bounds (elp_mpp02.cpp): at most 7 arguments a term,
+    # multipliers within +-64.
+    for terms in kept.values():
+        for mult, _, _ in terms:
+            assert sum(1 for v in mult if v) <= 7 and max(abs(v) for v in mult) <= 64, mult
     write_table(os.path.join(root, "src/ephemeris/elp_mpp02_table.cpp"), kept, total)
     write_reference(os.path.join(root, "tests/ephemeris/elp_mpp02_full_series.h"), series)
     print("kept %d of %d terms" % (sum(len(v) for v in kept.values()), total))

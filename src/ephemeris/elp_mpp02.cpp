@@ -5,14 +5,20 @@
 //
 // Longitude V = W1 + Σn Tⁿ Σ A sin φ, latitude U = Σn Tⁿ Σ A sin φ and
 // distance r = r_a0 Σn Tⁿ Σ A sin φ on the mean ecliptic of date, with φ the
-// term's phase plus its integer combination of the thirteen arguments;
+// term's phase plus its integer combination of the thirteen arguments (each
+// term's e^{iφ} taken as the product of powers of e^{i·argument}, by angle
+// addition, instead of a sine and cosine per term);
 // rotated to the mean ecliptic and equinox J2000 by the theory's
 // precession angles P and Q (polynomials of degree 5 in T). The velocity is
 // the derivative of the same series (the slow rotation by P and Q, a few
 // metres a day, is left out of it). Units: km, km/day, radians.
 #include "ephemeris/elp_mpp02.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 #include "ephemeris/elp_mpp02_table.h"
 
@@ -42,30 +48,100 @@ struct SeriesValue {
   double Rate = 0.0;   // its derivative, per century
 };
 
-SeriesValue Sum(const elp::Series& series, const double (&argument)[elp::kArgumentCount],
+// A term as the sum is taken: A cos φ0 and A sin φ0, and only the arguments
+// it has, so A sin(φ0 + θ) = (A cos φ0) sin θ + (A sin φ0) cos θ with
+// e^{iθ} the product of the arguments' powers.
+constexpr int kMostArgumentsInATerm = 7;
+constexpr int kHighestMultiplier = 64;
+struct CompactTerm {
+  double CosinePart = 0.0, SinePart = 0.0;
+  int Count = 0;
+  std::uint8_t Argument[kMostArgumentsInATerm] = {};
+  std::int8_t Multiplier[kMostArgumentsInATerm] = {};
+};
+
+struct CompactTable {
+  std::vector<CompactTerm> Series[3][4];
+  int HighestMultiplier[elp::kArgumentCount] = {};
+};
+
+const CompactTable& Compact() {
+  static const CompactTable table = [] {
+    CompactTable compact;
+    for (int coordinate = 0; coordinate < 3; ++coordinate) {
+      for (int power = 0; power < 4; ++power) {
+        const elp::Series& series = elp::kSeries[coordinate][power];
+        for (std::size_t i = 0; i < series.Count; ++i) {
+          const elp::Term& term = series.Terms[i];
+          CompactTerm entry;
+          entry.CosinePart = term.Amplitude * std::cos(term.Phase);
+          entry.SinePart = term.Amplitude * std::sin(term.Phase);
+          for (int k = 0; k < elp::kArgumentCount; ++k) {
+            if (term.Multiplier[k] == 0) continue;
+            // The generator guarantees both bounds; a table breaking them is a build fault.
+            if (entry.Count == kMostArgumentsInATerm || std::abs(term.Multiplier[k]) > kHighestMultiplier) std::abort();
+            entry.Argument[entry.Count] = static_cast<std::uint8_t>(k);
+            entry.Multiplier[entry.Count] = term.Multiplier[k];
+            ++entry.Count;
+            compact.HighestMultiplier[k] = std::max(compact.HighestMultiplier[k], std::abs(term.Multiplier[k]));
+          }
+          compact.Series[coordinate][power].push_back(entry);
+        }
+      }
+    }
+    return compact;
+  }();
+  return table;
+}
+
+// e^{i j a_k} for every argument k and j = 0 .. its highest multiplier, by
+// angle addition from one sine and cosine per argument.
+struct ArgumentPowers {
+  double Cosine[elp::kArgumentCount][kHighestMultiplier + 1];
+  double Sine[elp::kArgumentCount][kHighestMultiplier + 1];
+};
+
+void FillPowers(const CompactTable& table, const double (&argument)[elp::kArgumentCount], ArgumentPowers& powers) {
+  for (int k = 0; k < elp::kArgumentCount; ++k) {
+    const double c = std::cos(argument[k]), s = std::sin(argument[k]);
+    powers.Cosine[k][0] = 1.0;
+    powers.Sine[k][0] = 0.0;
+    for (int j = 1; j <= table.HighestMultiplier[k]; ++j) {
+      powers.Cosine[k][j] = powers.Cosine[k][j - 1] * c - powers.Sine[k][j - 1] * s;
+      powers.Sine[k][j] = powers.Sine[k][j - 1] * c + powers.Cosine[k][j - 1] * s;
+    }
+  }
+}
+
+SeriesValue Sum(const std::vector<CompactTerm>& series, const ArgumentPowers& powers,
                 const double (&rate)[elp::kArgumentCount]) {
   SeriesValue sum;
-  for (std::size_t i = 0; i < series.Count; ++i) {
-    const elp::Term& term = series.Terms[i];
-    double phase = term.Phase, phaseRate = 0.0;
-    for (int k = 0; k < elp::kArgumentCount; ++k) {
-      if (term.Multiplier[k] == 0) continue;
-      phase += term.Multiplier[k] * argument[k];
-      phaseRate += term.Multiplier[k] * rate[k];
+  for (const CompactTerm& term : series) {
+    double cosine = 1.0, sine = 0.0, phaseRate = 0.0;
+    for (int f = 0; f < term.Count; ++f) {
+      const int k = term.Argument[f];
+      const int m = term.Multiplier[f];
+      const int j = m < 0 ? -m : m;
+      const double c = powers.Cosine[k][j];
+      const double s = m < 0 ? -powers.Sine[k][j] : powers.Sine[k][j];
+      const double nextCosine = cosine * c - sine * s;
+      sine = sine * c + cosine * s;
+      cosine = nextCosine;
+      phaseRate += m * rate[k];
     }
-    sum.Value += term.Amplitude * std::sin(phase);
-    sum.Rate += term.Amplitude * phaseRate * std::cos(phase);
+    sum.Value += term.CosinePart * sine + term.SinePart * cosine;
+    sum.Rate += (term.CosinePart * cosine - term.SinePart * sine) * phaseRate;
   }
   return sum;
 }
 
 // One coordinate: Σn Tⁿ series(n) and its derivative.
-SeriesValue Coordinate(int coordinate, double t, const double (&argument)[elp::kArgumentCount],
+SeriesValue Coordinate(const CompactTable& table, int coordinate, double t, const ArgumentPowers& powers,
                        const double (&rate)[elp::kArgumentCount]) {
   SeriesValue total;
   double power = 1.0, previousPower = 0.0;
   for (int n = 0; n < 4; ++n) {
-    const SeriesValue part = Sum(elp::kSeries[coordinate][n], argument, rate);
+    const SeriesValue part = Sum(table.Series[coordinate][n], powers, rate);
     total.Value += part.Value * power;
     total.Rate += part.Rate * power + n * part.Value * previousPower;
     previousPower = power;
@@ -82,11 +158,14 @@ ElpState EvaluateElpMpp02(double t) {
     argument[k] = Polynomial(elp::kArguments[k], t);
     rate[k] = PolynomialRate(elp::kArguments[k], t);
   }
-  SeriesValue longitude = Coordinate(0, t, argument, rate);
+  const CompactTable& table = Compact();
+  ArgumentPowers powers;
+  FillPowers(table, argument, powers);
+  SeriesValue longitude = Coordinate(table, 0, t, powers, rate);
   longitude.Value += Polynomial(elp::kMeanLongitude, t);
   longitude.Rate += PolynomialRate(elp::kMeanLongitude, t);
-  const SeriesValue latitude = Coordinate(1, t, argument, rate);
-  SeriesValue distance = Coordinate(2, t, argument, rate);
+  const SeriesValue latitude = Coordinate(table, 1, t, powers, rate);
+  SeriesValue distance = Coordinate(table, 2, t, powers, rate);
   distance.Value *= kDistanceScale;
   distance.Rate *= kDistanceScale;
 
