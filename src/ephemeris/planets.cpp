@@ -9,10 +9,11 @@
 // rotated here to the mean ecliptic and equinox of date with the IAU 2006
 // precession (ERFA's eraEcm06).
 //
-// Each body is evaluated once per moment, the Earth included. Light time:
-// the planet is taken at t − τ, τ = Δ / c, by moving its position at t back
-// along its mean velocity between the two moments (for one hour apart, the
-// error is below 0.2″ for Mercury and far less for the others). Annual
+// The Earth and Pluto are evaluated at both moments, Mercury to Neptune at
+// the first only (see MovesByTheSimplerTheory). Light time: the planet is
+// taken at t − τ, τ = Δ / c, by moving its position at t back along its
+// velocity (for Mercury the orbit's curvature over τ leaves below 0.2″, far
+// less for the others). Annual
 // aberration: Meeus (1998), formula 23.2, with the constant of aberration
 // κ = 20.49552″ and the Earth's orbital eccentricity and longitude of
 // perihelion of formula 23.3 (a first-order formula good to about 0.1″). The
@@ -126,17 +127,55 @@ PlanetLongitudes ApparentAt(const Moment& moment, const FrameOfDate& frame, cons
   return longitudes;
 }
 
+// Mercury to Neptune are evaluated once, at the first moment; their velocity
+// comes from the planetary theory of J. L. Simon et al. (Astronomy &
+// Astrophysics 282, 663, 1994, ERFA's eraPlan94: positions good to some
+// arc seconds, the velocity's direction far better), and the second moment
+// follows from the position, that velocity and the Sun's attraction over
+// the interval (an hour: the neglected third-order term is below 0.001″).
+// The Earth, on which every geocentric direction rests, and Pluto (a short
+// theory) are evaluated at both moments.
+bool MovesByTheSimplerTheory(int index) { return index != kEarth && index != static_cast<int>(Planet::Pluto); }
+
+// eraPlan94's numbers of the bodies, by this file's index (0 for the Earth and Pluto).
+constexpr int kSimplerTheoryBody[kPlanetCount] = {0, 1, 2, 4, 5, 6, 7, 8, 0};
+
+// Heliocentric velocity, AU/day on the ecliptic and equinox J2000.
+void SimplerTheoryVelocity(int index, const Moment& moment, double out[3]) {
+  double pv[2][3];
+  eraPlan94(moment.TtA, moment.TtB, kSimplerTheoryBody[index], pv);
+  // From the mean equator to the ecliptic J2000: about x by the obliquity at J2000.
+  const double obliquity = 84381.406 * ERFA_DAS2R;
+  const double c = std::cos(obliquity), s = std::sin(obliquity);
+  out[0] = pv[1][0];
+  out[1] = c * pv[1][1] + s * pv[1][2];
+  out[2] = -s * pv[1][1] + c * pv[1][2];
+}
+
+// position + velocity·Δt − ½ (GM☉ / r³) position·Δt².
+void MoveAlongTheOrbit(const double position[3], const double velocity[3], double interval, double out[3]) {
+  constexpr double kSunGravity = 2.959122082855911e-4;  // GM☉, AU³/day² (Gaussian constant squared)
+  const double r = std::sqrt(position[0] * position[0] + position[1] * position[1] + position[2] * position[2]);
+  const double pull = -0.5 * kSunGravity / (r * r * r) * interval * interval;
+  for (int axis = 0; axis < 3; ++axis) out[axis] = position[axis] + velocity[axis] * interval + pull * position[axis];
+}
+
 }  // namespace
 
 PlanetLongitudesAtTwoMoments ApparentPlanetLongitudes(const Moment& first, const FrameOfDate& firstFrame,
                                                       const Moment& second, const FrameOfDate& secondFrame) {
   const HeliocentricPositions atFirst = HeliocentricAt(first.TtJulianDay());
-  const HeliocentricPositions atSecond = HeliocentricAt(second.TtJulianDay());
   const double interval = (second.TtA - first.TtA) + (second.TtB - first.TtB);
-  HeliocentricPositions velocity;
+  HeliocentricPositions atSecond, velocity;
   for (int index = 0; index < kPlanetCount; ++index) {
-    for (int axis = 0; axis < 3; ++axis) {
-      velocity.Body[index][axis] = (atSecond.Body[index][axis] - atFirst.Body[index][axis]) / interval;
+    if (MovesByTheSimplerTheory(index)) {
+      SimplerTheoryVelocity(index, first, velocity.Body[index]);
+      MoveAlongTheOrbit(atFirst.Body[index], velocity.Body[index], interval, atSecond.Body[index]);
+    } else {
+      Heliocentric(index, second.TtJulianDay(), atSecond.Body[index]);
+      for (int axis = 0; axis < 3; ++axis) {
+        velocity.Body[index][axis] = (atSecond.Body[index][axis] - atFirst.Body[index][axis]) / interval;
+      }
     }
   }
   return {ApparentAt(first, firstFrame, atFirst, velocity), ApparentAt(second, secondFrame, atSecond, velocity)};

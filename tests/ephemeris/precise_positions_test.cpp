@@ -104,14 +104,19 @@ TEST(PrecisePositions, KetuIsOppositeRahuForBothNodes) {
 // The hour-later positions are the positions of the moment an hour later
 // (to the light-time estimate's 0.2″).
 TEST(PrecisePositions, HourLaterMatchesARequestAnHourLater) {
-  const PreciseRequest request = At(2447000.3);
-  const auto now = ComputePrecise(request);
-  const auto later = ComputePrecise(At(request.JulianDayUT + 1.0 / 24.0));
-  ASSERT_TRUE(now.has_value() && later.has_value());
-  for (int body = 1; body < 13; ++body) {
-    EXPECT_NEAR(now->HourLaterLongitude[body], later->Longitude[body], 0.3 / 3600.0) << body;
+  // Dates over the whole span: Mercury to Neptune reach the hour later along
+  // their orbits, the others are evaluated there.
+  for (double jd = kEarliestJulianDayUT + 0.3; jd < kLatestJulianDayUT - 1.0; jd += 3652.5 * 1.37) {
+    const auto now = ComputePrecise(At(jd));
+    const auto later = ComputePrecise(At(jd + 1.0 / 24.0));
+    ASSERT_TRUE(now.has_value() && later.has_value());
+    for (int body = 1; body < 13; ++body) {
+      EXPECT_NEAR(now->HourLaterLongitude[body], later->Longitude[body], 0.3 / 3600.0) << body << " at " << jd;
+    }
   }
   // The Moon moves about half a degree an hour.
+  const auto now = ComputePrecise(At(2447000.3));
+  ASSERT_TRUE(now.has_value());
   EXPECT_NEAR(now->HourLaterLongitude[7] - now->Longitude[7], 0.55, 0.15);
 }
 
