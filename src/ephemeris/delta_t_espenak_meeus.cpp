@@ -7,17 +7,10 @@
 // the historical record to 1986, to observations to 2005 and extrapolated
 // beyond. Units: seconds of time.
 #include "ephemeris/delta_t_models.h"
+#include "ephemeris/polynomial.h"
 
 namespace orvano::ephemeris {
 namespace {
-
-// c[0] + c[1]·t + c[2]·t² + ... by Horner's rule.
-template <unsigned N>
-double Polynomial(const double (&c)[N], double t) {
-  double sum = 0.0;
-  for (unsigned i = N; i-- > 0;) sum = sum * t + c[i];
-  return sum;
-}
 
 double LongTermParabola(double y) {
   const double u = (y - 1820.0) / 100.0;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ephemeris/elp_mpp02_table.h"
+#include "ephemeris/polynomial.h"
 
 namespace orvano::ephemeris {
 namespace {
@@ -30,13 +31,6 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kDistanceScale = 384747.961370173 / 384747.980674318;
 constexpr double kP[6] = {0.0, 0.10180391e-4, 0.47020439e-6, -0.5417367e-9, -0.2507948e-11, 0.463486e-14};
 constexpr double kQ[6] = {0.0, -0.113469002e-3, 0.12372674e-6, 0.1265417e-8, -0.1371808e-11, -0.320334e-14};
-
-template <unsigned N>
-double Polynomial(const double (&c)[N], double t) {
-  double sum = 0.0;
-  for (unsigned i = N; i-- > 0;) sum = sum * t + c[i];
-  return sum;
-}
 
 // d/dT of a polynomial of degree 4.
 double PolynomialRate(const double (&c)[5], double t) {
