@@ -10,6 +10,8 @@
 #include "cli/strength_json.h"
 #include "cli/chart_input.h"
 #include "cli/json_writer.h"
+#include "ephemeris/delta_t.h"
+#include "horoscope/steps.h"
 
 namespace orvano::cli {
 namespace {
@@ -196,6 +198,9 @@ void AppendChartJson(const THorosVCL& horoscope, std::string& out, const Analysi
     if (horoscope.Settings().Ephemeris == horoscope::EphemerisKind::Precise) {
       json.Key("PlutoValid");
       json.Bool(horoscope.PlutoValid());
+      // ΔT = TT − UT in seconds, the one the precise positions were computed with.
+      json.Key("DeltaT");
+      json.Number(ephemeris::DeltaTSeconds(horoscope::JulianDayUT(horoscope.Input())));
     }
   } else {
     json.Key("Failure");

@@ -12,17 +12,16 @@
 
 #include <cmath>
 
-#include "ephemeris/delta_t.h"
 
 namespace orvano::ephemeris {
 
-Moment MomentFromJulianDayUT(double julianDayUT) {
+Moment MomentFromJulianDayUT(double julianDayUT, DeltaTModel model) {
   // Splitting at the J2000 epoch keeps the fraction's precision.
   Moment moment;
   moment.Ut1A = kJulianDayJ2000;
   moment.Ut1B = julianDayUT - kJulianDayJ2000;
   moment.TtA = moment.Ut1A;
-  moment.TtB = moment.Ut1B + DeltaTSeconds(julianDayUT) / ERFA_DAYSEC;
+  moment.TtB = moment.Ut1B + DeltaTSeconds(julianDayUT, model) / ERFA_DAYSEC;
   return moment;
 }
 
@@ -40,6 +39,20 @@ FrameOfDate ComputeFrameOfDate(const Moment& moment) {
   eraCr(rbp, frame.CelestialToMeanEcliptic);
   eraRx(epsa, frame.CelestialToMeanEcliptic);
   return frame;
+}
+
+// (celestial → date) · (celestial → ecliptic J2000)ᵀ, the latter from eraEcm06.
+void EclipticJ2000ToMeanEclipticOfDate(const FrameOfDate& frame, double rotation[3][3]) {
+  double eclipticJ2000[3][3];
+  eraEcm06(kJulianDayJ2000, 0.0, eclipticJ2000);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      rotation[row][column] = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        rotation[row][column] += frame.CelestialToMeanEcliptic[row][k] * eclipticJ2000[column][k];
+      }
+    }
+  }
 }
 
 void Rotate(const double matrix[3][3], const double vector[3], double out[3]) {

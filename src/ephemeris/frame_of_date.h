@@ -3,6 +3,8 @@
 // the celestial reference system to the mean ecliptic and equinox of date.
 #pragma once
 
+#include "ephemeris/delta_t.h"
+
 namespace orvano::ephemeris {
 
 inline constexpr double kJulianDayJ2000 = 2451545.0;
@@ -17,7 +19,8 @@ struct Moment {
   double TtCenturies() const { return ((TtA - kJulianDayJ2000) + TtB) / kDaysPerJulianCentury; }
 };
 
-Moment MomentFromJulianDayUT(double julianDayUT);
+Moment MomentFromJulianDayUT(double julianDayUT,
+                              DeltaTModel model = DeltaTModel::StephensonMorrisonHohenkerk2016);
 
 struct FrameOfDate {
   double NutationInLongitude = 0.0;  // Δψ, radians
@@ -29,6 +32,10 @@ struct FrameOfDate {
 };
 
 FrameOfDate ComputeFrameOfDate(const Moment& moment);
+
+// The rotation from the mean ecliptic and equinox J2000 to the mean ecliptic
+// and equinox of date.
+void EclipticJ2000ToMeanEclipticOfDate(const FrameOfDate& frame, double rotation[3][3]);
 
 // out = matrix · vector.
 void Rotate(const double matrix[3][3], const double vector[3], double out[3]);

@@ -1,10 +1,9 @@
 // The Moon's geocentric position, velocity and apparent longitude.
 //
-// Position and velocity: ERFA's eraMoon98, the lunar theory of J. Meeus,
-// "Astronomical Algorithms", 2nd ed. (1998), chapter 47 (a truncation of
-// ELP-2000/82 with the fundamental arguments of Simon et al. 1994), returned
-// in the GCRS and rotated here to the mean ecliptic and equinox of date with
-// the IAU 2006 bias-precession.
+// Position and velocity: the lunar theory ELP/MPP02 (elp_mpp02.cpp), on the
+// mean ecliptic and equinox J2000, rotated here to the mean ecliptic and
+// equinox of date with the IAU 2006 precession; the velocity stays the
+// inertial one, expressed on the axes of date.
 //
 // Apparent place: the Moon is seen where it was Δ/c earlier (about 1.3 s,
 // up to 0.7″ of its motion). The Earth's orbital velocity shifts the Moon's
@@ -16,14 +15,23 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "ephemeris/elp_mpp02.h"
+
 namespace orvano::ephemeris {
 
 MoonState ComputeMoon(const Moment& moment, const FrameOfDate& frame) {
-  double celestial[2][3];
-  eraMoon98(moment.TtA, moment.TtB, celestial);
+  const ElpState elp = EvaluateElpMpp02(moment.TtCenturies());
+  constexpr double kKilometresPerAu = ERFA_DAU / 1000.0;
+  double position[3], velocity[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    position[axis] = elp.Position[axis] / kKilometresPerAu;
+    velocity[axis] = elp.Velocity[axis] / kKilometresPerAu;
+  }
+  double toDate[3][3];
+  EclipticJ2000ToMeanEclipticOfDate(frame, toDate);
   MoonState moon;
-  Rotate(frame.CelestialToMeanEcliptic, celestial[0], moon.Position);
-  Rotate(frame.CelestialToMeanEcliptic, celestial[1], moon.Velocity);
+  Rotate(toDate, position, moon.Position);
+  Rotate(toDate, velocity, moon.Velocity);
   return moon;
 }
 

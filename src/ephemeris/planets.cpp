@@ -2,18 +2,18 @@
 //
 // Heliocentric positions: VSOP87 (P. Bretagnon and G. Francou, "Planetary
 // theories in rectangular and spherical variables: VSOP87 solutions",
-// Astronomy & Astrophysics 202, 309, 1988) for the Earth and Mercury to
-// Neptune, and J. Meeus, "Astronomical Algorithms", 2nd ed. (1998), chapter
-// 37 for Pluto (valid 1885-2099), as evaluated by libnova. libnova refers
-// all of them to the ecliptic and equinox J2000; the geocentric vectors are
-// rotated here to the mean ecliptic and equinox of date with the IAU 2006
-// precession (ERFA's eraEcm06).
+// Astronomy & Astrophysics 202, 309, 1988) for Mercury to Neptune, and
+// J. Meeus, "Astronomical Algorithms", 2nd ed. (1998), chapter 37 for Pluto
+// (valid 1885-2099), as evaluated by libnova, which refers them to the
+// ecliptic and equinox J2000; the Earth from ERFA's eraEpv00 (see EarthAt).
+// The geocentric vectors are rotated here to the mean ecliptic and equinox
+// of date with the IAU 2006 precession (ERFA's eraEcm06).
 //
-// Each body is evaluated once per moment, the Earth included. Light time:
-// the planet is taken at t − τ, τ = Δ / c, by moving its position at t back
-// along its mean velocity between the two moments (for one hour apart, the
-// error is below 0.2″ for Mercury and far less for the others). Annual
-// aberration: Meeus (1998), formula 23.2, with the constant of aberration
+// Pluto is evaluated at both moments, the Earth and Mercury to Neptune at
+// the first only (see MovesByTheSimplerTheory). Light time: the planet is
+// taken at t − τ, τ = Δ / c, by moving its position at t back along its
+// velocity (for Mercury the orbit's curvature over τ leaves below 0.2″, far
+// less for the others). Annual aberration: Meeus (1998), formula 23.2, with the constant of aberration
 // κ = 20.49552″ and the Earth's orbital eccentricity and longitude of
 // perihelion of formula 23.3 (a first-order formula good to about 0.1″). The
 // Sun is the origin of the heliocentric frame, so it has no light-time term
@@ -23,7 +23,6 @@
 
 #include <erfa.h>
 #include <erfam.h>
-#include <libnova/earth.h>
 #include <libnova/jupiter.h>
 #include <libnova/mars.h>
 #include <libnova/mercury.h>
@@ -53,17 +52,18 @@ struct LockedTheory {
   std::mutex Guard;
 };
 
+// Mercury to Pluto, by their Planet index less one.
 LockedTheory& TheoryOf(int index) {
-  static LockedTheory theories[kPlanetCount] = {
-      {ln_get_earth_helio_coords, {}},   {ln_get_mercury_helio_coords, {}}, {ln_get_venus_helio_coords, {}},
-      {ln_get_mars_helio_coords, {}},    {ln_get_jupiter_helio_coords, {}}, {ln_get_saturn_helio_coords, {}},
-      {ln_get_uranus_helio_coords, {}},  {ln_get_neptune_helio_coords, {}}, {ln_get_pluto_helio_coords, {}},
+  static LockedTheory theories[kPlanetCount - 1] = {
+      {ln_get_mercury_helio_coords, {}}, {ln_get_venus_helio_coords, {}},   {ln_get_mars_helio_coords, {}},
+      {ln_get_jupiter_helio_coords, {}}, {ln_get_saturn_helio_coords, {}},  {ln_get_uranus_helio_coords, {}},
+      {ln_get_neptune_helio_coords, {}}, {ln_get_pluto_helio_coords, {}},
   };
-  return theories[index];
+  return theories[index - 1];
 }
 
-// Heliocentric rectangular coordinates (AU) on the ecliptic J2000 of the
-// Earth (kEarth) or a planet (its Planet index) at TT julianDay.
+// Heliocentric rectangular coordinates (AU) on the ecliptic J2000 of a
+// planet (its Planet index, Mercury to Pluto) at TT julianDay.
 void Heliocentric(int index, double julianDay, double out[3]) {
   LockedTheory& theory = TheoryOf(index);
   struct ln_helio_posn position {};
@@ -72,21 +72,6 @@ void Heliocentric(int index, double julianDay, double out[3]) {
     theory.Evaluate(julianDay, &position);
   }
   eraS2p(position.L * ERFA_DD2R, position.B * ERFA_DD2R, position.R, out);
-}
-
-// The rotation from the ecliptic and equinox J2000 to the mean ecliptic and
-// equinox of date: (celestial → date) · (celestial → J2000)ᵀ.
-void J2000ToEclipticOfDate(const FrameOfDate& frame, double rotation[3][3]) {
-  double eclipticJ2000[3][3];
-  eraEcm06(kJulianDayJ2000, 0.0, eclipticJ2000);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      rotation[row][column] = 0.0;
-      for (int k = 0; k < 3; ++k) {
-        rotation[row][column] += frame.CelestialToMeanEcliptic[row][k] * eclipticJ2000[column][k];
-      }
-    }
-  }
 }
 
 double AnnualAberration(double longitude, double latitude, double sunLongitude, double centuries) {
@@ -103,16 +88,23 @@ struct HeliocentricPositions {
   double Body[kPlanetCount][3];
 };
 
-HeliocentricPositions HeliocentricAt(double julianDay) {
-  HeliocentricPositions positions;
-  for (int index = 0; index < kPlanetCount; ++index) Heliocentric(index, julianDay, positions.Body[index]);
-  return positions;
+// The Earth's heliocentric position (AU) and velocity (AU/day) on the
+// ecliptic J2000: ERFA's eraEpv00 (the IERS Conventions' series fitted to
+// DE405, within 5 km of it 1900-2100), on the GCRS axes, turned to the
+// ecliptic J2000 with eraEcm06.
+void EarthAt(const Moment& moment, double position[3], double velocity[3]) {
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(moment.TtA, moment.TtB, heliocentric, barycentric);
+  double toEcliptic[3][3];
+  eraEcm06(kJulianDayJ2000, 0.0, toEcliptic);
+  Rotate(toEcliptic, heliocentric[0], position);
+  Rotate(toEcliptic, heliocentric[1], velocity);
 }
 
 PlanetLongitudes ApparentAt(const Moment& moment, const FrameOfDate& frame, const HeliocentricPositions& at,
                             const HeliocentricPositions& velocity) {
   double toDate[3][3];
-  J2000ToEclipticOfDate(frame, toDate);
+  EclipticJ2000ToMeanEclipticOfDate(frame, toDate);
   const double* earth = at.Body[kEarth];
   double sun[3] = {-earth[0], -earth[1], -earth[2]};
   double sunOfDate[3];
@@ -141,17 +133,57 @@ PlanetLongitudes ApparentAt(const Moment& moment, const FrameOfDate& frame, cons
   return longitudes;
 }
 
+// Mercury to Neptune are evaluated once, at the first moment; their velocity
+// comes from the planetary theory of J. L. Simon et al. (Astronomy &
+// Astrophysics 282, 663, 1994, ERFA's eraPlan94: positions good to some
+// arc seconds, the velocity's direction far better), and the second moment
+// follows from the position, that velocity and the Sun's attraction over
+// the interval (an hour: the neglected third-order term is below 0.001″).
+// The Earth moves the same way with its own velocity; Pluto (a short
+// theory) is evaluated at both moments.
+bool MovesByTheSimplerTheory(int index) { return index != kEarth && index != static_cast<int>(Planet::Pluto); }
+
+// eraPlan94's numbers of the bodies, by this file's index (0 for the Earth and Pluto).
+constexpr int kSimplerTheoryBody[kPlanetCount] = {0, 1, 2, 4, 5, 6, 7, 8, 0};
+
+// Heliocentric velocity, AU/day on the ecliptic and equinox J2000.
+void SimplerTheoryVelocity(int index, const Moment& moment, double out[3]) {
+  double pv[2][3];
+  eraPlan94(moment.TtA, moment.TtB, kSimplerTheoryBody[index], pv);
+  // From the mean equator to the ecliptic J2000: about x by the obliquity at J2000.
+  const double obliquity = 84381.406 * ERFA_DAS2R;
+  const double c = std::cos(obliquity), s = std::sin(obliquity);
+  out[0] = pv[1][0];
+  out[1] = c * pv[1][1] + s * pv[1][2];
+  out[2] = -s * pv[1][1] + c * pv[1][2];
+}
+
+// position + velocity·Δt − ½ (GM☉ / r³) position·Δt².
+void MoveAlongTheOrbit(const double position[3], const double velocity[3], double interval, double out[3]) {
+  constexpr double kSunGravity = 2.959122082855911e-4;  // GM☉, AU³/day² (Gaussian constant squared)
+  const double r = std::sqrt(position[0] * position[0] + position[1] * position[1] + position[2] * position[2]);
+  const double pull = -0.5 * kSunGravity / (r * r * r) * interval * interval;
+  for (int axis = 0; axis < 3; ++axis) out[axis] = position[axis] + velocity[axis] * interval + pull * position[axis];
+}
+
 }  // namespace
 
 PlanetLongitudesAtTwoMoments ApparentPlanetLongitudes(const Moment& first, const FrameOfDate& firstFrame,
                                                       const Moment& second, const FrameOfDate& secondFrame) {
-  const HeliocentricPositions atFirst = HeliocentricAt(first.TtJulianDay());
-  const HeliocentricPositions atSecond = HeliocentricAt(second.TtJulianDay());
   const double interval = (second.TtA - first.TtA) + (second.TtB - first.TtB);
-  HeliocentricPositions velocity;
-  for (int index = 0; index < kPlanetCount; ++index) {
-    for (int axis = 0; axis < 3; ++axis) {
-      velocity.Body[index][axis] = (atSecond.Body[index][axis] - atFirst.Body[index][axis]) / interval;
+  HeliocentricPositions atFirst, atSecond, velocity;
+  EarthAt(first, atFirst.Body[kEarth], velocity.Body[kEarth]);
+  MoveAlongTheOrbit(atFirst.Body[kEarth], velocity.Body[kEarth], interval, atSecond.Body[kEarth]);
+  for (int index = kEarth + 1; index < kPlanetCount; ++index) {
+    Heliocentric(index, first.TtJulianDay(), atFirst.Body[index]);
+    if (MovesByTheSimplerTheory(index)) {
+      SimplerTheoryVelocity(index, first, velocity.Body[index]);
+      MoveAlongTheOrbit(atFirst.Body[index], velocity.Body[index], interval, atSecond.Body[index]);
+    } else {
+      Heliocentric(index, second.TtJulianDay(), atSecond.Body[index]);
+      for (int axis = 0; axis < 3; ++axis) {
+        velocity.Body[index][axis] = (atSecond.Body[index][axis] - atFirst.Body[index][axis]) / interval;
+      }
     }
   }
   return {ApparentAt(first, firstFrame, atFirst, velocity), ApparentAt(second, secondFrame, atSecond, velocity)};

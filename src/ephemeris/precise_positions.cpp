@@ -22,12 +22,16 @@ bool IsKnown(PreciseAyanamsa ayanamsa) { return PreciseAyanamsaName(ayanamsa)[0]
 
 bool IsKnown(NodeKind node) { return node == NodeKind::Mean || node == NodeKind::True; }
 
+bool IsKnown(DeltaTModel model) {
+  return model == DeltaTModel::StephensonMorrisonHohenkerk2016 || model == DeltaTModel::EspenakMeeus2006;
+}
+
 bool IsAdmitted(const PreciseRequest& request) {
   const double jd = request.JulianDayUT;
   return std::isfinite(jd) && std::isfinite(request.LatitudeDegrees) && std::isfinite(request.LongitudeDegrees) &&
          jd >= kEarliestJulianDayUT && jd + kOneHourInDays <= kLatestJulianDayUT &&
          std::fabs(request.LatitudeDegrees) <= 90.0 && std::fabs(request.LongitudeDegrees) <= 180.0 &&
-         IsKnown(request.Ayanamsa) && IsKnown(request.Node);
+         IsKnown(request.Ayanamsa) && IsKnown(request.Node) && IsKnown(request.DeltaT);
 }
 
 // degrees reduced to [0, 360).
@@ -79,8 +83,8 @@ MomentPositions PositionsAt(const Moment& moment, const FrameOfDate& frame, cons
 
 std::optional<PrecisePositions> ComputePrecise(const PreciseRequest& request) {
   if (!IsAdmitted(request)) return std::nullopt;
-  const Moment moment = MomentFromJulianDayUT(request.JulianDayUT);
-  const Moment momentLater = MomentFromJulianDayUT(request.JulianDayUT + kOneHourInDays);
+  const Moment moment = MomentFromJulianDayUT(request.JulianDayUT, request.DeltaT);
+  const Moment momentLater = MomentFromJulianDayUT(request.JulianDayUT + kOneHourInDays, request.DeltaT);
   const FrameOfDate frame = ComputeFrameOfDate(moment);
   const FrameOfDate frameLater = ComputeFrameOfDate(momentLater);
   const PlanetLongitudesAtTwoMoments planets = ApparentPlanetLongitudes(moment, frame, momentLater, frameLater);
@@ -94,6 +98,7 @@ std::optional<PrecisePositions> ComputePrecise(const PreciseRequest& request) {
   positions.ObliquityDegrees = frame.TrueObliquity * ERFA_DR2D;
   const double localAngle = eraAnp(frame.GreenwichApparentSiderealAngle + request.LongitudeDegrees * ERFA_DD2R);
   positions.SiderealHours = std::fmod(localAngle * 12.0 / ERFA_DPI, 24.0);
+  positions.DeltaTSeconds = ((moment.TtA - moment.Ut1A) + (moment.TtB - moment.Ut1B)) * ERFA_DAYSEC;
   positions.PlutoValid =
       request.JulianDayUT >= kPlutoEarliestJulianDayUT && request.JulianDayUT <= kPlutoLatestJulianDayUT;
   return positions;

@@ -1,11 +1,13 @@
 // Precise sidereal positions of the twelve bodies for one moment and one
 // hour later, with the ayanamsa, the true obliquity and the local apparent
-// sidereal time: planets from VSOP87 (libnova), the Moon, precession,
-// nutation and sidereal time from ERFA, a published ΔT model.
+// sidereal time: planets from VSOP87 (libnova), the Moon from ELP/MPP02,
+// precession, nutation and sidereal time from ERFA, a published ΔT model.
 #pragma once
 
 #include <array>
 #include <optional>
+
+#include "ephemeris/delta_t.h"
 
 namespace orvano::ephemeris {
 
@@ -32,6 +34,7 @@ struct PreciseRequest {
   double LongitudeDegrees = 0.0;  // east positive, within [-180, 180]
   PreciseAyanamsa Ayanamsa = PreciseAyanamsa::Lahiri;
   NodeKind Node = NodeKind::Mean;
+  DeltaTModel DeltaT = DeltaTModel::StephensonMorrisonHohenkerk2016;
 };
 
 struct PrecisePositions {
@@ -48,14 +51,16 @@ struct PrecisePositions {
   double ObliquityDegrees = 0.0;  // true obliquity of date
   double SiderealHours = 0.0;     // local apparent sidereal time, hours in [0, 24)
   bool PlutoValid = true;         // false where the library's Pluto theory is not valid
+  double DeltaTSeconds = 0.0;     // ΔT = TT − UT used for the moment
 };
 
-// Terrestrial time is UT + ΔT from DeltaTSeconds (delta_t.h): Espenak &
-// Meeus (2006), extrapolated after 2005. To compare with another ephemeris
-// for future dates, give it the same ΔT.
+// Terrestrial time is UT + ΔT from DeltaTSeconds (delta_t.h) with the
+// request's model: by default Stephenson, Morrison & Hohenkerk (2016) and the
+// observed values, extrapolated after the last of them. To compare with
+// another ephemeris for future dates, give it the same ΔT.
 //
 // nullopt for a non-finite input, a latitude or longitude out of its range,
-// an ayanamsa value outside the enumeration, or a moment (or the moment one
+// an ayanamsa, node or ΔT model outside its enumeration, or a moment (or the moment one
 // hour later) outside [kEarliestJulianDayUT, kLatestJulianDayUT].
 std::optional<PrecisePositions> ComputePrecise(const PreciseRequest& request);
 

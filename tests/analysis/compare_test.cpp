@@ -41,8 +41,8 @@ TEST(ChartComparison, MarksWhatTheOtherEphemerisChanges) {
   ASSERT_TRUE(precise.Calculated) << precise.FailureReason;
   const auto comparison = CompareCharts(classic, precise);
   const BodyComparison& moon = comparison.Bodies[7];
-  EXPECT_NEAR(moon.DifferenceArcSeconds, -55.6, 0.1);
-  // A 55" earlier Moon shifts the dasa dates by eight days, every maha dasa.
+  EXPECT_NEAR(moon.DifferenceArcSeconds, -56.5, 0.1);
+  // A 56" earlier Moon shifts the dasa dates by eight days, every maha dasa.
   EXPECT_TRUE(comparison.Balance.Differs());
   ASSERT_FALSE(comparison.Dasa.empty());
   EXPECT_EQ(comparison.Dasa.front().ShiftDays, 8);

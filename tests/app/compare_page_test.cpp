@@ -26,7 +26,7 @@ class ComparePageTest : public FormTest {
 // orvano-cli compare --date 1947-08-15 --time 00:00 --lat 28.6 --lon 77.2
 // --zone 5.5 --ayanamsa lahiri: ayanamsa 23.109870° / 23.121600° (+42.2"),
 // Lagna 07°43'20.1" / 07°42'54.5" Taurus (-25.6"), Sun -87.3", Moon
-// 03°59'58.1" / 03°59'02.5" Cancer; no derived value differs; balance
+// 03°59'58.1" / 03°59'01.7" Cancer; no derived value differs; balance
 // 18Yrs 00Mos 18Days / 26Days; every maha dasa ends 8 days later.
 TEST_F(ComparePageTest, FillsTheWorkedExampleAsTheCommandLineDoes) {
   EnterLahiriExample();
@@ -49,7 +49,7 @@ TEST_F(ComparePageTest, FillsTheWorkedExampleAsTheCommandLineDoes) {
   EXPECT_EQ(Cell(longitudes, kSunRow, 3), "-87.3");
   EXPECT_EQ(Cell(longitudes, kMoonRow, 0), "Moon");
   EXPECT_EQ(Cell(longitudes, kMoonRow, 1), QStringLiteral("03\u00B059'58.1\" Can"));
-  EXPECT_EQ(Cell(longitudes, kMoonRow, 2), QStringLiteral("03\u00B059'02.5\" Can"));
+  EXPECT_EQ(Cell(longitudes, kMoonRow, 2), QStringLiteral("03\u00B059'01.7\" Can"));
 
   ASSERT_EQ(page.TableValues->rowCount(), 1);
   EXPECT_EQ(Cell(*page.TableValues, 0, 0), "No body's derived value differs.");

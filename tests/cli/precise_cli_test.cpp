@@ -58,6 +58,9 @@ TEST(PreciseChart, ChangesThePositionsButNotTheShapeOfTheOutput) {
   const json trueNode = ChartJson({"--ephemeris", "precise", "--node", "true"});
   EXPECT_NE(classic.at("BodyLongitude"), precise.at("BodyLongitude"));
   EXPECT_EQ(precise.at("PlutoValid"), true);
+  // ΔT for 1947-08-14 18:30 UT: Stephenson, Morrison & Hohenkerk (2016).
+  EXPECT_NEAR(precise.at("DeltaT").get<double>(), 28.1, 0.05);
+  EXPECT_FALSE(classic.contains("DeltaT"));
   // The true node only moves the nodes.
   for (std::size_t body = 0; body < precise.at("BodyLongitude").size(); ++body) {
     const bool node = body == 8 || body == 9;
@@ -67,7 +70,7 @@ TEST(PreciseChart, ChangesThePositionsButNotTheShapeOfTheOutput) {
   std::vector<std::string> classicKeys, preciseKeys;
   for (const auto& item : classic.items()) classicKeys.push_back(item.key());
   for (const auto& item : precise.items())
-    if (item.key() != "PlutoValid") preciseKeys.push_back(item.key());
+    if (item.key() != "PlutoValid" && item.key() != "DeltaT") preciseKeys.push_back(item.key());
   EXPECT_EQ(preciseKeys, classicKeys);
 
   const auto classicText = RunCliWith(Command("chart", {"--ayanamsa", "lahiri"}));
@@ -111,7 +114,7 @@ TEST(CompareCommand, ListsClassicAgainstPreciseWithTheirDifferences) {
   EXPECT_TRUE(run.out.starts_with("A: classic ephemeris, ayanamsa lahiri (code 2), mean node\n"
                                   "B: precise ephemeris, ayanamsa lahiri (code 2), mean node\n"))
       << run.out;
-  EXPECT_NE(run.out.find("Moon      03\u00B059'58.1\" Cancer   03\u00B059'02.5\" Cancer   -55.6"), std::string::npos)
+  EXPECT_NE(run.out.find("Moon      03\u00B059'58.1\" Cancer   03\u00B059'01.7\" Cancer   -56.5"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("Dasa balance: A 18Yrs 00Mos 18Days, B 18Yrs 00Mos 26Days  *"), std::string::npos);
 
@@ -122,7 +125,7 @@ TEST(CompareCommand, ListsClassicAgainstPreciseWithTheirDifferences) {
   EXPECT_EQ(comparison.at("B").at("Ephemeris"), "precise");
   const json& moon = comparison.at("Bodies").at(7);
   EXPECT_EQ(moon.at("Body"), "Moon");
-  EXPECT_NEAR(moon.at("DifferenceArcSeconds").get<double>(), -55.6, 0.1);
+  EXPECT_NEAR(moon.at("DifferenceArcSeconds").get<double>(), -56.5, 0.1);
   EXPECT_GT(comparison.at("DifferingValues").get<int>(), 0);
 }
 

@@ -1,5 +1,5 @@
 // Precise positions against the independent oracle over 2,000 random charts
-// 1850-2100 (fixed seed): every body, both nodes, every ayanamsa, the
+// 1800-2100 (fixed seed): every body, both nodes, every ayanamsa, the
 // obliquity and the sidereal time. Each test prints the maximum and the 99th
 // percentile of the differences (the figures in bench/README.md).
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ using oracle::OracleRequest;
 
 constexpr int kCharts = 2000;
 constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kJd1800 = 2378496.5;
 constexpr double kJd1850 = 2396758.5;
 constexpr double kJd2050 = 2469807.5;
 constexpr double kJd2100 = 2488069.5;
@@ -35,11 +36,14 @@ struct Chart {
   double JulianDayUT, Latitude, Longitude;
 };
 
+// The oracle's sidereal time follows IAU 2006 from 1850 to 2050 only.
+bool IsIauSiderealSpan(double julianDayUT) { return julianDayUT >= kJd1850 && julianDayUT < kJd2050; }
+
 // The same random charts in every test.
 const std::vector<Chart>& RandomCharts() {
   static const std::vector<Chart> charts = [] {
     std::mt19937_64 generator(14);
-    std::uniform_real_distribution<double> day(kJd1850, kJd2100), latitude(-66.0, 66.0), longitude(-180.0, 180.0);
+    std::uniform_real_distribution<double> day(kJd1800, kJd2100), latitude(-66.0, 66.0), longitude(-180.0, 180.0);
     std::vector<Chart> result;
     for (int i = 0; i < kCharts; ++i) {
       const double jd = day(generator);
@@ -105,7 +109,16 @@ OracleRequest OracleRequestFor(const PreciseRequest& request, bool sameDeltaT) {
 const char* const kBodyNames[13] = {"",          "Sun",         "Mercury", "Venus",  "Mars",    "Jupiter", "Saturn",
                                     "Moon",      "Rahu (mean)", "Ketu",    "Uranus", "Neptune", "Pluto"};
 
-double LimitFor(int body) { return body == 7 ? 15.0 : 5.0; }
+// Arc seconds, the Lahiri difference of 0.297″ between the two definitions
+// (see Ayanamsas below) included: the Moon and the nodes 1″, Pluto 4″, the
+// other planets 3″.
+double LimitFor(int body) {
+  switch (body) {
+    case 7: case 8: case 9: return 1.0;
+    case 12: return 4.0;
+    default: return 3.0;
+  }
+}
 
 // Sidereal longitudes (Lahiri, mean node) of all twelve bodies.
 struct BodySpreads {
@@ -123,7 +136,7 @@ struct BodySpreads {
 
 TEST(PreciseAccuracy, BodiesAtTheSameTerrestrialTime) {
   BodySpreads spreads;
-  Spread obliquity, siderealTo2050, siderealAfter2050;
+  Spread obliquity, siderealIau, siderealLongTerm;
   for (std::size_t i = 0; i < RandomCharts().size(); ++i) {
     const Chart& chart = RandomCharts()[i];
     const PrecisePositions& precise = LahiriPositions()[i];
@@ -133,42 +146,43 @@ TEST(PreciseAccuracy, BodiesAtTheSameTerrestrialTime) {
     obliquity.Add(ArcSecondsBetween(precise.ObliquityDegrees, expected.ObliquityDegrees));
     const double siderealSeconds =
         ArcSecondsBetween(precise.SiderealHours * 15.0, expected.SiderealHours * 15.0) / 15.0;
-    (chart.JulianDayUT < kJd2050 ? siderealTo2050 : siderealAfter2050).Add(siderealSeconds);
+    (IsIauSiderealSpan(chart.JulianDayUT) ? siderealIau : siderealLongTerm).Add(siderealSeconds);
   }
   PrintHeader("Same terrestrial time (the oracle given this program's ΔT), Lahiri:");
   spreads.Print();
   PrintSpread(obliquity, "true obliquity", "\"");
-  PrintSpread(siderealTo2050, "sidereal time 1850-2050", "s");
-  PrintSpread(siderealAfter2050, "sidereal time 2050-2100", "s");
+  PrintSpread(siderealIau, "sidereal time 1850-2050", "s");
+  PrintSpread(siderealLongTerm, "sidereal time 1800-50, 2050-2100", "s");
 
   for (int body = 1; body < 13; ++body) EXPECT_LE(spreads.Body[body].Max(), LimitFor(body)) << kBodyNames[body];
   EXPECT_LE(obliquity.Max(), 0.01);
-  EXPECT_LE(siderealTo2050.Max(), 0.01);
-  // From 2050-01-01 the oracle switches to its own long-term sidereal time
-  // model (a jump of 0.077 s at that instant); this program keeps IAU 2006.
-  EXPECT_LE(siderealAfter2050.Max(), 0.2);
+  EXPECT_LE(siderealIau.Max(), 0.01);
+  // Before 1850 and from 2050 the oracle takes its own long-term sidereal
+  // time model (a jump of 0.077 s on 2050-01-01); this program keeps IAU 2006.
+  EXPECT_LE(siderealLongTerm.Max(), 0.2);
 }
 
 // At the same universal time the difference also holds the two ΔT models':
-// close while ΔT is observed (to 2020), diverging in the extrapolated future
-// (109 s apart by 2100, 60″ of the Moon's motion), which is reported only.
+// the same to 0.45 s while ΔT is observed (to 2024), and parting in the
+// extrapolated future (6 s by 2100, 3.4″ of the Moon's motion): held to the
+// limits to 2030, reported after.
 TEST(PreciseAccuracy, BodiesAtTheSameUniversalTime) {
   BodySpreads observed, future;
   Spread deltaTObserved, deltaTFuture;
-  const double jd2020 = 2458849.5;
+  const double jd2030 = 2462502.5;
   for (std::size_t i = 0; i < RandomCharts().size(); ++i) {
     const Chart& chart = RandomCharts()[i];
     const PrecisePositions& precise = LahiriPositions()[i];
     const PreciseRequest request = RequestFor(chart, PreciseAyanamsa::Lahiri, NodeKind::Mean);
     const oracle::OraclePositions expected = ComputeOracle(OracleRequestFor(request, false));
-    const bool isObserved = chart.JulianDayUT < jd2020;
+    const bool isObserved = chart.JulianDayUT < jd2030;
     (isObserved ? observed : future).Add(precise, expected);
     (isObserved ? deltaTObserved : deltaTFuture).Add(DeltaTSeconds(chart.JulianDayUT) - expected.DeltaTSeconds);
   }
-  PrintHeader("Same universal time, 1850-2020 (each with its own ΔT), Lahiri:");
+  PrintHeader("Same universal time, 1800-2030 (each with its own ΔT), Lahiri:");
   observed.Print();
   PrintSpread(deltaTObserved, "ΔT difference", "s");
-  PrintHeader("Same universal time, 2020-2100 (each with its own ΔT), Lahiri:");
+  PrintHeader("Same universal time, 2030-2100 (each with its own ΔT), Lahiri:");
   future.Print();
   PrintSpread(deltaTFuture, "ΔT difference", "s");
 
@@ -177,8 +191,8 @@ TEST(PreciseAccuracy, BodiesAtTheSameUniversalTime) {
 
 // The sidereal time, true obliquity and ayanamsa together give the oracle's
 // ascendant: the tropical ascendant of the local sidereal angle θ at latitude
-// φ is atan2(cos θ, −(sin θ cos ε + tan φ sin ε)), less the ayanamsa. (From
-// 2050 the oracle's sidereal time follows another model; see above.)
+// φ is atan2(cos θ, −(sin θ cos ε + tan φ sin ε)), less the ayanamsa. (Before
+// 1850 and from 2050 the oracle's sidereal time follows another model; see above.)
 TEST(PreciseAccuracy, AscendantFromSiderealTimeAndObliquity) {
   Spread ascendant;
   for (std::size_t i = 0; i < RandomCharts().size(); ++i) {
@@ -191,7 +205,7 @@ TEST(PreciseAccuracy, AscendantFromSiderealTimeAndObliquity) {
         std::atan2(std::cos(theta), -(std::sin(theta) * std::cos(epsilon) + std::tan(phi) * std::sin(epsilon)));
     const oracle::OraclePositions expected =
         ComputeOracle(OracleRequestFor(RequestFor(chart, PreciseAyanamsa::Lahiri, NodeKind::Mean), true));
-    if (chart.JulianDayUT < kJd2050) {
+    if (IsIauSiderealSpan(chart.JulianDayUT)) {
       ascendant.Add(ArcSecondsBetween(tropical * kDegreesPerRadian - precise.AyanamsaDegrees,
                                       expected.AscendantDegrees));
     }
@@ -214,8 +228,9 @@ TEST(PreciseAccuracy, TrueNode) {
   PrintHeader("True node, same terrestrial time:");
   PrintSpread(trueNode, "Rahu (true)", "\"");
   // The osculating node magnifies the lunar theory's velocity errors about
-  // elevenfold (1 / sin of the orbit's inclination).
-  EXPECT_LE(trueNode.Max(), 120.0);
+  // elevenfold (1 / sin of the orbit's inclination): the table keeps the
+  // latitude terms by their effect on it.
+  EXPECT_LE(trueNode.Max(), 1.0);
 }
 
 struct AyanamsaLimit {

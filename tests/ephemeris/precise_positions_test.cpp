@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ephemeris/delta_t.h"
 #include "ephemeris/precise_positions.h"
 
 namespace orvano::ephemeris {
@@ -46,6 +47,12 @@ PreciseRequest WithNode(int value) {
   return request;
 }
 
+PreciseRequest WithDeltaTModel(int value) {
+  PreciseRequest request = At(kJ2000);
+  request.DeltaT = static_cast<DeltaTModel>(value);
+  return request;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PrecisePositions, RefusedInput,
     ::testing::Values(RefusedCase{"NaNDay", At(kNaN)}, RefusedCase{"InfiniteDay", At(kInfinity)},
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"BeforeTheSpan", At(kEarliestJulianDayUT - 1e-6)},
                       RefusedCase{"HourLaterAfterTheSpan", At(kLatestJulianDayUT - 0.5 / 24.0)},
                       RefusedCase{"HugeDay", At(1e300)}, RefusedCase{"UnknownAyanamsa", WithAyanamsa(99)},
-                      RefusedCase{"NegativeAyanamsa", WithAyanamsa(-1)}, RefusedCase{"UnknownNode", WithNode(2)}),
+                      RefusedCase{"NegativeAyanamsa", WithAyanamsa(-1)}, RefusedCase{"UnknownNode", WithNode(2)},
+                      RefusedCase{"UnknownDeltaTModel", WithDeltaTModel(2)}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 // The ends of the span and of the coordinate ranges are admitted, and every
@@ -96,14 +104,19 @@ TEST(PrecisePositions, KetuIsOppositeRahuForBothNodes) {
 // The hour-later positions are the positions of the moment an hour later
 // (to the light-time estimate's 0.2″).
 TEST(PrecisePositions, HourLaterMatchesARequestAnHourLater) {
-  const PreciseRequest request = At(2447000.3);
-  const auto now = ComputePrecise(request);
-  const auto later = ComputePrecise(At(request.JulianDayUT + 1.0 / 24.0));
-  ASSERT_TRUE(now.has_value() && later.has_value());
-  for (int body = 1; body < 13; ++body) {
-    EXPECT_NEAR(now->HourLaterLongitude[body], later->Longitude[body], 0.3 / 3600.0) << body;
+  // Dates over the whole span: Mercury to Neptune reach the hour later along
+  // their orbits, the others are evaluated there.
+  for (double jd = kEarliestJulianDayUT + 0.3; jd < kLatestJulianDayUT - 1.0; jd += 3652.5 * 1.37) {
+    const auto now = ComputePrecise(At(jd));
+    const auto later = ComputePrecise(At(jd + 1.0 / 24.0));
+    ASSERT_TRUE(now.has_value() && later.has_value());
+    for (int body = 1; body < 13; ++body) {
+      EXPECT_NEAR(now->HourLaterLongitude[body], later->Longitude[body], 0.3 / 3600.0) << body << " at " << jd;
+    }
   }
   // The Moon moves about half a degree an hour.
+  const auto now = ComputePrecise(At(2447000.3));
+  ASSERT_TRUE(now.has_value());
   EXPECT_NEAR(now->HourLaterLongitude[7] - now->Longitude[7], 0.55, 0.15);
 }
 
@@ -151,6 +164,23 @@ TEST(PrecisePositions, TwoThreadsGetTheSameResultsAsOne) {
     EXPECT_EQ(parallel[i].Longitude, sequential[i].Longitude) << i;
     EXPECT_EQ(parallel[i].HourLaterLongitude, sequential[i].HourLaterLongitude) << i;
   }
+}
+
+// The ΔT reported is the chosen model's, and the Moon moves by it: in 2090
+// Espenak & Meeus run 100 s ahead of the default.
+TEST(PrecisePositions, ChosenDeltaTModelIsUsedAndReported) {
+  const double jd2090 = 2484407.5;
+  PreciseRequest request = At(jd2090);
+  const auto byDefault = ComputePrecise(request);
+  request.DeltaT = DeltaTModel::EspenakMeeus2006;
+  const auto byEspenakMeeus = ComputePrecise(request);
+  ASSERT_TRUE(byDefault.has_value() && byEspenakMeeus.has_value());
+  EXPECT_NEAR(byDefault->DeltaTSeconds, DeltaTSeconds(jd2090), 1e-5);
+  EXPECT_NEAR(byEspenakMeeus->DeltaTSeconds, DeltaTSeconds(jd2090, DeltaTModel::EspenakMeeus2006), 1e-5);
+  const double seconds = byEspenakMeeus->DeltaTSeconds - byDefault->DeltaTSeconds;
+  EXPECT_GT(seconds, 50.0);
+  // The Moon's mean motion is 0.549″ per second of time.
+  EXPECT_NEAR((byEspenakMeeus->Longitude[7] - byDefault->Longitude[7]) * 3600.0, 0.549 * seconds, 0.1 * seconds);
 }
 
 TEST(PrecisePositions, AyanamsaNames) {
