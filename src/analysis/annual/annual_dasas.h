@@ -1,0 +1,48 @@
+// The year's own dasas, each filling the span from one return of the Sun to
+// the next, to two levels.
+//
+// Mudda dasa, the Vimsottari of one year (Tajaka Neelakanthi; as P.V.R.
+// Narasimha Rao, "Vedic Astrology: An Integrated Approach", gives it in its
+// chapter on annual dasas): the first lord is the natal Moon's nakshatra lord
+// advanced by the completed years along the Vimsottari order, with the part
+// of the natal nakshatra still to run as its balance; each lord's share of the
+// year is its Vimsottari years / 120. The year's length is the span to the
+// next return (choice: not a fixed 360 days), so the last period, the first
+// lord's elapsed part, ends exactly at the next year's start.
+//
+// Patyayini dasa (same chapter): the Krishamsas are the degrees within their
+// signs of the Lagna and the seven planets of the annual chart; sorted upwards,
+// each one's Patyamsa is its Krishamsa less the one before (the first keeps its
+// own); the dasas run in that order, each the year × Patyamsa / the largest
+// Krishamsa. Sub-periods run in the same cyclic order from the dasa's lord,
+// shared by Patyamsa.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "analysis/clock_time.h"
+
+namespace orvano::analysis::annual {
+
+struct DasaPeriod {
+  int lord = 0;  // body index; 0 the Lagna (Patyayini)
+  ClockTime start;
+  ClockTime end;
+  double days = 0.0;
+  std::vector<DasaPeriod> sub;  // the second level; empty in a sub-period
+};
+
+// The span of the year on the birth's clock, with its length.
+struct YearSpan {
+  ClockTime start;
+  double days = 365.25;
+};
+
+// natalMoon: sidereal longitude of the natal Moon; age: completed years.
+std::vector<DasaPeriod> MuddaDasa(double natalMoon, int age, const YearSpan& year);
+
+// longitudes: the annual chart's, entry 0 the Lagna, 1..7 the planets.
+std::vector<DasaPeriod> PatyayiniDasa(const std::array<double, 8>& longitudes, const YearSpan& year);
+
+}  // namespace orvano::analysis::annual
