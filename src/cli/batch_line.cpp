@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cli/annual_batch.h"
 #include "cli/batch_input.h"
 #include "cli/batch_match.h"
 #include "cli/chart_json.h"
@@ -22,6 +23,7 @@ LineOutcome AppendBatchError(std::string_view message, std::string& out) {
 
 LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
   if (const auto matchOutcome = AppendMatchLineResult(line, out)) return *matchOutcome;
+  if (const auto annualOutcome = AppendAnnualLineResult(line, out)) return *annualOutcome;
   std::string error;
   const auto input = ReadBatchLine(line, error);
   if (!input) return AppendBatchError(error, out);

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
+#include "cli/annual_command.h"
 #include "cli/batch_runner.h"
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
@@ -97,6 +98,10 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       "sensitivity", "List the times, to the second, at which the chart's factors change around the birth time.");
   AddSensitivityOptions(*sensitivity, sensitivityArgs);
 
+  AnnualArgs annualArgs;
+  CLI::App* annual = app.add_subcommand("annual", "Cast the Tajaka annual chart of one year of a birth, with its tables.");
+  AddAnnualOptions(*annual, annualArgs);
+
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
   try {
@@ -117,6 +122,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
+  if (annual->parsed()) return RunParsed(BuildAnnualRequest, RunAnnualCommand, annualArgs, out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

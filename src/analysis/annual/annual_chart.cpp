@@ -5,6 +5,7 @@
 #include "analysis/angles.h"
 #include "analysis/annual/tajaka_aspects.h"
 #include "analysis/dignity.h"
+#include "horoscope/name_tables.h"
 
 namespace orvano::analysis::annual {
 namespace {
@@ -57,6 +58,16 @@ int YearLordOf(const std::array<OfficeBearer, kOfficeCount>& bearers, const std:
 }
 
 }  // namespace
+
+std::string_view BodyName(int body) {
+  if (body < 0 || body >= kBodyCount) return "";
+  const std::string_view padded = names::kBodyName[static_cast<std::size_t>(body)];
+  return padded.substr(0, padded.find(' '));
+}
+
+std::string_view SignName(int sign) {
+  return sign >= 1 && sign <= 12 ? names::kEnglishSign[static_cast<std::size_t>(sign)] : std::string_view();
+}
 
 std::string_view OfficeName(Office office) {
   switch (office) {

@@ -66,6 +66,10 @@ struct AnnualChart {
 std::optional<AnnualChart> CastAnnual(const horoscope::THorosVCL& natal, const AnnualRequest& request,
                                       std::string& error);
 
+// "Sun", "Lagna" ... by body index; "Scorpio" ... by sign 1..12 ("" outside).
+std::string_view BodyName(int body);
+std::string_view SignName(int sign);
+
 // The Tri-rashi lord of a sign (1..12) by day or by night (Tajaka
 // Neelakanthi; the table in Narasimha Rao's Tajaka chapters).
 int TriRashiLord(int sign, bool day);
