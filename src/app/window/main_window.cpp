@@ -1,3 +1,4 @@
+#include "app/window/annual_views.h"
 #include "app/window/main_window.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ void TFormOrvano::BuildWindow() {
   Compare = FillComparePage(*TabSheetCompare);
   ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
                                 *Charts.RashiDivisional, Charts.Main());
+  AddAnnualPage(*PageControlMain, Charts.Main());
   PageControlMain->setCurrentIndex(kPageData);
 }
 

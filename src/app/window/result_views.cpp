@@ -3,6 +3,7 @@
 // of the "Charts" page, the "Celtic" page and the "Compare" page, each filled anew.
 #include <QLineEdit>
 
+#include "app/window/annual_views.h"
 #include "app/window/main_window.h"
 #include "chart/rashi.h"
 
@@ -21,6 +22,7 @@ void TFormOrvano::FillAllViews() {
   ShowVargasViews();
   Transits->Refresh();
   ShowCompare(Compare, natal);
+  RefreshAnnualPage(*PageControlMain);
 }
 
 }  // namespace orvano::app
