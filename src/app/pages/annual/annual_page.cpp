@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -273,17 +274,20 @@ void AnnualPage::PrintReport(QPagedPaintDevice& device) const {
   html += QStringLiteral("<table><tr><td><img src='natal.png' width='240'></td><td><img src='annual.png' "
                          "width='240'></td></tr></table>");
   html += QStringLiteral("<p>%1</p>").arg(LabelMuntha->text().toHtmlEscaped());
-  html += QStringLiteral("<table><tr><td valign='top'>%1<br>%2</td><td valign='top'>%3</td><td valign='top'>%4</td></tr></table>")
-              .arg(HtmlTable(TableLords), HtmlTable(TableYogas), HtmlTable(TableSahams), HtmlTable(TableDasas, true));
+  html += HtmlTable(TableLords) + QStringLiteral("<br>");
+  html += QStringLiteral("<table><tr><td valign='top'>%1</td><td valign='top'>%2</td><td valign='top'>%3</td></tr></table>")
+              .arg(HtmlTable(TableSahams), HtmlTable(TableDasas, true), HtmlTable(TableYogas));
+  // Laid out on the device itself, so that points and image widths keep their size at its resolution.
+  report.documentLayout()->setPaintDevice(&device);
+  report.setDefaultFont(QFont(QStringLiteral("Arial"), 7));
   report.setHtml(html);
-  report.setDefaultFont(QFont(QStringLiteral("Arial"), 6));
   QPainter painter(&device);
   const QRectF page = painter.viewport();
-  report.setTextWidth(page.width() / 0.6);
-  const QSizeF size = report.size();
+  report.setTextWidth(page.width());
   // Scaled down to one page, never up.
-  const double scale = std::min({1.0, page.width() / size.width(), page.height() / size.height()});
+  const double scale = std::min(1.0, page.height() / report.size().height());
   painter.scale(scale, scale);
+  report.setTextWidth(page.width() / scale);
   report.drawContents(&painter);
 }
 
