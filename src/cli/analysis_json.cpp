@@ -1,4 +1,5 @@
 #include "cli/analysis_json.h"
+#include "cli/dasa_jaimini_json.h"
 
 #include <string_view>
 
@@ -128,6 +129,7 @@ void WriteAnalysisJson(JsonWriter& json, const horoscope::THorosVCL& horoscope, 
   const HouseCusps houses = HouseCuspsOf(horoscope, request.houses);
   WriteHouses(json, houses);
   WriteKp(json, horoscope, houses);
+  WriteJaiminiJson(json, horoscope);
 }
 
 }  // namespace orvano::cli

@@ -48,7 +48,7 @@ void WritePeriods(JsonWriter& json, std::string_view key, const std::vector<annu
   for (const annual::DasaPeriod& p : periods) {
     json.BeginObject();
     json.Key("Lord");
-    json.Utf8String(annual::BodyName(p.lord));
+    json.Utf8String(p.name);
     json.Key("Start");
     json.Utf8String(analysis::IsoText(p.start));
     json.Key("End");
@@ -151,16 +151,17 @@ void WriteYearKeys(const AnnualOutput& o, JsonWriter& json) {
   json.EndArray();
   WritePeriods(json, "MuddaDasa", a.mudda);
   WritePeriods(json, "PatyayiniDasa", a.patyayini);
+  WritePeriods(json, "NarayanaDasa", a.narayana);
 }
 
 void AppendPeriodLines(std::string_view title, const std::vector<annual::DasaPeriod>& periods, std::string& out) {
   out += title;
   out += '\n';
   for (const annual::DasaPeriod& p : periods) {
-    out += "  " + std::string(annual::BodyName(p.lord)) + "  " + analysis::IsoText(p.start) + " to " +
+    out += "  " + std::string(p.name) + "  " + analysis::IsoText(p.start) + " to " +
            analysis::IsoText(p.end) + "  " + Fixed(p.days, 2) + " days\n";
     for (const annual::DasaPeriod& s : p.sub)
-      out += "      " + std::string(annual::BodyName(s.lord)) + "  " + analysis::IsoText(s.start) + " to " +
+      out += "      " + std::string(s.name) + "  " + analysis::IsoText(s.start) + " to " +
              analysis::IsoText(s.end) + "  " + Fixed(s.days, 2) + " days\n";
   }
 }
@@ -224,6 +225,7 @@ void AppendAnnualText(const AnnualOutput& output, std::string& out) {
   }
   AppendPeriodLines("Mudda dasa", a.mudda, out);
   AppendPeriodLines("Patyayini dasa", a.patyayini, out);
+  AppendPeriodLines("Narayana dasa of the year", a.narayana, out);
   out += "The annual chart\n";
   AppendChartText(a.chart, out);
 }

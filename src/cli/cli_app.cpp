@@ -14,6 +14,7 @@
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
 #include "cli/compare_command.h"
+#include "cli/dasa_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
@@ -101,6 +102,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   AnnualArgs annualArgs;
   CLI::App* annual = app.add_subcommand("annual", "Cast the Tajaka annual chart of one year of a birth, with its tables.");
   AddAnnualOptions(*annual, annualArgs);
+  DasaArgs dasaArgs;
+  CLI::App* dasa = app.add_subcommand("dasa", "List the periods of a dasa system for one chart, to five levels; --list names every system.");
+  AddDasaOptions(*dasa, dasaArgs);
 
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
@@ -123,6 +127,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
   if (annual->parsed()) return RunParsed(BuildAnnualRequest, RunAnnualCommand, annualArgs, out, err);
+  if (dasa->parsed()) return RunParsed(BuildDasaRequest, RunDasaCommand, dasaArgs, out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }

@@ -2,33 +2,12 @@
 #include "cli/transit_command.h"
 
 #include <CLI/CLI.hpp>
-#include <regex>
 
 #include "cli/number_text.h"
 #include "cli/option_reading.h"
 #include "cli/transit_output.h"
 
 namespace orvano::cli {
-namespace {
-
-bool ReadMoment(const std::string& text, analysis::ClockTime& at, std::string& error) {
-  static const std::regex kMomentPattern("([+-]?[0-9]+)-([0-9]{1,2})-([0-9]{1,2})T([0-9]{1,2}):([0-9]{1,2})");
-  std::smatch match;
-  if (!std::regex_match(text, match, kMomentPattern))
-    return FailNaming(error, "--at", "'" + text + "' is not a moment of the form YYYY-MM-DDTHH:MM");
-  int year = 0;
-  if (!ReadWholeOption("--at", "year", match[1].str(), kYearRange, year, error) ||
-      !ReadWholeOption("--at", "month", match[2].str(), kMonthRange, at.month, error) ||
-      !ReadWholeOption("--at", "day", match[3].str(), kDayRange, at.day, error) ||
-      !ReadWholeOption("--at", "hour", match[4].str(), kHourRange, at.hour, error) ||
-      !ReadWholeOption("--at", "minute", match[5].str(), kMinuteRange, at.minute, error))
-    return false;
-  at.year = year;
-  at.second = 0;
-  return true;
-}
-
-}  // namespace
 
 void AddTransitOptions(CLI::App& command, TransitArgs& args) {
   AddBirthOptions(command, args.natal);
@@ -44,7 +23,7 @@ void AddTransitOptions(CLI::App& command, TransitArgs& args) {
 std::optional<TransitRequest> BuildTransitRequest(const TransitArgs& args, std::string& error) {
   TransitRequest request;
   const auto natal = ReadBirthOptions(args.natal, error);
-  if (!natal || !ReadMoment(args.at, request.at, error)) return std::nullopt;
+  if (!natal || !ReadMomentOption("--at", args.at, request.at, error)) return std::nullopt;
   request.natal = *natal;
   request.atZone = natal->Zone;
   if (!args.atZone.empty()) {

@@ -30,7 +30,7 @@ TEST(AnnualCommand, JsonHoldsTheYearsKeysAndTheChartsOwn) {
   // The book: 2000-03-08 04:41:21 IST; the precise Sun gives a few seconds earlier.
   EXPECT_EQ(out["YearStart"].get<std::string>().substr(0, 16), "2000-03-08T04:41");
   for (const char* key : {"SunLongitude", "Muntha", "YearLord", "OfficeBearers", "Sahams", "TajakaYogas",
-                          "MuddaDasa", "PatyayiniDasa", "Calculated", "Input", "BodyLongitude", "DasaMahaLord"})
+                          "MuddaDasa", "PatyayiniDasa", "NarayanaDasa", "Calculated", "Input", "BodyLongitude", "DasaMahaLord"})
     EXPECT_TRUE(out.contains(key)) << key;
   EXPECT_EQ(out["OfficeBearers"].size(), 5u);
   EXPECT_EQ(out["Sahams"].size(), 36u);

@@ -5,7 +5,6 @@
 #include "analysis/angles.h"
 #include "analysis/annual/tajaka_aspects.h"
 #include "analysis/dignity.h"
-#include "horoscope/name_tables.h"
 
 namespace orvano::analysis::annual {
 namespace {
@@ -16,6 +15,12 @@ int SignOf(double longitude) { return static_cast<int>(Reduce360(longitude) / 30
 
 std::array<double, 8> SevenAndLagna(const THorosVCL& chart) {
   std::array<double, 8> longitudes{};
+  for (std::size_t body = 0; body < longitudes.size(); ++body) longitudes[body] = chart.BodyLongitude[body];
+  return longitudes;
+}
+
+std::array<double, 10> GrahasAndLagna(const THorosVCL& chart) {
+  std::array<double, 10> longitudes{};
   for (std::size_t body = 0; body < longitudes.size(); ++body) longitudes[body] = chart.BodyLongitude[body];
   return longitudes;
 }
@@ -58,16 +63,6 @@ int YearLordOf(const std::array<OfficeBearer, kOfficeCount>& bearers, const std:
 }
 
 }  // namespace
-
-std::string_view BodyName(int body) {
-  if (body < 0 || body >= kBodyCount) return "";
-  const std::string_view padded = names::kBodyName[static_cast<std::size_t>(body)];
-  return padded.substr(0, padded.find(' '));
-}
-
-std::string_view SignName(int sign) {
-  return sign >= 1 && sign <= 12 ? names::kEnglishSign[static_cast<std::size_t>(sign)] : std::string_view();
-}
 
 std::string_view OfficeName(Office office) {
   switch (office) {
@@ -171,8 +166,10 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
       return std::nullopt;
     }
     a.patyayini = PatyayiniDasa(SevenAndLagna(yearChart), span);
+    a.narayana = NarayanaOfYear(GrahasAndLagna(yearChart), span);
   } else {
     a.patyayini = PatyayiniDasa(longitudes, span);
+    a.narayana = NarayanaOfYear(GrahasAndLagna(a.chart), span);
   }
   return result;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/annual/annual_dasas.h"
+#include "analysis/annual/annual_names.h"
 #include "analysis/annual/pancha_vargeeya.h"
 #include "analysis/annual/sahams.h"
 #include "analysis/annual/tajaka_yogas.h"
@@ -59,16 +60,13 @@ struct AnnualChart {
   std::vector<TajakaYoga> yogas;
   std::vector<DasaPeriod> mudda;
   std::vector<DasaPeriod> patyayini;
+  std::vector<DasaPeriod> narayana;
 };
 
 // natal must be calculated. Nothing, with the reason in error, when a moment
 // falls outside the precise ephemeris or the chart cannot be calculated.
 std::optional<AnnualChart> CastAnnual(const horoscope::THorosVCL& natal, const AnnualRequest& request,
                                       std::string& error);
-
-// "Sun", "Lagna" ... by body index; "Scorpio" ... by sign 1..12 ("" outside).
-std::string_view BodyName(int body);
-std::string_view SignName(int sign);
 
 // The Tri-rashi lord of a sign (1..12) by day or by night (Tajaka
 // Neelakanthi; the table in Narasimha Rao's Tajaka chapters).

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "analysis/angles.h"
+#include "analysis/annual/annual_names.h"
+#include "analysis/dasa/sign_dasas.h"
 #include "horoscope/types.h"
 
 namespace orvano::analysis::annual {
@@ -59,6 +61,7 @@ std::vector<DasaPeriod> MuddaDasa(double natalMoon, int age, const YearSpan& yea
     const double length = lord.years * daysPerYear;
     DasaPeriod period;
     period.lord = lord.body;
+    period.name = BodyName(lord.body);
     if (Place(period, from, length, year)) {
       double subFrom = from;
       for (std::size_t s = 0; s < kVimsottari.size(); ++s) {
@@ -66,6 +69,7 @@ std::vector<DasaPeriod> MuddaDasa(double natalMoon, int age, const YearSpan& yea
         const double subLength = length * subLord.years / kVimsottariYears;
         DasaPeriod sub;
         sub.lord = subLord.body;
+        sub.name = BodyName(subLord.body);
         if (Place(sub, subFrom, subLength, year)) period.sub.push_back(sub);
         subFrom += subLength;
       }
@@ -101,6 +105,7 @@ std::vector<DasaPeriod> PatyayiniDasa(const std::array<double, 8>& longitudes, c
     const double length = year.days * shares[i].patyamsa / largest;
     DasaPeriod period;
     period.lord = shares[i].body;
+    period.name = BodyName(shares[i].body);
     if (Place(period, from, length, year)) {
       double subFrom = from;
       for (std::size_t s = 0; s < shares.size(); ++s) {
@@ -108,12 +113,41 @@ std::vector<DasaPeriod> PatyayiniDasa(const std::array<double, 8>& longitudes, c
         const double subLength = length * subShare.patyamsa / largest;
         DasaPeriod sub;
         sub.lord = subShare.body;
+        sub.name = BodyName(subShare.body);
         if (Place(sub, subFrom, subLength, year)) period.sub.push_back(sub);
         subFrom += subLength;
       }
       periods.push_back(std::move(period));
     }
     from += length;
+  }
+  return periods;
+}
+
+std::vector<DasaPeriod> NarayanaOfYear(const std::array<double, 10>& longitudes, const YearSpan& year) {
+  dasa::ChartFacts facts;
+  facts.longitude = longitudes;
+  const std::vector<dasa::DasaPeriod> life = dasa::NarayanaDasaPeriods(facts, 2);
+  const std::size_t round = std::min<std::size_t>(life.size(), 12);
+  double total = 0.0;
+  for (std::size_t i = 0; i < round; ++i) total += life[i].Years();
+  std::vector<DasaPeriod> periods;
+  if (!(total > 0.0)) return periods;
+  const double daysPerYear = year.days / total;
+  const double origin = life.front().start;
+  for (std::size_t i = 0; i < round; ++i) {
+    DasaPeriod period;
+    period.lord = life[i].lord + 1;
+    period.name = life[i].lordName;
+    if (!Place(period, (life[i].start - origin) * daysPerYear, life[i].Years() * daysPerYear, year)) continue;
+    for (const dasa::DasaPeriod& antar : life[i].periods) {
+      DasaPeriod sub;
+      sub.lord = antar.lord + 1;
+      sub.name = antar.lordName;
+      if (Place(sub, (antar.start - origin) * daysPerYear, antar.Years() * daysPerYear, year))
+        period.sub.push_back(sub);
+    }
+    periods.push_back(std::move(period));
   }
   return periods;
 }

@@ -16,9 +16,17 @@
 // own); the dasas run in that order, each the year × Patyamsa / the largest
 // Krishamsa. Sub-periods run in the same cyclic order from the dasa's lord,
 // shared by Patyamsa.
+//
+// The year's Narayana dasa: the Narayana dasa of the annual chart (the
+// natal rules as analysis/dasa/sign_dasas.h applies them, after Narasimha
+// Rao), its first round of twelve sign dasas compressed in proportion to
+// their years into the year, each sign's twelve sub-periods with it. The
+// compression is this program's reading (periods in proportion, as Mudda
+// and Patyayini share the year); no worked example has been checked.
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "analysis/clock_time.h"
@@ -26,7 +34,8 @@
 namespace orvano::analysis::annual {
 
 struct DasaPeriod {
-  int lord = 0;  // body index; 0 the Lagna (Patyayini)
+  int lord = 0;  // body index, 0 the Lagna (Patyayini); for Narayana the sign 1..12
+  std::string_view name;  // "Sun", "Lagna", "Scorpio"
   ClockTime start;
   ClockTime end;
   double days = 0.0;
@@ -44,5 +53,8 @@ std::vector<DasaPeriod> MuddaDasa(double natalMoon, int age, const YearSpan& yea
 
 // longitudes: the annual chart's, entry 0 the Lagna, 1..7 the planets.
 std::vector<DasaPeriod> PatyayiniDasa(const std::array<double, 8>& longitudes, const YearSpan& year);
+
+// longitudes: the annual chart's, entry 0 the Lagna, 1..9 the grahas Sun..Ketu.
+std::vector<DasaPeriod> NarayanaOfYear(const std::array<double, 10>& longitudes, const YearSpan& year);
 
 }  // namespace orvano::analysis::annual

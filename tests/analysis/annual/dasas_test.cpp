@@ -12,7 +12,7 @@ using namespace horoscope;
 
 const YearSpan kYear{{2000, 3, 8, 4, 41, 21}, 365.25};
 
-void ExpectFillsTheYear(const std::vector<DasaPeriod>& periods) {
+void ExpectFillsTheYear(const std::vector<DasaPeriod>& periods, bool subStartsWithLord = true) {
   ASSERT_FALSE(periods.empty());
   EXPECT_EQ(SecondsBetween(periods.front().start, kYear.start), 0);
   double total = 0;
@@ -24,7 +24,9 @@ void ExpectFillsTheYear(const std::vector<DasaPeriod>& periods) {
     double sub = 0;
     for (const DasaPeriod& s : periods[i].sub) sub += s.days;
     EXPECT_NEAR(sub, periods[i].days, 1e-9) << i;
-    EXPECT_EQ(periods[i].sub.front().lord, periods[i].lord) << i;
+    if (subStartsWithLord) {
+      EXPECT_EQ(periods[i].sub.front().lord, periods[i].lord) << i;
+    }
   }
   EXPECT_NEAR(total, kYear.days, 1e-9);
 }
@@ -56,6 +58,20 @@ TEST(PatyayiniDasa, PeriodsByPatyamsaInOrderOfKrishamsa) {
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(periods[i].lord, order[i]) << i;
   EXPECT_NEAR(periods[0].days, 365.25 * 5 / 28, 1e-9);
   EXPECT_NEAR(periods[2].days, 365.25 * 2 / 28, 1e-9);  // Moon 12 after Mercury 10
+}
+
+TEST(NarayanaOfYear, TwelveSignDasasShareTheYear) {
+  const std::array<double, 10> longitudes = {280, 323.8, 300, 10, 290, 25, 35, 200, 100, 280};
+  const auto periods = NarayanaOfYear(longitudes, kYear);
+  // Each sign's sub-periods begin with the sign holding its lord, not the sign itself.
+  ExpectFillsTheYear(periods, false);
+  EXPECT_LE(periods.size(), 12u);
+  for (const DasaPeriod& p : periods) {
+    EXPECT_GE(p.lord, 1);
+    EXPECT_LE(p.lord, 12);
+    EXPECT_FALSE(p.name.empty());
+    EXPECT_EQ(p.sub.size(), 12u);
+  }
 }
 
 }  // namespace

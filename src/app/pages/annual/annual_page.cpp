@@ -116,10 +116,10 @@ std::vector<QStringList> YogaRows(const annual::AnnualChart& a) {
 void AddDasaRows(const QString& system, const std::vector<annual::DasaPeriod>& periods,
                  std::vector<QStringList>& rows) {
   for (const annual::DasaPeriod& p : periods) {
-    rows.push_back({system, Text(annual::BodyName(p.lord)), QString(), Iso(p.start), Iso(p.end),
+    rows.push_back({system, Text(p.name), QString(), Iso(p.start), Iso(p.end),
                     QString::number(p.days, 'f', 2)});
     for (const annual::DasaPeriod& s : p.sub)
-      rows.push_back({system, Text(annual::BodyName(p.lord)), Text(annual::BodyName(s.lord)), Iso(s.start),
+      rows.push_back({system, Text(p.name), Text(s.name), Iso(s.start),
                       Iso(s.end), QString::number(s.days, 'f', 2)});
   }
 }
@@ -200,7 +200,7 @@ AnnualPage::AnnualPage(QWidget& page, const chart::TRashi& natal) : QObject(&pag
   NameForAssistiveTools(TableLords, tr("Office-bearers and Pancha-vargeeya bala"));
   NameForAssistiveTools(TableSahams, tr("Sahams"));
   NameForAssistiveTools(TableYogas, tr("Tajaka yogas"));
-  NameForAssistiveTools(TableDasas, tr("Mudda and Patyayini dasas"));
+  NameForAssistiveTools(TableDasas, tr("Mudda, Patyayini and Narayana dasas"));
   QWidget::setTabOrder(SpinAge, ComboChart);
   QWidget::setTabOrder(ComboChart, BtnPrint);
   QWidget::setTabOrder(BtnPrint, RashiNatal);
@@ -259,6 +259,7 @@ void AnnualPage::Show() {
     std::vector<QStringList> dasas;
     AddDasaRows(tr("Mudda"), a.mudda, dasas);
     AddDasaRows(tr("Patyayini"), a.patyayini, dasas);
+    AddDasaRows(tr("Narayana"), a.narayana, dasas);
     Fill(TableDasas, dasas);
   }
   RashiNatal->update();
