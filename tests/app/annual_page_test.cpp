@@ -36,7 +36,7 @@ TEST_F(AnnualPageTest, FollowsTheDataPagesChartAfterGo) {
   ASSERT_TRUE(page.Annual());
   EXPECT_TRUE(page.LabelYear->text().startsWith("Year 53 begins 1999-08-1")) << page.LabelYear->text().toStdString();
   EXPECT_TRUE(page.LabelMuntha->text().startsWith("Muntha in ")) << page.LabelMuntha->text().toStdString();
-  EXPECT_EQ(page.TableSahams->rowCount(), 36);
+  EXPECT_EQ(page.TableSahams->rowCount(), 38);
   EXPECT_EQ(page.TableLords->rowCount(), 5 + 7);
   EXPECT_GT(page.TableDasas->rowCount(), 10);
   ASSERT_TRUE(page.RashiAnnual->Rashi().Horoscope());

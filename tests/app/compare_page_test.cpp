@@ -85,7 +85,8 @@ TEST_F(ComparePageTest, EveryViewIsNamedAndOnTheTabChain) {
       {page.LabelHeading, page.TableLongitudes, page.TableValues, page.LabelBalance, page.TableDasa});
   QTabWidget* pages = form->PageControlMain;
   EXPECT_EQ(pages->tabText(pages->indexOf(form->TabSheetCompare)), "Compare");
-  EXPECT_EQ(pages->indexOf(form->TabSheetCompare), pages->count() - 1);
+  // Listed after the Birth time page (pages added later follow it).
+  EXPECT_EQ(pages->tabText(pages->indexOf(form->TabSheetCompare) - 1), "Birth time");
 }
 
 }  // namespace

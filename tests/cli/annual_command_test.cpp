@@ -33,7 +33,7 @@ TEST(AnnualCommand, JsonHoldsTheYearsKeysAndTheChartsOwn) {
                           "MuddaDasa", "PatyayiniDasa", "NarayanaDasa", "Calculated", "Input", "BodyLongitude", "DasaMahaLord"})
     EXPECT_TRUE(out.contains(key)) << key;
   EXPECT_EQ(out["OfficeBearers"].size(), 5u);
-  EXPECT_EQ(out["Sahams"].size(), 36u);
+  EXPECT_EQ(out["Sahams"].size(), 38u);
   EXPECT_EQ(out["Sahams"][0]["Name"], "Punya");
   EXPECT_TRUE(out["Sahams"][0]["Sign"].is_string());
   const json& first = out["MuddaDasa"][0];

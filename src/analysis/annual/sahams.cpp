@@ -21,6 +21,7 @@ enum class Kind {
   Dispositor,  // value: the planet whose sign's lord is meant
   SamarthaA,   // Mars, or Jupiter when Mars rules the Lagna
   SamarthaB,   // the Lagna's lord, or Mars when Mars rules the Lagna
+  LagnaLord,
 };
 
 struct Point {
@@ -51,7 +52,7 @@ constexpr Row Same(std::string_view name, Point a, Point b, Point c) { return {n
 constexpr int kPunya = 0;
 constexpr int kVidya = 1;
 
-constexpr std::array<Row, 36> kRows = {{
+constexpr std::array<Row, 38> kRows = {{
     Reversed("Punya", P(kMoon), P(kSun), kAsc),
     Reversed("Vidya", P(kSun), P(kMoon), kAsc),
     Reversed("Yasas", P(kJupiter), S(kPunya), kAsc),
@@ -89,6 +90,10 @@ constexpr std::array<Row, 36> kRows = {{
     Reversed("Bandhana", S(kPunya), P(kSaturn), kAsc),
     Same("Apamrityu", H(8), P(kMars), kAsc),
     Same("Labha", H(11), L(11), kAsc),
+    // Two more of Neelakanthi's fifty (Samjna Tantra 3.12 and 3.18), as
+    // Balabhadra's Hayanaratna (tr. M. Gansten, 2020), chapter 4, quotes them.
+    Reversed("Manmatha", P(kMoon), {Kind::LagnaLord, 0}, kAsc),
+    Reversed("Prasava", P(kJupiter), P(kMercury), kAsc),
 }};
 
 int SignOf(double longitude) { return static_cast<int>(Reduce360(longitude) / 30.0) % 12 + 1; }
@@ -124,6 +129,7 @@ class Evaluator {
       case Kind::Dispositor: return Body(SignLordOf(SignOf(Body(p.value))));
       case Kind::SamarthaA: return Body(MarsRulesLagna() ? kJupiter : kMars);
       case Kind::SamarthaB: return MarsRulesLagna() ? Body(kMars) : Body(SignLordOf(SignOf(Body(kLagna))));
+      case Kind::LagnaLord: return Body(SignLordOf(SignOf(Body(kLagna))));
     }
     return 0.0;
   }

@@ -4,7 +4,8 @@
 // The list and formulas: Tajaka Neelakanthi, Saham Tantra, as P.V.R.
 // Narasimha Rao, "Vedic Astrology: An Integrated Approach", tabulates them in
 // its chapter on sahams (36 sahams, each with its day formula and whether the
-// night reverses it).
+// night reverses it); two more (Manmatha, Prasava) as Balabhadra's
+// Hayanaratna quotes Neelakanthi.
 //
 // Two readings differ between books, each a named choice:
 // - the house in a formula ("the 8th house"): the middle of the sign house

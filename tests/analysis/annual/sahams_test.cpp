@@ -80,10 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         SahamCase{"Jalapatana", 235.0, 355.0},
         SahamCase{"Bandhana", 10.0, 80.0},
         SahamCase{"Apamrityu", 240.0, 240.0},
-        SahamCase{"Labha", 90.0, 90.0}),
+        SahamCase{"Labha", 90.0, 90.0},
+        // The Lagna's lord is the Moon itself: Moon - Moon + Lagna, a sign added either way.
+        SahamCase{"Manmatha", 130.0, 130.0},
+        SahamCase{"Prasava", 345.0, 245.0}),
     [](const ::testing::TestParamInfo<SahamCase>& param) { return std::string(param.param.name); });
 
-TEST(Sahams, EveryRowOfTheTableIsTested) { EXPECT_EQ(SahamNames().size(), 36u); }
+TEST(Sahams, EveryRowOfTheTableIsTested) { EXPECT_EQ(SahamNames().size(), 38u); }
 
 // With Mars the Lagna's lord, Samartha is Jupiter - Mars + Lagna.
 TEST(Sahams, SamarthaWhenMarsRulesTheLagna) {

@@ -97,7 +97,7 @@ TEST(YearMoment, MonthsFollowTheSunThirtyDegreesApart) {
   EXPECT_FALSE(finder->Year(-1));
 }
 
-TEST(YearMoment, TithiPravesheRepeatsTheNatalAngleNearTheBirthday) {
+TEST(YearMoment, TithiPraveshaRepeatsTheNatalAngleNearTheBirthday) {
   const auto finder = ReturnFinder::For(BookBirth(), {});
   ASSERT_TRUE(finder);
   const auto natal = SunAndMoonAt(JulianDayUT(BookBirth()), FrameOf(BookBirth(), {}));
