@@ -150,6 +150,7 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
   yogaChart.longitude = longitudes;
   for (int body : kTajakaPlanets) {
     const auto b = static_cast<std::size_t>(body);
+    yogaChart.strength[b] = a.strength[b].Total();
     const double motion = Reduce360(a.chart.Working().HourLaterLongitude[b] - longitudes[b] + 180.0) - 180.0;
     yogaChart.retrograde[b] = motion < 0.0;
   }
