@@ -17,9 +17,17 @@ namespace orvano::analysis::annual {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-// The mean sidereal year, IERS Conventions (2010), table 1.1: the first
-// guess of each return.
+// The first guess of each return: the mean sidereal year (IERS Conventions
+// (2010), table 1.1) in a sidereal zodiac, the mean tropical year (J. Meeus,
+// "Astronomical Algorithms", 2nd ed., chapter 27, at J2000) without an
+// ayanamsa. Either keeps the guess within the hour that one step corrects.
 constexpr double kSiderealYearDays = 365.256363004;
+constexpr double kTropicalYearDays = 365.242189;
+
+double MeanYearDays(const SiderealFrame& frame) {
+  return frame.precise == ephemeris::PreciseAyanamsa::None && !frame.classicStandard ? kTropicalYearDays
+                                                                                      : kSiderealYearDays;
+}
 constexpr double kSynodicMonthDays = 29.530588;
 constexpr int kMaxSteps = 12;
 
@@ -124,7 +132,8 @@ std::optional<FoundMoment> Found(const horoscope::BirthData& birth, double birth
 
 std::optional<FoundMoment> ReturnFinder::Month(int age, int month) const {
   if (age < 0 || month < 0 || month > 11) return std::nullopt;
-  const double guess = julianDay_ + age * kSiderealYearDays + month * kSiderealYearDays / 12.0;
+  const double year = MeanYearDays(frame_);
+  const double guess = julianDay_ + age * year + month * year / 12.0;
   return Found(birth_, julianDay_, kSun, Reduce360(natal_.sun + 30.0 * month), guess, frame_);
 }
 
