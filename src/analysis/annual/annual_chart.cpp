@@ -98,7 +98,7 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
     error = "the age must be 0 or more and the month 1..12";
     return std::nullopt;
   }
-  const auto finder = ReturnFinder::For(natal.Input(), natal.Settings());
+  const auto finder = ReturnFinder::For(natal);
   const auto year = finder ? finder->Year(request.age) : std::nullopt;
   const auto next = finder ? finder->Year(request.age + 1) : std::nullopt;
   if (!year || !next) {

@@ -110,6 +110,23 @@ std::optional<ReturnFinder> ReturnFinder::For(const horoscope::BirthData& birth,
   return ReturnFinder(birth, frame, jd, *natal);
 }
 
+std::optional<ReturnFinder> ReturnFinder::For(const horoscope::THorosVCL& natal) {
+  const horoscope::CalculationSettings& settings = natal.Settings();
+  if (!natal.Calculated || settings.Ephemeris != horoscope::EphemerisKind::Precise)
+    return For(natal.Input(), settings);
+  // The chart's Sun and Moon are the precise ones in its ayanamsa, at the
+  // same moment, with their motion over the next hour.
+  const auto& now = natal.BodyLongitude;
+  const auto& later = natal.Working().HourLaterLongitude;
+  SunAndMoon positions;
+  positions.sun = now[horoscope::kSun];
+  positions.moon = now[horoscope::kMoon];
+  positions.sunSpeed = SpeedPerDay(now[horoscope::kSun], later[horoscope::kSun]);
+  positions.moonSpeed = SpeedPerDay(now[horoscope::kMoon], later[horoscope::kMoon]);
+  return ReturnFinder(natal.Input(), FrameOf(natal.Input(), settings), horoscope::JulianDayUT(natal.Input()),
+                      positions);
+}
+
 namespace {
 
 std::optional<FoundMoment> Found(const horoscope::BirthData& birth, double birthJd, const Quantity& quantity,

@@ -9,6 +9,7 @@
 
 #include "analysis/clock_time.h"
 #include "horoscope/calculation_settings.h"
+#include "horoscope/horos_vcl.h"
 #include "horoscope/types.h"
 
 namespace orvano::analysis::annual {
@@ -46,6 +47,9 @@ class ReturnFinder {
   // Nothing when the birth moment lies outside the precise ephemeris.
   static std::optional<ReturnFinder> For(const horoscope::BirthData& birth,
                                          const horoscope::CalculationSettings& settings);
+  // The same for a calculated natal chart; one cast with the precise
+  // ephemeris lends its own Sun and Moon, saving an evaluation.
+  static std::optional<ReturnFinder> For(const horoscope::THorosVCL& natal);
 
   // The year that begins at the age-th return of the Sun (age 0: the birth).
   std::optional<FoundMoment> Year(int age) const { return Month(age, 0); }

@@ -124,3 +124,31 @@ TEST(YearMoment, NothingOutsideThePreciseEphemeris) {
 
 }  // namespace
 }  // namespace orvano::analysis::annual
+
+namespace orvano::analysis::annual {
+namespace {
+
+// A precise natal chart lends its Sun and Moon: the same moments to the second.
+TEST(YearMoment, PreciseNatalChartGivesTheSameReturns) {
+  testing::RandomCharts births(77);
+  for (int i = 0; i < 20; ++i) {
+    horoscope::BirthData birth = births.Next();
+    horoscope::CalculationSettings precise;
+    precise.Ephemeris = horoscope::EphemerisKind::Precise;
+    horoscope::THorosVCL natal;
+    natal.Calculate(birth, false, precise);
+    ASSERT_TRUE(natal.Calculated);
+    const auto fromChart = ReturnFinder::For(natal);
+    const auto fromBirth = ReturnFinder::For(birth, precise);
+    ASSERT_TRUE(fromChart && fromBirth);
+    const auto a = fromChart->Year(30), b = fromBirth->Year(30);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(IsoText(a->clock), IsoText(b->clock)) << i;
+    const auto ta = fromChart->TithiPravesha(30), tb = fromBirth->TithiPravesha(30);
+    ASSERT_TRUE(ta && tb);
+    EXPECT_LE(std::llabs(SecondsBetween(ta->clock, tb->clock)), 1) << i;
+  }
+}
+
+}  // namespace
+}  // namespace orvano::analysis::annual
