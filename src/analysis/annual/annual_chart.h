@@ -69,7 +69,7 @@ std::optional<AnnualChart> CastAnnual(const horoscope::THorosVCL& natal, const A
                                       std::string& error);
 
 // The Tri-rashi lord of a sign (1..12) by day or by night (Tajaka
-// Neelakanthi; the table in Narasimha Rao's Tajaka chapters).
+// Neelakanthi; the table in Narasimha Rao's chapter 28).
 int TriRashiLord(int sign, bool day);
 
 }  // namespace orvano::analysis::annual

@@ -3,7 +3,7 @@
 //
 // Mudda dasa, the Vimsottari of one year (Tajaka Neelakanthi; as P.V.R.
 // Narasimha Rao, "Vedic Astrology: An Integrated Approach", gives it in its
-// chapter on annual dasas): the first lord is the natal Moon's nakshatra lord
+// chapter 30, on the annual dasas): the first lord is the natal Moon's nakshatra lord
 // advanced by the completed years along the Vimsottari order, with the part
 // of the natal nakshatra still to run as its balance; each lord's share of the
 // year is its Vimsottari years / 120. The year's length is the span to the

@@ -1,7 +1,7 @@
 // Pancha-vargeeya bala, the five-fold strength of Tajaka by which the lord of
 // the year is chosen (Tajaka Neelakanthi; the scheme as P.V.R. Narasimha Rao,
-// "Vedic Astrology: An Integrated Approach", sets it out in its Tajaka
-// chapters): for each of the seven planets,
+// "Vedic Astrology: An Integrated Approach", sets it out in chapter 28,
+// on Tajaka annual charts): for each of the seven planets,
 //   kshetra bala   (rashi)        at most 30
 //   uchcha bala    (exaltation)   at most 20: the arc from the debilitation point / 9
 //   hadda bala     (terms)        at most 15

@@ -3,7 +3,7 @@
 //
 // The list and formulas: Tajaka Neelakanthi, Saham Tantra, as P.V.R.
 // Narasimha Rao, "Vedic Astrology: An Integrated Approach", tabulates them in
-// its chapter on sahams (36 sahams, each with its day formula and whether the
+// its Tajaka chapters (36 sahams, each with its day formula and whether the
 // night reverses it); two more (Manmatha, Prasava) as Balabhadra's
 // Hayanaratna quotes Neelakanthi.
 //

@@ -4,7 +4,7 @@
 // sidereal degrees.
 //
 // Aspects by sign, Tajaka Neelakanthi, Samjna Tantra, as P.V.R. Narasimha Rao,
-// "Vedic Astrology: An Integrated Approach", chapter 30 (Tajaka), tabulates
+// "Vedic Astrology: An Integrated Approach", chapter 28 (Tajaka annual charts), tabulates
 // them: the 3rd and 11th sign a secret friendly aspect, the 5th and 9th an
 // open friendly one, the 4th and 10th a secret inimical one, the 1st and 7th
 // an open inimical one; the 2nd, 6th, 8th and 12th none.
