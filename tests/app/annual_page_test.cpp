@@ -43,6 +43,17 @@ TEST_F(AnnualPageTest, FollowsTheDataPagesChartAfterGo) {
   EXPECT_EQ(page.RashiAnnual->Rashi().Style(), form->Charts.Main().Style());
 }
 
+TEST_F(AnnualPageTest, ChartsTakeTheStyleChosenMeanwhile) {
+  EnterLahiriExample();
+  PressGo();
+  AnnualPage& page = Page();
+  form->Charts.Main().SetStyle(chart::tdSouth);
+  form->PageControlMain->setCurrentIndex(form->PageControlMain->count() - 1);
+  form->show();
+  EXPECT_EQ(page.RashiAnnual->Rashi().Style(), chart::tdSouth);
+  EXPECT_EQ(page.RashiNatal->Rashi().Style(), chart::tdSouth);
+}
+
 TEST_F(AnnualPageTest, MonthsAndTithiPraveshaAreOneChoiceAway) {
   EnterLahiriExample();
   PressGo();

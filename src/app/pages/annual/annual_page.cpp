@@ -1,7 +1,7 @@
 #include "app/pages/annual/annual_page.h"
 
 #include <QComboBox>
-#include <QDate>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -207,6 +207,7 @@ AnnualPage::AnnualPage(QWidget& page, const chart::TRashi& natal) : QObject(&pag
   QWidget::setTabOrder(RashiNatal, RashiAnnual);
   QWidget::setTabOrder(RashiAnnual, TabsTables);
 
+  page.installEventFilter(this);
   connect(SpinAge, &QSpinBox::valueChanged, this, [this] { Show(); });
   connect(ComboChart, &QComboBox::currentIndexChanged, this, [this] { Show(); });
   connect(BtnPrint, &QPushButton::clicked, this, [this] { AskPrint(); });
@@ -234,8 +235,7 @@ void AnnualPage::Show() {
   request.month = item >= 1 && item <= 12 ? item : 0;
   std::string error;
   annual_ = annual::CastAnnual(*natal, request, error);
-  RashiNatal->Rashi().SetStyle(natal_.Style());
-  RashiAnnual->Rashi().SetStyle(natal_.Style());
+  FollowStyle();
   RashiNatal->Rashi().SetHoroscope(natal);
   if (!annual_) {
     LabelYear->setText(tr("No annual chart: %1").arg(QString::fromStdString(error)));
@@ -265,6 +265,20 @@ void AnnualPage::Show() {
   RashiNatal->update();
   RashiAnnual->update();
   emit Shown();
+}
+
+void AnnualPage::FollowStyle() {
+  RashiNatal->Rashi().SetStyle(natal_.Style());
+  RashiAnnual->Rashi().SetStyle(natal_.Style());
+}
+
+bool AnnualPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    FollowStyle();
+    RashiNatal->update();
+    RashiAnnual->update();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void AnnualPage::PrintReport(QPagedPaintDevice& device) const {

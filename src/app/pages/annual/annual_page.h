@@ -67,7 +67,12 @@ class AnnualPage : public QObject {
   // The views were filled anew (for tests and assistive tools).
   void Shown();
 
+ protected:
+  // The page coming into view takes the chart style chosen meanwhile.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void FollowStyle();
   void AskPrint();
 
   const chart::TRashi& natal_;
