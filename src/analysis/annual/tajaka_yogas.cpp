@@ -52,9 +52,17 @@ class Reader {
     return lord != body && NaturalRelation(body, lord) < 0;
   }
   bool Debilitated(int body) const { return DignityHere(body) == Dignity::Debilitated; }
+  bool Combust(int body) const {
+    //                                        -  Su  Me  Ve  Ma  Ju  Sa  Mo
+    constexpr std::array<double, 8> kDirect = {0, 0, 14, 10, 17, 11, 15, 12};
+    constexpr std::array<double, 8> kRetrograde = {0, 0, 12, 8, 17, 11, 15, 12};
+    const auto b = static_cast<std::size_t>(body);
+    const double fromSun = std::fabs(Reduce360(Longitude(body) - Longitude(horoscope::kSun) + 180.0) - 180.0);
+    return fromSun <= (Retrograde(body) ? kRetrograde[b] : kDirect[b]);
+  }
   bool Afflicted(int body) const {
     const int house = House(body);
-    return Retrograde(body) || Debilitated(body) || house == 6 || house == 8 || house == 12;
+    return Retrograde(body) || Combust(body) || Debilitated(body) || house == 6 || house == 8 || house == 12;
   }
   // Whether every planet stands in one of the houses (from the Lagna's sign).
   template <typename Houses>
@@ -95,8 +103,8 @@ void AddOnIthasala(const Reader& r, int faster, int slower, std::vector<TajakaYo
       yogas.push_back({"Gairi-kamboola", {faster, slower, kMoon}});
     }
   }
-  if (r.Retrograde(faster) || r.Retrograde(slower) || r.Debilitated(faster) || r.Debilitated(slower))
-    yogas.push_back({"Radda", {faster, slower}});
+  const auto impeded = [&r](int body) { return r.Retrograde(body) || r.Combust(body) || r.Debilitated(body); };
+  if (impeded(faster) || impeded(slower)) yogas.push_back({"Radda", {faster, slower}});
   if (r.Strong(slower) && r.Weak(faster)) yogas.push_back({"Duhphali-kuttha", {faster, slower}});
   const auto feeble = [&r](int body) { return r.Debilitated(body) || r.InEnemySign(body) || r.Bala(body) < 5.0; };
   if (feeble(faster) && feeble(slower)) {

@@ -15,7 +15,7 @@
 //   Kamboola      an Ithasala of two planets, the Moon in Ithasala with either
 //   Gairi-kamboola  the same without the Moon's Ithasala, the Moon in the last
 //                 degree of its sign forming one from the next sign's start
-//   Radda         an Ithasala one of whose planets is retrograde or debilitated
+//   Radda         an Ithasala one of whose planets is retrograde, combust or debilitated
 //   Duhphali-kuttha  an Ithasala of a strong slower planet and a weak faster one
 //   Dutthottha-davira  an Ithasala of two weak planets (debilitated, in an
 //                 enemy's sign or bala under 5), one of them in Ithasala with a
@@ -25,8 +25,10 @@
 //   Kuttha        a planet in the Lagna aspected by one in its own or exaltation
 //                 sign in a kendra or panaphara
 //   Durapha       an Ithasala of two afflicted planets (in the 6th, 8th or 12th,
-//                 retrograde or debilitated)
-// Combustion, which the book also counts in Radda and Durapha, is not read;
+//                 retrograde, combust or debilitated)
+// Combust: within the Sun's distance at which Surya Siddhanta (IX.6-9) has
+// the planet vanish in its rays: the Moon 12°, Mars 17°, Mercury 14° (12°
+// retrograde), Jupiter 11°, Venus 10° (8° retrograde), Saturn 15°.
 // Khallasara is not reported (its conditions could not be checked against
 // the book here).
 #pragma once

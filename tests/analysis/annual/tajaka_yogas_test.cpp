@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         YogaCase{"GairiKamboola", {{kMercury, 5}, {kJupiter, 128}, {kMoon, 239.5}}, {}, {}, "Gairi-kamboola",
                  {kMercury, kJupiter, kMoon}},
         YogaCase{"Radda", kMercuryToJupiter, {kJupiter}, {}, "Radda", {kMercury, kJupiter}},
+        // Mercury 10° Aries, 13° from the Sun at 23° Aries: combust (14°).
+        YogaCase{"RaddaByCombustion", Plus(kMercuryToJupiter, {{kSun, 23}}), {}, {}, "Radda", {kMercury, kJupiter}},
         YogaCase{"DuhphaliKuttha", kMercuryToJupiter, {}, {{kJupiter, 12}, {kMercury, 3}}, "Duhphali-kuttha",
                  {kMercury, kJupiter}},
         // Both weak; Saturn, exalted in Libra 12°, receives Mercury from the 7th.
