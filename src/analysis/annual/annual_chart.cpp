@@ -42,24 +42,38 @@ bool CastAt(const THorosVCL& natal, const FoundMoment& moment, const std::option
   return chart.Calculated;
 }
 
+// The lord of the year (Narasimha Rao, chapter 28, pp. 391-393, after Tajaka
+// Neelakanthi): of the office-bearers strong by their Pancha-vargeeya bala
+// (10 or more), the strongest with a friendly aspect on the annual Lagna;
+// failing one, the strongest with an inimical aspect; failing that, the
+// strongest of those of 15 or more; failing all, the day-night lord (the
+// lord of the Sun's sign by day, of the Moon's by night). On equal strength
+// the earlier office wins.
 int YearLordOf(const std::array<OfficeBearer, kOfficeCount>& bearers, const std::array<PanchaVargeeya, 8>& strength,
                const std::array<double, 8>& longitudes) {
-  // The strongest office-bearer that aspects the annual Lagna (Tajaka
-  // Neelakanthi); when none aspects it, the strongest of the five. On equal
-  // strength the earlier office wins.
+  constexpr double kStrong = 10.0;
+  constexpr double kVeryStrong = 15.0;
   const int lagnaSign = SignOf(longitudes[0]);
-  int best = 0;
-  bool bestAspects = false;
-  for (const OfficeBearer& bearer : bearers) {
-    const auto body = static_cast<std::size_t>(bearer.body);
-    const bool aspects = AspectBetween(SignOf(longitudes[body]), lagnaSign) != TajakaAspect::None;
-    const bool stronger = best == 0 || strength[body].Total() > strength[static_cast<std::size_t>(best)].Total();
-    if ((aspects && !bestAspects) || (aspects == bestAspects && stronger)) {
-      best = bearer.body;
-      bestAspects = aspects;
+  const auto strongest = [&](auto admits) {
+    int best = 0;
+    for (const OfficeBearer& bearer : bearers) {
+      const auto body = static_cast<std::size_t>(bearer.body);
+      if (!admits(bearer.body, strength[body].Total())) continue;
+      if (best == 0 || strength[body].Total() > strength[static_cast<std::size_t>(best)].Total()) best = bearer.body;
     }
-  }
-  return best;
+    return best;
+  };
+  const auto aspect = [&](int body) {
+    return AspectBetween(SignOf(longitudes[static_cast<std::size_t>(body)]), lagnaSign);
+  };
+  const auto friendly = [](TajakaAspect a) { return a == TajakaAspect::OpenFriendly || a == TajakaAspect::SecretFriendly; };
+  const auto inimical = [](TajakaAspect a) { return a == TajakaAspect::OpenInimical || a == TajakaAspect::SecretInimical; };
+  if (const int lord = strongest([&](int body, double bala) { return bala >= kStrong && friendly(aspect(body)); }))
+    return lord;
+  if (const int lord = strongest([&](int body, double bala) { return bala >= kStrong && inimical(aspect(body)); }))
+    return lord;
+  if (const int lord = strongest([](int, double bala) { return bala >= kVeryStrong; })) return lord;
+  return bearers[static_cast<std::size_t>(Office::DayNightLord)].body;
 }
 
 }  // namespace
@@ -137,7 +151,8 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
                       {Office::TriRashiLord, TriRashiLord(lagnaSign, a.day)},
                       {Office::DayNightLord, SignLordOf(SignOf(longitudes[a.day ? kSun : kMoon]))}}};
   for (int body : kTajakaPlanets)
-    a.strength[static_cast<std::size_t>(body)] = PanchaVargeeyaOf(body, longitudes[static_cast<std::size_t>(body)]);
+    a.strength[static_cast<std::size_t>(body)] =
+        PanchaVargeeyaOf(body, longitudes[static_cast<std::size_t>(body)], request.strengthScheme);
   a.yearLord = YearLordOf(a.officeBearers, a.strength, longitudes);
 
   SahamChart sahamChart;

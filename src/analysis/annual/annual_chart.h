@@ -33,6 +33,7 @@ struct AnnualRequest {
   bool tithiPravesha = false;  // the Tithi Pravesha chart instead
   std::optional<Residence> residence;
   SahamOptions sahams;
+  PanchaVargeeyaScheme strengthScheme = PanchaVargeeyaScheme::NarasimhaRao;
 };
 
 // The five office-bearers (pancha adhikaris) of Tajaka Neelakanthi, in order.

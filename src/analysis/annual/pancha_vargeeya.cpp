@@ -48,14 +48,23 @@ std::size_t PartIndex(double longitude, int partsPerSign) {
 
 int SignOf(double longitude) { return static_cast<int>(PartIndex(longitude, 1)) + 1; }
 
+bool InSunsBloc(int body) { return body == kSun || body == kMoon || body == kMars || body == kJupiter; }
+
 // Share of the maximum by the planet's relation to the part's lord.
-double Share(int body, int lord) {
+double Share(int body, int lord, PanchaVargeeyaScheme scheme) {
   if (body == lord) return 1.0;
+  if (scheme == PanchaVargeeyaScheme::NarasimhaRao) return InSunsBloc(body) == InSunsBloc(lord) ? 0.5 : 0.25;
   switch (NaturalRelation(body, lord)) {
     case 1: return 0.75;
     case 0: return 0.5;
     default: return 0.25;
   }
+}
+
+// The Parashari drekkana's sign: the sign itself, the 5th or the 9th from it.
+int ParashariDrekkanaSign(double longitude) {
+  const std::size_t part = PartIndex(longitude, 3);
+  return static_cast<int>((part / 3 + 4 * (part % 3)) % 12) + 1;
 }
 
 }  // namespace
@@ -70,16 +79,19 @@ int HaddaLord(double longitude) {
 
 int TajakaDrekkanaLord(double longitude) { return kChaldeanFaces[PartIndex(longitude, 3) % kChaldeanFaces.size()]; }
 
-PanchaVargeeya PanchaVargeeyaOf(int body, double longitude) {
+PanchaVargeeya PanchaVargeeyaOf(int body, double longitude, PanchaVargeeyaScheme scheme) {
   PanchaVargeeya bala;
   if (body < kSun || body > kMoon) return bala;
-  bala.kshetra = 30.0 * Share(body, SignLordOf(SignOf(longitude)));
+  const auto share = [body, scheme](int lord) { return Share(body, lord, scheme); };
+  bala.kshetra = 30.0 * share(SignLordOf(SignOf(longitude)));
   const double fromDebilitation = std::fabs(Reduce360(longitude - kDebilitation[static_cast<std::size_t>(body)]));
   bala.uchcha = (fromDebilitation > 180.0 ? 360.0 - fromDebilitation : fromDebilitation) / 9.0;
-  bala.hadda = 15.0 * Share(body, HaddaLord(longitude));
-  bala.drekkana = 10.0 * Share(body, TajakaDrekkanaLord(longitude));
+  bala.hadda = 15.0 * share(HaddaLord(longitude));
+  bala.drekkana = 10.0 * share(scheme == PanchaVargeeyaScheme::NarasimhaRao
+                                   ? SignLordOf(ParashariDrekkanaSign(longitude))
+                                   : TajakaDrekkanaLord(longitude));
   const int navamsaSign = static_cast<int>(PartIndex(longitude, 9) % 12) + 1;
-  bala.navamsa = 5.0 * Share(body, SignLordOf(navamsaSign));
+  bala.navamsa = 5.0 * share(SignLordOf(navamsaSign));
   return bala;
 }
 

@@ -56,6 +56,8 @@ TEST(AnnualBookExample, SahamsOfTheYearChart) {
   const auto annual = CastAnnual(natal, request, error);
   ASSERT_TRUE(annual) << error;
   EXPECT_FALSE(annual->day);  // before sunrise
+  // The book's Pancha-vargeeya bala of Mars in this chart: 13.7.
+  EXPECT_NEAR(annual->strength[kMars].Total(), 13.7, 0.05);
   // The book: Artha in Scorpio 2°, Samartha in Pisces 5°, Vanika in
   // Sagittarius 7°04′, from its own chart longitudes; ours differ from them by
   // the ephemeris, so the book's rounding to the degree is the tolerance.
