@@ -174,6 +174,7 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
   // The dasas belong to the year: a month's chart or the Tithi Pravesha
   // reads them from the year's own chart.
   const YearSpan span{year->clock, a.yearDays};
+  const YearSpan patyayiniSpan{year->clock, kPatyayiniYearDays};
   a.mudda = MuddaDasa(natal.BodyLongitude[kMoon], request.age, span);
   if (request.tithiPravesha || request.month > 1) {
     THorosVCL yearChart;
@@ -181,10 +182,10 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
       error = "the year's chart could not be calculated: " + yearChart.FailureReason;
       return std::nullopt;
     }
-    a.patyayini = PatyayiniDasa(SevenAndLagna(yearChart), span);
+    a.patyayini = PatyayiniDasa(SevenAndLagna(yearChart), patyayiniSpan);
     a.narayana = NarayanaOfYear(GrahasAndLagna(yearChart), span);
   } else {
-    a.patyayini = PatyayiniDasa(longitudes, span);
+    a.patyayini = PatyayiniDasa(longitudes, patyayiniSpan);
     a.narayana = NarayanaOfYear(GrahasAndLagna(a.chart), span);
   }
   return result;

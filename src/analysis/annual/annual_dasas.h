@@ -3,19 +3,24 @@
 //
 // Mudda dasa, the Vimsottari of one year (Tajaka Neelakanthi; as P.V.R.
 // Narasimha Rao, "Vedic Astrology: An Integrated Approach", gives it in its
-// chapter 30, on the annual dasas): the first lord is the natal Moon's nakshatra lord
+// chapter 30, pp. 411-412): the first lord is the natal Moon's nakshatra lord
 // advanced by the completed years along the Vimsottari order, with the part
 // of the natal nakshatra still to run as its balance; each lord's share of the
 // year is its Vimsottari years / 120. The year's length is the span to the
 // next return (choice: not a fixed 360 days), so the last period, the first
 // lord's elapsed part, ends exactly at the next year's start.
 //
-// Patyayini dasa (same chapter): the Krishamsas are the degrees within their
-// signs of the Lagna and the seven planets of the annual chart; sorted upwards,
-// each one's Patyamsa is its Krishamsa less the one before (the first keeps its
-// own); the dasas run in that order, each the year × Patyamsa / the largest
-// Krishamsa. Sub-periods run in the same cyclic order from the dasa's lord,
-// shared by Patyamsa.
+// The book defines the Mudda year as 360 "solar days" (the Sun's degrees, a
+// lord's share 3 × its years), while its worked example counts clock days;
+// sharing out the clock year is this program's choice between them (exact at
+// both ends, within about two days of either mid-year).
+//
+// Patyayini dasa (same chapter, pp. 410-411): the Krishamsas are the degrees
+// within their signs of the Lagna and the seven planets of the annual chart;
+// sorted upwards, each one's Patyamsa is its Krishamsa less the one before (the
+// first keeps its own); the dasas run in that order, each 365.2425 days ×
+// Patyamsa / the largest Krishamsa, the book's year. Sub-periods run in the
+// same cyclic order from the dasa's lord, shared by Patyamsa.
 //
 // The year's Narayana dasa: the Narayana dasa of the annual chart (the
 // natal rules as analysis/dasa/sign_dasas.h applies them, after Narasimha
@@ -47,6 +52,9 @@ struct YearSpan {
   ClockTime start;
   double days = 365.25;
 };
+
+// The Patyayini year of the book: the mean Gregorian year.
+inline constexpr double kPatyayiniYearDays = 365.2425;
 
 // natalMoon: sidereal longitude of the natal Moon; age: completed years.
 std::vector<DasaPeriod> MuddaDasa(double natalMoon, int age, const YearSpan& year);
