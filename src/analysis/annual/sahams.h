@@ -3,9 +3,9 @@
 //
 // The list and formulas: Tajaka Neelakanthi, Saham Tantra, as P.V.R.
 // Narasimha Rao, "Vedic Astrology: An Integrated Approach", tabulates them in
-// its Tajaka chapters (36 sahams, each with its day formula and whether the
-// night reverses it); two more (Manmatha, Prasava) as Balabhadra's
-// Hayanaratna quotes Neelakanthi.
+// table 74 (chapter 28, pp. 394-395): 36 sahams, each with its day formula
+// and whether the night reverses it; two more (Manmatha, Prasava) as
+// Balabhadra's Hayanaratna quotes Neelakanthi.
 //
 // Two readings differ between books, each a named choice:
 // - the house in a formula ("the 8th house"): the middle of the sign house
