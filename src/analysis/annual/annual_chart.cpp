@@ -13,15 +13,11 @@ using namespace horoscope;
 
 int SignOf(double longitude) { return static_cast<int>(Reduce360(longitude) / 30.0) % 12 + 1; }
 
-std::array<double, 8> SevenAndLagna(const THorosVCL& chart) {
-  std::array<double, 8> longitudes{};
-  for (std::size_t body = 0; body < longitudes.size(); ++body) longitudes[body] = chart.BodyLongitude[body];
-  return longitudes;
-}
-
-std::array<double, 10> GrahasAndLagna(const THorosVCL& chart) {
-  std::array<double, 10> longitudes{};
-  for (std::size_t body = 0; body < longitudes.size(); ++body) longitudes[body] = chart.BodyLongitude[body];
+// The chart's first bodies: 8 the Lagna and the seven planets, 10 with the nodes.
+template <std::size_t kCount>
+std::array<double, kCount> FirstLongitudes(const THorosVCL& chart) {
+  std::array<double, kCount> longitudes{};
+  for (std::size_t body = 0; body < kCount; ++body) longitudes[body] = chart.BodyLongitude[body];
   return longitudes;
 }
 
@@ -109,7 +105,7 @@ int TriRashiLord(int sign, bool day) {
 
 std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualRequest& request, std::string& error) {
   if (request.age < 0 || request.month < 0 || request.month > 12) {
-    error = "the age must be 0 or more and the month 1..12";
+    error = "the age must be 0 or more and the month 0 (the year's chart) to 12";
     return std::nullopt;
   }
   const auto finder = ReturnFinder::For(natal);
@@ -136,7 +132,7 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
     error = "the annual chart could not be calculated: " + a.chart.FailureReason;
     return std::nullopt;
   }
-  const std::array<double, 8> longitudes = SevenAndLagna(a.chart);
+  const std::array<double, 8> longitudes = FirstLongitudes<8>(a.chart);
   const int lagnaSign = SignOf(longitudes[0]);
   a.day = Reduce360(longitudes[kSun] - longitudes[0]) >= 180.0;
 
@@ -182,11 +178,11 @@ std::optional<AnnualChart> CastAnnual(const THorosVCL& natal, const AnnualReques
       error = "the year's chart could not be calculated: " + yearChart.FailureReason;
       return std::nullopt;
     }
-    a.patyayini = PatyayiniDasa(SevenAndLagna(yearChart), patyayiniSpan);
-    a.narayana = NarayanaOfYear(GrahasAndLagna(yearChart), span);
+    a.patyayini = PatyayiniDasa(FirstLongitudes<8>(yearChart), patyayiniSpan);
+    a.narayana = NarayanaOfYear(FirstLongitudes<10>(yearChart), span);
   } else {
     a.patyayini = PatyayiniDasa(longitudes, patyayiniSpan);
-    a.narayana = NarayanaOfYear(GrahasAndLagna(a.chart), span);
+    a.narayana = NarayanaOfYear(FirstLongitudes<10>(a.chart), span);
   }
   return result;
 }
