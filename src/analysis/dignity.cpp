@@ -61,13 +61,16 @@ Dignity DignityOf(int body, int sign) {
 
 int SignLordOf(int sign) { return sign >= 1 && sign <= 12 ? kSignLord[static_cast<std::size_t>(sign)] : 0; }
 
+int NaturalRelation(int planet, int other) {
+  return kNatural.at(static_cast<std::size_t>(planet)).at(static_cast<std::size_t>(other));
+}
+
 Relation CompoundRelation(int planet, int planetSign, int other, int otherSign) {
   // The other planet in the 2nd, 3rd, 4th, 10th, 11th or 12th sign from the
   // planet is a temporary friend, anywhere else a temporary enemy.
   const int place = ((otherSign - planetSign) % 12 + 12) % 12 + 1;
   const int temporary = (place <= 4 && place >= 2) || place >= 10 ? 1 : -1;
-  const int natural = kNatural.at(static_cast<std::size_t>(planet)).at(static_cast<std::size_t>(other));
-  return static_cast<Relation>(natural + temporary + 2);
+  return static_cast<Relation>(NaturalRelation(planet, other) + temporary + 2);
 }
 
 }  // namespace orvano::analysis

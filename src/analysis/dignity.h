@@ -20,6 +20,10 @@ int SignLordOf(int sign);
 // Whether body is one of the seven planets Sun..Saturn and the Moon.
 bool IsSevenPlanet(int body);
 
+// Natural friendship of planet towards other, both among the seven planets:
+// +1 friend, 0 neutral, -1 enemy.
+int NaturalRelation(int planet, int other);
+
 // Compound relationship of a planet towards another (natural friendship
 // combined with the temporary one of their rashi signs).
 enum class Relation : std::uint8_t { GreatEnemy, Enemy, Neutral, Friend, GreatFriend };

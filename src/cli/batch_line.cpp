@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cli/annual_batch.h"
 #include "cli/batch_input.h"
 #include "cli/batch_match.h"
 #include "cli/dasa_batch.h"
@@ -23,6 +24,7 @@ LineOutcome AppendBatchError(std::string_view message, std::string& out) {
 
 LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
   if (const auto matchOutcome = AppendMatchLineResult(line, out)) return *matchOutcome;
+  if (const auto annualOutcome = AppendAnnualLineResult(line, out)) return *annualOutcome;
   if (const auto dasaOutcome = AppendDasaLineResult(line, out)) return *dasaOutcome;
   std::string error;
   const auto input = ReadBatchLine(line, error);

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
+#include "cli/annual_command.h"
 #include "cli/batch_runner.h"
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
@@ -100,6 +101,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       "sensitivity", "List the times, to the second, at which the chart's factors change around the birth time.");
   AddSensitivityOptions(*sensitivity, sensitivityArgs);
 
+  AnnualArgs annualArgs;
+  CLI::App* annual = app.add_subcommand("annual", "Cast the Tajaka annual chart of one year of a birth, with its tables.");
+  AddAnnualOptions(*annual, annualArgs);
   DasaArgs dasaArgs;
   CLI::App* dasa = app.add_subcommand("dasa", "List the periods of a dasa system for one chart, to five levels; --list names every system.");
   AddDasaOptions(*dasa, dasaArgs);
@@ -126,6 +130,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
+  if (annual->parsed()) return RunParsed(BuildAnnualRequest, RunAnnualCommand, annualArgs, out, err);
   if (dasa->parsed()) return RunParsed(BuildDasaRequest, RunDasaCommand, dasaArgs, out, err);
   if (yogas.Parsed()) return yogas.Run(out, err);
   if (strength.Parsed()) return strength.Run(out, err);

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include "app/widgets/growing_layout.h"
+#include "app/window/annual_views.h"
 #include "app/window/main_window.h"
 #include "app/window/strength_views.h"
 #include "app/window/yoga_views.h"
@@ -32,6 +33,7 @@ constexpr PageListEntry kPageList[] = {
     {QT_TRANSLATE_NOOP("PageList", "Strength"), [](TFormOrvano&, Sheet s, Setup) { MakeStrengthPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Dasas"), [](TFormOrvano& f, Sheet s, Setup) { f.AddDasasPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Yogas"), [](TFormOrvano& f, Sheet s, Setup) { AddYogasPage(s, [&f]() -> chart::TRashi& { return f.Charts.Main(); }); }},
+    {QT_TRANSLATE_NOOP("PageList", "Annual"), [](TFormOrvano& f, Sheet s, Setup) { AddAnnualPage(s, f.Charts.Main()); }},
 };
 
 }  // namespace

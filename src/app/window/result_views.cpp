@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "app/window/annual_views.h"
 #include "app/window/main_window.h"
 #include "app/window/yoga_views.h"
 #include "chart/rashi.h"
@@ -25,6 +26,7 @@ void TFormOrvano::FillAllViews() {
   ShowDasaViews();
   ShowCompare(Compare, natal);
   ShowYogasPage(*PageControlMain);
+  RefreshAnnualPage(*PageControlMain);
 }
 
 }  // namespace orvano::app

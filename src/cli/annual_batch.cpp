@@ -1,0 +1,50 @@
+#include "cli/annual_batch.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "cli/annual_output.h"
+#include "cli/batch_input.h"
+
+namespace orvano::cli {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kAnnualKey = "Annual";
+constexpr long long kMaxAge = 2000;
+
+}  // namespace
+
+std::optional<LineOutcome> AppendAnnualLineResult(std::string_view line, std::string& out) {
+  if (line.find("\"Annual\"") == std::string_view::npos) return std::nullopt;
+  json object = json::parse(line, nullptr, false);
+  if (!object.is_object() || !object.contains(kAnnualKey)) return std::nullopt;
+  const json& age = object[std::string(kAnnualKey)];
+  if (!age.is_number_integer() || age.get<long long>() < 0 || age.get<long long>() > kMaxAge)
+    return AppendBatchError("Annual: must be a whole number of completed years, 0.." + std::to_string(kMaxAge), out);
+  analysis::annual::AnnualRequest request;
+  request.age = static_cast<int>(age.get<long long>());
+  object.erase(std::string(kAnnualKey));
+  std::string error;
+  const auto input = ReadBatchLine(object.dump(), error);
+  if (!input) return AppendBatchError(error, out);
+
+  const std::size_t start = out.size();
+  try {
+    horoscope::THorosVCL natal;
+    natal.Calculate(input->birth, input->full, input->settings);
+    if (!natal.Calculated) return AppendBatchError("the natal chart could not be calculated: " + natal.FailureReason, out);
+    const auto annual = analysis::annual::CastAnnual(natal, request, error);
+    if (!annual) return AppendBatchError("Annual: " + error, out);
+    AppendAnnualJson({*annual, request}, out);
+    out += '\n';
+    return LineOutcome::Calculated;
+  } catch (const std::exception& e) {
+    // As for a chart line: one failing chart must not end a run over many.
+    out.resize(start);
+    return AppendBatchError(std::string("calculation failed: ") + e.what(), out);
+  }
+}
+
+}  // namespace orvano::cli
