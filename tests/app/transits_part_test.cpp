@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "second phase (Saturn over the Moon)"},
                     PickedCase{QDate(2008, 6, 15), "Venus / Mercury / Saturn (", 35,
                                "third phase (Saturn 2nd from the Moon)"},
-                    PickedCase{QDate(2026, 12, 16), "none (the date lies outside the dasa list)", 0, "no"},
+                    // After the list's last row the cycle goes on, with no row to highlight.
+                    PickedCase{QDate(2026, 12, 16), "Mars / Rahu / Sun (", 0, "no"},
+                    PickedCase{QDate(2070, 1, 1), "none (the date lies outside the dasa list)", 0, "no"},
                     PickedCase{QDate(1940, 1, 1), "none (the date lies outside the dasa list)", 0, "no"}));
 
 TEST_F(TransitsPartTest, TheTableReadsTheTransitAgainstTheNatalChart) {
