@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,6 +18,10 @@ namespace orvano::cli {
 namespace {
 
 using nlohmann::json;
+
+// Allocations made through operator new in this program, counted for the
+// parse-once test below.
+std::atomic<long long> allocations{0};
 
 constexpr const char* kPerson =
     R"("Day":15,"Month":8,"Year":1947,"Hour":0,"Minute":0,"Latitude":28.6,"Longitude":77.2,"Zone":5.5)";
@@ -81,30 +87,37 @@ TEST(BatchMatchLine, ANestedPersonGetsAnErrorAnswer) {
   EXPECT_EQ(Answer(nestedB), json({{"error", "B: not a JSON object"}}));
 }
 
-// A line of 1 MiB that holds "A" but is no object takes as long as one that
-// does not hold it: it is parsed once, not once as a possible match and
-// again as a chart line. The quickest of several runs of each is compared.
+// A line of 1 MiB that holds "A" but is no object costs as much as one that
+// does not hold it: it is parsed once, not once as a possible match and again
+// as a chart line. The work is counted in allocations (a parse allocates for
+// every value it holds), which, unlike time, does not vary with the load.
 TEST(BatchMatchLine, ALongLineThatIsNoMatchIsParsedOnce) {
   const auto longArray = [](const char* first) {
     std::string line = std::string("[\"") + first + "\"";
-    while (line.size() < (1u << 20) - 16) line += ",12345.678";
+    while (line.size() < (1u << 20) - 16) line += ",[1]";
     return line + "]";
   };
-  const auto quickest = [](const std::string& line) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int run = 0; run < 7; ++run) {
-      std::string out;
-      const auto start = std::chrono::steady_clock::now();
-      AppendBatchLineResult(line, out);
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-      EXPECT_EQ(out, "{\"error\":\"not a JSON object\"}\n");
-    }
-    return std::chrono::duration<double>(best).count();
+  const auto allocationsFor = [](const std::string& line) {
+    std::string out;
+    const long long before = allocations.load();
+    AppendBatchLineResult(line, out);
+    EXPECT_EQ(out, "{\"error\":\"not a JSON object\"}\n");
+    return allocations.load() - before;
   };
-  const double withA = quickest(longArray("A"));
-  const double withoutA = quickest(longArray("Z"));
-  EXPECT_LT(withA, 1.3 * withoutA) << withA << " s against " << withoutA << " s";
+  const long long withA = allocationsFor(longArray("A"));
+  const long long withoutA = allocationsFor(longArray("Z"));
+  EXPECT_GT(withoutA, 200000) << "every inner array allocates";
+  EXPECT_LT(withA, withoutA + withoutA / 10) << withA << " allocations against " << withoutA;
 }
 
 }  // namespace
 }  // namespace orvano::cli
+
+// The counting operator new: malloc as the library's own does, one count each.
+void* operator new(std::size_t bytes) {
+  ++orvano::cli::allocations;
+  if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

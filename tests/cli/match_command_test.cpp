@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "case_name.h"
 #include "cli/orv_reader.h"
 #include "run_cli.h"
 
@@ -118,7 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{With(kBride, With(kGroom, {"--a-ayanamsa", "julian"})),
                  "--a-ayanamsa: 'julian' is not one of standard, raman, lahiri, kp, none or a code 0..4"},
         BadMatch{With(kGroom, {"--a-file", "/nonexistent/bride.orv"}),
-                 "--a-file: cannot open '/nonexistent/bride.orv'"}));
+                 "--a-file: cannot open '/nonexistent/bride.orv'"}),
+    [](const ::testing::TestParamInfo<BadMatch>& c) {
+      // The option the message names and the start of its reason: "b_date_missing".
+      const std::string& message = c.param.message;
+      const std::size_t colon = message.find(':');
+      const std::size_t wordEnd = message.find_first_of(" ;", colon + 2);
+      return testing_names::CaseName(message.substr(2, colon - 2) + "_" + message.substr(colon + 2, wordEnd - colon - 2));
+    });
 
 class MatchFiles : public ::testing::Test {
  protected:
