@@ -1,12 +1,12 @@
 // Reading the eleven lines of a birth-data file into the boxes they fill.
 #include "cli/orv_reader.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <utility>
 #include <vector>
 
 #include "cli/cp1252.h"
+#include "cli/valid_utf8.h"
 
 namespace orvano::cli {
 namespace {
@@ -35,24 +35,32 @@ OrvBoxes ParseOrvText(std::string_view bytes) {
   if (utf8) bytes.remove_prefix(kUtf8Mark.size());
   const std::vector<std::string_view> lines = SplitLines(bytes);
   std::array<std::string, kLineCount> texts;
-  for (std::size_t i = 0; i < kLineCount; ++i) texts[i] = utf8 ? std::string(lines[i]) : Cp1252ToUtf8(lines[i]);
+  for (std::size_t i = 0; i < kLineCount; ++i) texts[i] = utf8 ? ValidUtf8(lines[i]) : Cp1252ToUtf8(lines[i]);
   return {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5],
           texts[6], texts[7], texts[8], texts[9], texts[10]};
 }
 
 std::optional<OrvBoxes> ReadOrvFile(const std::string& path, std::string& error) {
+  // As the window opens a file: a plain one only (a folder, a device or a
+  // pipe that never ends would hang or mislead), and no more than its limit.
+  std::error_code status;
+  const std::filesystem::file_status kind = std::filesystem::status(path, status);
+  if (std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind)) {
+    error = "'" + path + "' is not a plain file";
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "cannot open '" + path + "'";
     return std::nullopt;
   }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  const std::string bytes = std::move(contents).str();
+  std::string bytes(kOrvReadLimit, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (file.bad()) {
     error = "cannot read '" + path + "'";
     return std::nullopt;
   }
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
   return ParseOrvText(bytes);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "case_name.h"
 #include "run_cli.h"
 
 namespace orvano::cli {
@@ -135,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "yukteshwar, none or a code 1..7"},
         BadInput{{"batch", "--threads", "0"}, "--threads: thread count 0 is outside 1..64"},
         BadInput{{"batch", "--threads", "two"},
-                 "--threads: thread count 'two' is not a whole number"}));
+                 "--threads: thread count 'two' is not a whole number"}),
+    // Some messages come from more than one command line: the message, then the case's place.
+    [](const ::testing::TestParamInfo<BadInput>& c) {
+      return testing_names::CaseName(c.param.expectedMessage.substr(2)) + "_" + std::to_string(c.index);
+    });
 
 TEST(ChartOptions, ReadsTheBirthDataAsTyped) {
   struct Good {

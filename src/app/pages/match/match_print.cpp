@@ -13,7 +13,7 @@
 namespace orvano::app {
 namespace {
 
-constexpr double kPrintPointSize = 9.0;
+constexpr double kPrintPointSize = 8.5;
 
 QString Tr(const char* text) { return QCoreApplication::translate("MatchPage", text); }
 
