@@ -15,4 +15,7 @@ namespace orvano::cli {
 // the key at fault, such as "Month: 13 is outside 1..12".
 std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& error);
 
+// Whether a batch line takes this key.
+bool IsBatchKey(std::string_view key);
+
 }  // namespace orvano::cli

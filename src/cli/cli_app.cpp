@@ -13,6 +13,7 @@
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
 #include "cli/compare_command.h"
+#include "cli/export_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
@@ -23,7 +24,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity or compare";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, compare or export";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
@@ -41,10 +42,11 @@ int RunParsed(Build build, Run run, const Args& args, std::ostream& out, std::os
   return run(*request, out, err);
 }
 
-int RunBatchCommand(const std::string& threadsText, std::istream& in, std::ostream& out,
+int RunBatchCommand(const std::string& threadsText, bool csv, std::istream& in, std::ostream& out,
                     std::ostream& err) {
   BatchOptions options;
   options.threads = DefaultBatchThreads();
+  options.csv = csv;
   std::string error;
   if (!threadsText.empty() &&
       !ReadWholeOption("--threads", "thread count", threadsText, kThreadRange, options.threads,
@@ -86,6 +88,16 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   batch->add_option("--threads", threadsText,
                     "worker threads, 1.." + std::to_string(kMaxBatchThreads) + " (default: one per hardware thread)")
       ->type_name("N");
+  bool batchCsv = false;
+  batch->add_flag("--csv", batchCsv,
+                  "read a CSV file of charts instead: a header row naming the columns (Year, Month, Day, Hour, "
+                  "Minute, Latitude, Longitude, Zone, optional Correction and any batch key), one chart a row");
+
+  ExportArgs exportArgs;
+  CLI::App* exportCommand = app.add_subcommand(
+      "export", "Write the charts of birth files (.orv, .jhd, CSV, or folders of them) as one CSV file with "
+                "their main results; it reads back with chart --file and batch --csv.");
+  AddExportOptions(*exportCommand, exportArgs);
 
   TransitArgs transitArgs;
   CLI::App* transit = app.add_subcommand(
@@ -117,7 +129,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
-  if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
+  if (exportCommand->parsed()) return RunExportCommand(exportArgs, out, err);
+  if (batch->parsed()) return RunBatchCommand(threadsText, batchCsv, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }
 
