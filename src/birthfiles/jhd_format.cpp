@@ -11,6 +11,8 @@ namespace orvano::birthfiles {
 namespace {
 
 constexpr std::size_t kFixedLines = 7;
+// Past every range checked here, so that the range check words the message.
+constexpr double kMaxUnitsChecked = 1e9;
 
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -111,9 +113,10 @@ std::optional<JhdChart> ParseJhd(std::string_view text, std::string& error) {
       !read.Whole(3, "year", -100000, 100000, boxes.year))
     return std::nullopt;
 
-  const auto time = read.Packed(4, "a time H.MMSS", 24, "time");
+  // Hours up to 24:00, the midnight that ends a day, as the entry boxes take them.
+  const auto time = read.Packed(4, "a time H.MMSS", kMaxUnitsChecked, "time");
   if (!time) return std::nullopt;
-  if (time->negative || (time->units == 24 && (time->minutes > 0 || time->seconds > 0))) {
+  if (time->negative || time->Value() > 24) {
     Fail(error, 4, "time " + Quoted(lines[3]) + " is outside 0.00 to 24.00");
     return std::nullopt;
   }

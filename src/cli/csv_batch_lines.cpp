@@ -84,7 +84,12 @@ std::optional<BatchLineText> CsvBatchLines::Next() {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (!isBatchKey_(columns[i]) || row->otherFields[i].empty()) continue;
     json.Key(columns[i]);
-    WriteValue(json, row->otherFields[i]);
+    // "true" is a node's name there, not a truth value.
+    if (columns[i] == "Node") {
+      json.Utf8String(row->otherFields[i]);
+    } else {
+      WriteValue(json, row->otherFields[i]);
+    }
   }
   json.EndObject();
   return line;
