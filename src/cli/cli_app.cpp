@@ -13,6 +13,7 @@
 #include "cli/chart_command.h"
 #include "cli/chart_options.h"
 #include "cli/compare_command.h"
+#include "cli/explain_command.h"
 #include "cli/export_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
@@ -24,7 +25,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, compare or export";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, compare, export or explain";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
@@ -99,6 +100,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                 "their main results; it reads back with chart --file and batch --csv.");
   AddExportOptions(*exportCommand, exportArgs);
 
+  ExplainArgs explainArgs;
+  CLI::App* explainCommand = app.add_subcommand(
+      "explain", "Find the settings that reproduce the longitudes another program shows for this birth, and "
+                 "say in words what explains each difference.");
+  AddExplainOptions(*explainCommand, explainArgs);
+
   TransitArgs transitArgs;
   CLI::App* transit = app.add_subcommand(
       "transit", "Read the transit of one moment against a natal chart: houses, bindus, sade sati, running dasa.");
@@ -129,6 +136,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunParsed(BuildSensitivityRequest, RunSensitivityCommand, sensitivityArgs, out, err);
   if (compare->parsed())
     return RunParsed(BuildCompareRequest, RunCompareCommand, compareArgs, out, err);
+  if (explainCommand->parsed()) return RunExplainCommand(explainArgs, in, out, err);
   if (exportCommand->parsed()) return RunExportCommand(exportArgs, out, err);
   if (batch->parsed()) return RunBatchCommand(threadsText, batchCsv, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
