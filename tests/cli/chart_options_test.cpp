@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{ChartCommand({{"--style", "north"}}), "--style: needs --svg or --png"},
         BadInput{ChartCommand({{"--size", "100x100"}}), "--size: needs --svg or --png"},
         BadInput{{"chart", "--time", "12:00", "--zone", "0", "--lat", "0", "--lon", "0"},
-                 "--date is required"},
+                 "--date is required (or give the birth in --file)"},
         BadInput{ChartCommand({}, {"--bogus"}), "The following argument was not expected: --bogus"},
         BadInput{ChartCommand({}, {"--zone"}), "--zone: 1 required Z missing"},
         BadInput{{"chrt"}, "'chrt' is not a command or option; the commands are chart, batch, match, transit, sensitivity, compare, export or explain"},
