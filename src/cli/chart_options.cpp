@@ -5,6 +5,7 @@
 #include <regex>
 #include <string_view>
 
+#include "birthfiles/birth_file_reader.h"
 #include "cli/birth_file_input.h"
 #include "cli/number_text.h"
 #include "cli/option_reading.h"
@@ -69,7 +70,7 @@ bool ReadFileMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, 
   int row = 1;
   if (!ReadWholeOption("--row", "row", args.row, kRowRange, row, error)) return false;
   std::string fileError;
-  const auto chart = ReadBirthFileChart(args.file, static_cast<std::size_t>(row), fileError);
+  const auto chart = birthfiles::ReadBirthFileChart(args.file, static_cast<std::size_t>(row), fileError);
   if (!chart) return FailNaming(error, "--file", fileError);
   ChartArgs fromFile = args;
   const birthfiles::BirthBoxes& boxes = chart->boxes;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "birthfiles/csv_records.h"
+#include "birthfiles/birth_file_reader.h"
 #include "cli/birth_file_input.h"
 #include "cli/chart_options.h"
 #include "cli/cp1252.h"
@@ -37,7 +38,7 @@ std::string NumberText(double value) {
 std::string EngineText(std::string_view cp1252) { return birthfiles::CsvField(Cp1252ToUtf8(cp1252)); }
 
 // One chart's row, or nothing with error when its boxes do not check.
-std::optional<std::string> ChartRow(const BirthFileChart& chart, const ExportArgs& args, std::string& error) {
+std::optional<std::string> ChartRow(const birthfiles::BirthFileChart& chart, const ExportArgs& args, std::string& error) {
   ChartArgs birth;
   const birthfiles::BirthBoxes& boxes = chart.boxes;
   birth.date = boxes.year + "-" + boxes.month + "-" + boxes.day;
@@ -94,7 +95,7 @@ int RunExportCommand(const ExportArgs& args, std::ostream& out, std::ostream& er
   out << Header();
   bool allGood = true;
   for (const std::string& path : args.paths) {
-    allGood = ForEachBirthFileChart(path, [&](BirthFileEntry entry) {
+    allGood = birthfiles::ForEachBirthFileChart(path, [&](birthfiles::BirthFileEntry entry) {
                 if (!entry.chart) {
                   err << "orvano-cli: " << entry.error << '\n';
                   return true;
