@@ -63,7 +63,7 @@ bool VisitCsvRows(const std::string& path, const std::string& bytes, std::size_t
     if (index < first) continue;
     BirthFileEntry entry;
     if (next->boxes) {
-      entry.chart = BirthFileChart{std::move(*next->boxes), notes, path + ":" + std::to_string(next->line)};
+      entry.chart = BirthFileChart{std::move(*next->boxes), notes, path, path + ":" + std::to_string(next->line)};
     } else {
       entry.error = PlacedError(path, next->error);
       allGood = false;
@@ -88,13 +88,13 @@ bool VisitFile(const std::string& path, std::size_t first, const std::function<b
   if (!bytes) return fail(readError);
   switch (*kind) {
     case FileKind::kOrv:
-      visit({BirthFileChart{ParseOrvText(*bytes), {}, path}, {}});
+      visit({BirthFileChart{ParseOrvText(*bytes), {}, path, path}, {}});
       return true;
     case FileKind::kJhd: {
       auto jhd = ParseJhd(DecodeFileText(*bytes), readError);
       if (!jhd) return fail(PlacedError(path, readError));
       jhd->boxes.name = StemOf(path);
-      visit({BirthFileChart{std::move(jhd->boxes), std::move(jhd->notes), path}, {}});
+      visit({BirthFileChart{std::move(jhd->boxes), std::move(jhd->notes), path, path}, {}});
       return true;
     }
     case FileKind::kCsv:

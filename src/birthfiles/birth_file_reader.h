@@ -21,6 +21,7 @@ std::optional<FileKind> BirthFileKindOf(const std::string& path);
 struct BirthFileChart {
   BirthBoxes boxes;
   std::vector<std::string> notes;  // what the boxes could not hold
+  std::string file;  // the path it was read from
   // Where the birth stands, for messages: "FILE" or "FILE:LINE" of a CSV row.
   std::string place;
 };
