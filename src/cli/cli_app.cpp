@@ -1,6 +1,8 @@
 #include "cli/cli_app.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 // GCC 12 sees a "potential null pointer dereference" in CLI11's inlined
 // string splitting, a known false alarm of its vector reallocation analysis.
@@ -18,6 +20,7 @@
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
+#include "cli/profile_expansion.h"
 #include "cli/sensitivity_command.h"
 #include "cli/transit_command.h"
 
@@ -118,8 +121,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
+  std::string profileError;
+  const auto expanded = ExpandProfile(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc), profileError);
+  if (!expanded) return ReportBadInput(err, profileError);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(expanded->rbegin(), expanded->rend());
   try {
-    app.parse(argc, argv);
+    app.parse(reversed);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
     return ReportBadInput(err, e.what());
