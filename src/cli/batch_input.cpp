@@ -182,7 +182,17 @@ bool ReadAnalysis(const json& object, AnalysisRequest& analysis, std::string& er
   return true;
 }
 
-bool IsKnownKey(std::string_view key) {
+// A misspelt optional key would silently take its default, so every key must
+// be known.
+bool CheckKeys(const json& object, std::string& error) {
+  for (const auto& member : object.items())
+    if (!IsBatchKey(member.key())) return FailNaming(error, member.key(), "unknown key");
+  return true;
+}
+
+}  // namespace
+
+bool IsBatchKey(std::string_view key) {
   for (const WholeField& field : kWholeFields)
     if (key == field.key) return true;
   for (const RealField& field : kRealFields)
@@ -190,16 +200,6 @@ bool IsKnownKey(std::string_view key) {
   return key == kAyanamsaKey || key == kFullKey || key == kHousesKey || key == kExtrasKey || key == kYogasKey ||
          key == kEphemerisKey || key == kNodeKey || key == kStrengthKey;
 }
-
-// A misspelt optional key would silently take its default, so every key must
-// be known.
-bool CheckKeys(const json& object, std::string& error) {
-  for (const auto& member : object.items())
-    if (!IsKnownKey(member.key())) return FailNaming(error, member.key(), "unknown key");
-  return true;
-}
-
-}  // namespace
 
 std::optional<json> ParseBatchObject(std::string_view line, std::string& error) {
   json object;

@@ -24,4 +24,7 @@ std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& erro
 std::optional<nlohmann::json> ParseBatchObject(std::string_view line, std::string& error);
 std::optional<ChartInput> ReadBatchObject(const nlohmann::json& object, std::string& error);
 
+// Whether a batch line takes this key.
+bool IsBatchKey(std::string_view key);
+
 }  // namespace orvano::cli

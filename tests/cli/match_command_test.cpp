@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "case_name.h"
+#include "birthfiles/file_bytes.h"
+#include "birthfiles/orv_format.h"
 #include "cli/orv_reader.h"
 #include "run_cli.h"
 
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{With(kBride, With(kGroom, {"--a-ayanamsa", "julian"})),
                  "--a-ayanamsa: 'julian' is not one of standard, raman, lahiri, kp, none or a code 0..4"},
         BadMatch{With(kGroom, {"--a-file", "/nonexistent/bride.orv"}),
-                 "--a-file: cannot open '/nonexistent/bride.orv'"}),
+                 "--a-file: cannot open '/nonexistent/bride.orv': No such file or directory"}),
     [](const ::testing::TestParamInfo<BadMatch>& c) {
       // The option the message names and the start of its reason: "b_date_missing".
       const std::string& message = c.param.message;
@@ -182,7 +184,7 @@ TEST_F(MatchFiles, APathThatIsNoPlainFileIsNamed) {
 // 1 MiB; its boxes are those of its first lines.
 TEST_F(MatchFiles, ALongFileIsReadOnlyToItsLimit) {
   std::string bytes = "Asha\r\nChennai\r\n13.08\r\n80.27\r\n1990\r\n5\r\n14\r\n8\r\n30\r\n5.5\r\n0\r\n";
-  bytes += std::string(3 * kOrvReadLimit, 'x');
+  bytes += std::string(3 * birthfiles::kChartFileLimit, 'x');
   const std::string bride = Write("long.orv", bytes);
   const nlohmann::json match = MatchJson(With({"match", "--a-file", bride, "--json"}, kGroom));
   EXPECT_EQ(match["A"]["Name"], "Asha");
@@ -201,17 +203,17 @@ TEST_F(MatchFiles, InvalidBytesBehindAByteOrderMarkGiveValidJson) {
 }
 
 TEST(OrvReader, ReadsElevenLinesWhateverTheLineEndsAndLength) {
-  const OrvBoxes crlf = ParseOrvText("N\r\nA\r\n1\r\n2\r\n2000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nextra\r\n");
+  const OrvBoxes crlf = birthfiles::ParseOrvText("N\r\nA\r\n1\r\n2\r\n2000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nextra\r\n");
   EXPECT_EQ(crlf.name, "N");
   EXPECT_EQ(crlf.latitude, "1");
   EXPECT_EQ(crlf.correction, "6");
-  const OrvBoxes lf = ParseOrvText("N\nA\n1\n");
+  const OrvBoxes lf = birthfiles::ParseOrvText("N\nA\n1\n");
   EXPECT_EQ(lf.latitude, "1");
   EXPECT_EQ(lf.longitude, "");  // a short file empties the rest
   EXPECT_EQ(lf.correction, "");
-  const OrvBoxes utf8 = ParseOrvText("\xEF\xBB\xBFZo\xC3\xAB\r\n");
+  const OrvBoxes utf8 = birthfiles::ParseOrvText("\xEF\xBB\xBFZo\xC3\xAB\r\n");
   EXPECT_EQ(utf8.name, "Zo\xC3\xAB");
-  EXPECT_EQ(ParseOrvText("Zo\xEB\r\n").name, "Zo\xC3\xAB");
+  EXPECT_EQ(birthfiles::ParseOrvText("Zo\xEB\r\n").name, "Zo\xC3\xAB");
 }
 
 TEST(BatchMatch, AMatchLineGivesTheMatchObjectAndOtherLinesStayCharts) {

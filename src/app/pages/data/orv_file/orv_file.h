@@ -26,4 +26,13 @@ void SaveOrvFile(const QString& path, const OrvBoxTexts& boxes);
 // Reads the boxes from the file.
 OrvBoxTexts LoadOrvFile(const QString& path);
 
+// Reads the boxes from any birth file this program reads, chosen by its
+// extension: a ".orv" file as LoadOrvFile does, a ".jhd" birth file, or the
+// first chart of a CSV file of charts (birthfiles/birth_file_reader.h). The
+// file is only read. Throws OrvFileError naming the file and the line.
+OrvBoxTexts LoadBirthFile(const QString& path);
+
+// Whether the file is one LoadBirthFile reads, by its extension.
+bool IsBirthFile(const QString& path);
+
 }  // namespace orvano::app

@@ -1,8 +1,8 @@
 // Replacement of ill-formed UTF-8 by the rules of the Unicode standard's
 // table of well-formed byte sequences (chapter 3, table 3-7).
-#include "cli/valid_utf8.h"
+#include "birthfiles/valid_utf8.h"
 
-namespace orvano::cli {
+namespace orvano::birthfiles {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -64,4 +64,4 @@ std::string ValidUtf8(std::string_view bytes) {
   return text;
 }
 
-}  // namespace orvano::cli
+}  // namespace orvano::birthfiles

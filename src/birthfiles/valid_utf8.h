@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvano::cli {
+namespace orvano::birthfiles {
 
 // The text with every ill-formed sequence (a stray continuation byte, a lead
 // byte without its continuations, an overlong form, a surrogate, a code past
@@ -14,4 +14,4 @@ namespace orvano::cli {
 // back unchanged.
 std::string ValidUtf8(std::string_view bytes);
 
-}  // namespace orvano::cli
+}  // namespace orvano::birthfiles

@@ -1,13 +1,13 @@
 // Ill-formed UTF-8 replaced by U+FFFD, one for each maximal ill-formed part,
 // after the examples of the Unicode standard (chapter 3, U+FFFD substitution
 // of maximal subparts); well-formed text passes unchanged.
-#include "cli/valid_utf8.h"
+#include "birthfiles/valid_utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace orvano::cli {
+namespace orvano::birthfiles {
 namespace {
 
 constexpr const char* kR = "\xEF\xBF\xBD";  // U+FFFD
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Utf8Case>& c) { return std::string(c.param.name); });
 
 }  // namespace
-}  // namespace orvano::cli
+}  // namespace orvano::birthfiles
