@@ -3,6 +3,9 @@
 // after sorting; unreadable files are named in the status line.
 #include "app/pages/chart_list/chart_list_page.h"
 
+#include "chart/rashi.h"
+#include "form_fixture.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -70,6 +73,27 @@ TEST_F(ChartListPageTest, EachRowGivesBackItsChartAfterSorting) {
   EXPECT_EQ(ChartOfRow(page_, 2)->address, "Pune");
   EXPECT_EQ(ChartOfRow(page_, 3), nullptr);
   EXPECT_EQ(ChartOfRow(page_, -1), nullptr);
+}
+
+// In the window a click on a listed chart opens it on the Data page and
+// calculates it, as opening its file and pressing GO would.
+class ChartListInWindow : public testing_support::FormTest {};
+
+TEST_F(ChartListInWindow, AClickOpensTheChartAndCalculatesIt) {
+  const auto folder = std::filesystem::temp_directory_path() / ("orvano-chart-list-window-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "nehru.jhd") << "11\n14\n1889\n23.0300\n-5.30\n-81.51\n25.27\n0\nAllahabad\n";
+  if (!form->Data.cbAgree->isChecked()) form->Data.cbAgree->click();
+  ListCharts(form->ChartList, QString::fromStdString(folder.string()));
+  form->OpenListedChart(0);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(form->Data.EditYear->text(), "1889");
+  EXPECT_EQ(form->Data.EditLng->text(), "81.85");
+  const auto& natal = form->Charts.Main().Horoscope();
+  ASSERT_TRUE(natal && natal->Calculated);
+  EXPECT_EQ(natal->Input().Year, 1889);
+  EXPECT_EQ(natal->Input().Hour, 23);
+  EXPECT_EQ(natal->Input().Minute, 3);
 }
 
 }  // namespace

@@ -79,9 +79,13 @@ OrvBoxTexts LoadBirthFile(const QString& path) {
   std::string error;
   const auto chart = birthfiles::ReadBirthFileChart(path.toStdString(), 1, error);
   if (!chart) throw OrvFileError(QStringLiteral("Cannot open the file %1").arg(QString::fromStdString(error)).toStdString());
+  return BoxTextsOf(chart->boxes);
+}
+
+OrvBoxTexts BoxTextsOf(const birthfiles::BirthBoxes& birth) {
   OrvBoxTexts boxes;
   for (std::size_t line = 0; line < kOrvLineOrder.size(); ++line)
-    boxes.*kOrvLineOrder[line] = QString::fromStdString(chart->boxes.*birthfiles::kNamedBoxes[line].box);
+    boxes.*kOrvLineOrder[line] = QString::fromStdString(birth.*birthfiles::kNamedBoxes[line].box);
   return boxes;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/pages/data/orv_file/orv_file_format.h"
+#include "birthfiles/birth_boxes.h"
 
 namespace orvano::app {
 
@@ -31,6 +32,9 @@ OrvBoxTexts LoadOrvFile(const QString& path);
 // first chart of a CSV file of charts (birthfiles/birth_file_reader.h). The
 // file is only read. Throws OrvFileError naming the file and the line.
 OrvBoxTexts LoadBirthFile(const QString& path);
+
+// The entry boxes of a birth read by the file readers of birthfiles/.
+OrvBoxTexts BoxTextsOf(const birthfiles::BirthBoxes& birth);
 
 // Whether the file is one LoadBirthFile reads, by its extension.
 bool IsBirthFile(const QString& path);
