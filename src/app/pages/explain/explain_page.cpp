@@ -40,7 +40,7 @@ ExplainPage FillExplainPage(QWidget& page) {
   auto* layout = new QVBoxLayout(&page);
   explainPage.LabelValues = new QLabel(
       Texts::tr("Paste the longitudes another program shows for this birth, one body a line, such as "
-                "\"Sun 252.5823\", \"Moon Sg 12°34'56\\\"\" or \"Lagna 12 Sag 34\":"),
+                "“Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:"),
       &page);
   explainPage.LabelValues->setWordWrap(true);
   explainPage.MemoValues = new QPlainTextEdit(&page);
