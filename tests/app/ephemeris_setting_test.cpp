@@ -168,6 +168,19 @@ TEST_F(RestartTest, APreciseEphemerisIsRememberedWithItsAyanamsa) {
   EXPECT_EQ(form->Charts.Main().Horoscope()->Settings().Ephemeris, EphemerisKind::Precise);
 }
 
+// The chart of now at start is calculated with the remembered ephemeris, as GO would.
+TEST_F(RestartTest, TheStartUpChartFollowsTheRememberedEphemeris) {
+  form->Data.rgAyanamsa->Item(2)->click();
+  form->Data.Ephemeris.rgEphemeris->Item(1)->click();
+  form->Data.Ephemeris.rgNode->Item(1)->click();
+  form = Restart();
+  const auto& now = form->Charts.Main().Horoscope();
+  ASSERT_TRUE(now && now->Calculated);
+  EXPECT_EQ(now->Settings().Ephemeris, EphemerisKind::Precise);
+  EXPECT_EQ(now->Settings().Node, ephemeris::NodeKind::True);
+  EXPECT_EQ(now->Settings().Ayanamsa, ephemeris::PreciseAyanamsa::Lahiri);
+}
+
 // A settings file of an earlier release holds Precise without an ayanamsa.
 TEST_F(RestartTest, APreciseEphemerisAloneStartsWithAnAyanamsaItOffers) {
   settings.setValue(QStringLiteral("calculation/ephemeris"), QStringLiteral("Precise"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/platform/main_title.h"
+#include "app/widgets/radio_group.h"
 #include "app/window/main_window.h"
 #include "chart/rashi.h"
 #include "chart/rashi_widget.h"
@@ -39,6 +40,12 @@ void TFormOrvano::FormCreate() {
   Data.LabelNow->setText(NowLabelText(now));
 
   chart::TRashi& main = Charts.Main();
+  // The chart of now follows the remembered ephemeris, node and ayanamsa, as GO does.
+  const horoscope::TAyanType ayanamsa = AyanamsaOfItem(Data.rgAyanamsa->ItemIndex());
+  if (const auto settings = Data.Ephemeris.SettingsFor(ayanamsa)) {
+    main.SetAyanamsa(ayanamsa);
+    for (chart::TRashi* rashi : {&main, &Charts.Divisional(), &Charts.Transit()}) rashi->SetCalculationSettings(*settings);
+  }
   main.CalcChart(static_cast<std::uint16_t>(now.Wall.day), static_cast<std::uint16_t>(now.Wall.month),
                  static_cast<std::uint16_t>(now.Wall.year), static_cast<std::uint16_t>(now.Wall.hour),
                  static_cast<std::uint16_t>(now.Wall.minute), chart::kDefaultLatitude,

@@ -15,20 +15,6 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
-namespace {
-
-// The items of the "Ayanamsa" group are the ordinals of TAyanType.
-horoscope::TAyanType AyanamsaOfItem(int item) {
-  switch (item) {
-    case 1: return horoscope::taRaman;
-    case 2: return horoscope::taLahiri;
-    case 3: return horoscope::taKP;
-    case 4: return horoscope::taNone;
-    default: return horoscope::taStdAyan;
-  }
-}
-
-}  // namespace
 
 // Runs whenever the box's state changes: by a click, the keyboard or an
 // assistive tool's toggle action. Once accepted, the disclaimer stays

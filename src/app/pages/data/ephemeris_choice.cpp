@@ -11,6 +11,16 @@
 #include "app/widgets/radio_group.h"
 
 namespace orvano::app {
+
+horoscope::TAyanType AyanamsaOfItem(int item) {
+  switch (item) {
+    case 1: return horoscope::taRaman;
+    case 2: return horoscope::taLahiri;
+    case 3: return horoscope::taKP;
+    case 4: return horoscope::taNone;
+    default: return horoscope::taStdAyan;
+  }
+}
 namespace {
 
 const QString kEphemerisKey = QStringLiteral("calculation/ephemeris");

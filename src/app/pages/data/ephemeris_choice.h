@@ -15,6 +15,10 @@ class QWidget;
 
 namespace orvano::app {
 
+// The ayanamsa of an item of the Data page's "Ayanamsa" group: the items are
+// the ordinals of TAyanType (Standard for any other index).
+horoscope::TAyanType AyanamsaOfItem(int item);
+
 class RadioGroup;
 
 struct EphemerisChoice {
