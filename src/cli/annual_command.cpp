@@ -1,5 +1,6 @@
 #include "cli/annual_command.h"
 
+
 // GCC 12 sees a "potential null pointer dereference" in CLI11's inlined
 // string splitting, a known false alarm of its vector reallocation analysis.
 #pragma GCC diagnostic push
@@ -7,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
+#include "cli/chart_command.h"
 #include "cli/annual_output.h"
 
 #include <cmath>
@@ -84,11 +86,7 @@ int RunAnnualCommand(const AnnualCommandRequest& request, std::ostream& out, std
   const ChartInput& input = request.chart.input;
   horoscope::THorosVCL natal;
   natal.Calculate(input.birth, input.full, input.settings);
-  if (!natal.Calculated) {
-    err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n"
-        << "orvano-cli: " << natal.FailureReason << '\n';
-    return 1;
-  }
+  if (!natal.Calculated) return ReportFailedChart(natal, false, out, err);
   std::string error;
   const auto annual = analysis::annual::CastAnnual(natal, request.annual, error);
   if (!annual) {

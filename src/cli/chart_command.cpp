@@ -10,21 +10,23 @@
 
 namespace orvano::cli {
 
+int ReportFailedChart(const horoscope::THorosVCL& horoscope, bool json, std::ostream& out, std::ostream& err) {
+  if (json) {
+    std::string text;
+    AppendChartJson(horoscope, text);
+    out << text << '\n';
+  } else {
+    err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n"
+        << "orvano-cli: " << horoscope.FailureReason << '\n';
+  }
+  return 1;
+}
+
 int RunChartCommand(const ChartRequest& request, std::ostream& out, std::ostream& err) {
   horoscope::THorosVCL horoscope;
   horoscope.Calculate(request.input.birth, request.input.full, request.input.settings);
 
-  if (!horoscope.Calculated) {
-    if (request.json) {
-      std::string json;
-      AppendChartJson(horoscope, json);
-      out << json << '\n';
-    } else {
-      err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n"
-          << "orvano-cli: " << horoscope.FailureReason << '\n';
-    }
-    return 1;
-  }
+  if (!horoscope.Calculated) return ReportFailedChart(horoscope, request.json, out, err);
 
   // The image comes first: when it fails, standard output stays empty.
   if (request.image) {

@@ -73,13 +73,7 @@ bool ReadFileMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, 
   const auto chart = birthfiles::ReadBirthFileChart(args.file, static_cast<std::size_t>(row), fileError);
   if (!chart) return FailNaming(error, "--file", fileError);
   ChartArgs fromFile = args;
-  const birthfiles::BirthBoxes& boxes = chart->boxes;
-  fromFile.date = boxes.year + "-" + boxes.month + "-" + boxes.day;
-  fromFile.time = boxes.hour + ":" + boxes.minute;
-  fromFile.zone = boxes.zone;
-  fromFile.correction = boxes.correction;
-  fromFile.latitude = boxes.latitude;
-  fromFile.longitude = boxes.longitude;
+  SetBirthFromBoxes(fromFile, chart->boxes);
   std::string boxError;
   if (ReadTypedMomentAndPlace(fromFile, birth, boxError)) return true;
   return FailNaming(error, "--file", FileFieldMessage(chart->place, boxError));
@@ -100,6 +94,15 @@ bool ReadMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, std:
 }
 
 }  // namespace
+
+void SetBirthFromBoxes(ChartArgs& args, const birthfiles::BirthBoxes& boxes) {
+  args.date = boxes.year + "-" + boxes.month + "-" + boxes.day;
+  args.time = boxes.hour + ":" + boxes.minute;
+  args.zone = boxes.zone;
+  args.correction = boxes.correction;
+  args.latitude = boxes.latitude;
+  args.longitude = boxes.longitude;
+}
 
 void AddBirthOptions(CLI::App& command, ChartArgs& args, BirthSource source) {
   // With a file the five are checked after parsing: one or the other is needed.

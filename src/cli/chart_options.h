@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "birthfiles/birth_boxes.h"
 #include "cli/analysis_options.h"
 #include "cli/calculation_options.h"
 #include "cli/chart_input.h"
@@ -58,6 +59,9 @@ std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std:
 std::optional<ChartInput> ReadChartInput(const ChartArgs& args, const CalculationArgs& calculation,
                                          AyanamsaArg ayanamsa, std::string& error,
                                          const CalculationOptionNames& names);
+
+// The six birth options as the entry boxes of a birth file give them.
+void SetBirthFromBoxes(ChartArgs& args, const birthfiles::BirthBoxes& boxes);
 
 // Nothing on bad input; error then holds one line naming the option and the
 // reason, such as "--date: month 13 is outside 1..12".

@@ -41,12 +41,7 @@ std::string EngineText(std::string_view cp1252) { return birthfiles::CsvField(Cp
 std::optional<std::string> ChartRow(const birthfiles::BirthFileChart& chart, const ExportArgs& args, std::string& error) {
   ChartArgs birth;
   const birthfiles::BirthBoxes& boxes = chart.boxes;
-  birth.date = boxes.year + "-" + boxes.month + "-" + boxes.day;
-  birth.time = boxes.hour + ":" + boxes.minute;
-  birth.zone = boxes.zone;
-  birth.correction = boxes.correction;
-  birth.latitude = boxes.latitude;
-  birth.longitude = boxes.longitude;
+  SetBirthFromBoxes(birth, boxes);
   std::string checkError;
   const auto input = ReadChartInput(birth, args.calculation, {args.ayanamsa, args.ayanamsaGiven}, checkError, {});
   if (!input) {

@@ -90,12 +90,7 @@ std::optional<MatchPersonInput> BuildPerson(const Side& side, ChartArgs args, co
       error = OptionName(side, "file") + ": " + error;
       return std::nullopt;
     }
-    args.date = boxes->year + "-" + boxes->month + "-" + boxes->day;
-    args.time = boxes->hour + ":" + boxes->minute;
-    args.zone = boxes->zone;
-    args.correction = boxes->correction;
-    args.latitude = boxes->latitude;
-    args.longitude = boxes->longitude;
+    SetBirthFromBoxes(args, *boxes);
     person.name = boxes->name;
   } else if (!CheckRequired(side, args, error)) {
     return std::nullopt;

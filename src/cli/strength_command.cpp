@@ -1,11 +1,13 @@
 // Options and run of the strength command.
 #include "cli/strength_command.h"
 
+
 #include <CLI/CLI.hpp>
 #include <array>
 #include <string_view>
 #include <utility>
 
+#include "cli/chart_command.h"
 #include "cli/chart_json.h"
 #include "cli/json_writer.h"
 #include "cli/strength_json.h"
@@ -96,17 +98,7 @@ std::optional<StrengthRequest> BuildStrengthRequest(const StrengthArgs& args, st
 int RunStrengthCommand(const StrengthRequest& request, std::ostream& out, std::ostream& err) {
   horoscope::THorosVCL horoscope;
   horoscope.Calculate(request.input.birth, request.input.full, request.input.settings);
-  if (!horoscope.Calculated) {
-    if (request.json) {
-      std::string json;
-      AppendChartJson(horoscope, json);
-      out << json << '\n';
-    } else {
-      err << "orvano-cli: the calculation failed for this birth data (arithmetic failure)\n"
-          << "orvano-cli: " << horoscope.FailureReason << '\n';
-    }
-    return 1;
-  }
+  if (!horoscope.Calculated) return ReportFailedChart(horoscope, request.json, out, err);
   const StrengthReport report = StrengthReportOf(horoscope, request.options);
   const double zone = request.input.birth.Zone;
   std::string text;
