@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/pages/data/orv_file/orv_file_format.h"
+#include "app/birth_data/orv_file_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArrayView contents(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "app/window/desktop_files.h"
-#include "app/pages/data/orv_file/orv_file.h"
+#include "app/birth_data/orv_file.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {

@@ -10,7 +10,7 @@
 #include "chart/clock.h"
 #include "app/platform/http_fetcher.h"
 #include "app/platform/message_box.h"
-#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/birth_data/orv_file_dialogs.h"
 #include "app/platform/turl_opener.h"
 
 namespace orvano::app::testing_support {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <tuple>
 
-#include "app/pages/strength/sunrise_lines.h"
+#include "app/pages/details/sunrise_lines.h"
 #include "app/window/form_create.h"
 #include "app/platform/main_title.h"
 #include "app/widgets/result_texts.h"

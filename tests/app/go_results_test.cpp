@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/pages/strength/sunrise_lines.h"
+#include "app/pages/details/sunrise_lines.h"
 #include "app/widgets/result_texts.h"
 #include "chart/rashi.h"
 #include "form_fixture.h"

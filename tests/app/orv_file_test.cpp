@@ -17,8 +17,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "app/pages/data/orv_file/orv_file.h"
-#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/birth_data/orv_file.h"
+#include "app/birth_data/orv_file_dialogs.h"
 #include "fakes.h"
 
 namespace orvano::app {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/pages/data/orv_file/orv_file.h"
+#include "app/birth_data/orv_file.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "app/pages/data/entry_boxes.h"
-#include "app/pages/data/orv_file/orv_file.h"
+#include "app/birth_data/orv_file.h"
 #include "app/platform/remembered_folder.h"
 #include "app/window/main_window.h"
 

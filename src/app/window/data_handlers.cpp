@@ -7,7 +7,7 @@
 #include "app/pages/data/geocode/geocode_lookup.h"
 #include "app/platform/qt_http_fetcher.h"
 #include "app/window/main_window.h"
-#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/birth_data/orv_file_dialogs.h"
 #include "app/widgets/turl.h"
 
 namespace orvano::app {

@@ -9,7 +9,7 @@
 #include "app/platform/error_handler.h"
 #include "app/pages/data/entry_boxes.h"
 #include "app/window/main_window.h"
-#include "app/pages/data/orv_file/orv_file.h"
+#include "app/birth_data/orv_file.h"
 
 namespace orvano::app {
 

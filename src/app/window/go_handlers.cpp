@@ -7,7 +7,7 @@
 #include <QTabWidget>
 
 #include "app/pages/data/entry_boxes.h"
-#include "app/pages/data/entry_check.h"
+#include "app/birth_data/entry_check.h"
 #include "app/platform/main_title.h"
 #include "app/window/main_window.h"
 #include "app/widgets/radio_group.h"

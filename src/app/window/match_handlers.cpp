@@ -8,7 +8,7 @@
 #include "app/widgets/chart_print.h"
 #include "app/widgets/numeric_text.h"
 #include "app/window/main_window.h"
-#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/birth_data/orv_file_dialogs.h"
 #include "chart/rashi.h"
 
 namespace orvano::app {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/pages/data/orv_file/orv_file_format.h"
+#include "app/birth_data/orv_file_format.h"
 
 class QLineEdit;
 

@@ -8,7 +8,7 @@
 
 #include "analysis/kp_tables.h"
 #include "analysis/result_layout.h"
-#include "app/pages/strength/sunrise_lines.h"
+#include "app/pages/details/sunrise_lines.h"
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/result_texts.h"
 

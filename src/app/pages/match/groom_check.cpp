@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/pages/data/entry_check.h"
+#include "app/birth_data/entry_check.h"
 #include "app/pages/match/match_page.h"
 #include "app/widgets/numeric_text.h"
 

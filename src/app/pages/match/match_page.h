@@ -8,7 +8,7 @@
 #include <array>
 
 #include "analysis/match.h"
-#include "app/pages/data/orv_file/orv_file_format.h"
+#include "app/birth_data/orv_file_format.h"
 #include "horoscope/horos_vcl.h"
 
 class QComboBox;

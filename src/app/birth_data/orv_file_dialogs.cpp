@@ -1,11 +1,11 @@
-#include "app/pages/data/orv_file/orv_file_dialogs.h"
+#include "app/birth_data/orv_file_dialogs.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
 #include "app/platform/main_title.h"
-#include "app/pages/data/orv_file/orv_file.h"
+#include "app/birth_data/orv_file.h"
 #include "app/platform/remembered_folder.h"
 
 namespace orvano::app {

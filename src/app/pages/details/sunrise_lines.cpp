@@ -1,4 +1,4 @@
-#include "app/pages/strength/sunrise_lines.h"
+#include "app/pages/details/sunrise_lines.h"
 
 #include <QCoreApplication>
 

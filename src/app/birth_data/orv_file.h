@@ -5,7 +5,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "app/pages/data/orv_file/orv_file_format.h"
+#include "app/birth_data/orv_file_format.h"
 #include "birthfiles/birth_boxes.h"
 
 namespace orvano::app {

@@ -1,4 +1,4 @@
-#include "app/pages/data/entry_check.h"
+#include "app/birth_data/entry_check.h"
 
 #include <QDate>
 #include <initializer_list>

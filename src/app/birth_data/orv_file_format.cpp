@@ -1,4 +1,4 @@
-#include "app/pages/data/orv_file/orv_file_format.h"
+#include "app/birth_data/orv_file_format.h"
 
 #include <QStringDecoder>
 #include <algorithm>

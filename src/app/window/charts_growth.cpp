@@ -1,4 +1,4 @@
-#include "app/pages/charts/charts_growth.h"
+#include "app/window/charts_growth.h"
 
 #include <QDateEdit>
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/pages/data/orv_file/orv_file_format.h"
+#include "app/birth_data/orv_file_format.h"
 
 class QWidget;
 

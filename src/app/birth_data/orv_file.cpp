@@ -1,4 +1,4 @@
-#include "app/pages/data/orv_file/orv_file.h"
+#include "app/birth_data/orv_file.h"
 
 #include <QFile>
 #include <QFileInfo>
