@@ -1,6 +1,7 @@
 // The Data page's ephemeris and node choice: Classic by default and then
 // nothing changes; Precise calculates the charts of GO with the precise
 // ephemeris and captions the natal chart; the choice outlives the window.
+#include <QComboBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -179,6 +180,30 @@ TEST_F(RestartTest, TheStartUpChartFollowsTheRememberedEphemeris) {
   EXPECT_EQ(now->Settings().Ephemeris, EphemerisKind::Precise);
   EXPECT_EQ(now->Settings().Node, ephemeris::NodeKind::True);
   EXPECT_EQ(now->Settings().Ayanamsa, ephemeris::PreciseAyanamsa::Lahiri);
+}
+
+// A profile sets the three choices of its convention and is remembered with
+// them; changing one of them by itself shows the page's own choice again.
+TEST_F(RestartTest, AProfileSetsItsConventionAndShowsWhileItHolds) {
+  QComboBox* profile = form->Data.Ephemeris.ComboProfile;
+  EXPECT_EQ(profile->currentText(), "Own choice");
+  const int kp = profile->findText(QStringLiteral("kp-true-node"));
+  ASSERT_GT(kp, 0);
+  profile->setCurrentIndex(kp);
+  emit profile->activated(kp);
+  EXPECT_EQ(form->Data.Ephemeris.rgEphemeris->ItemIndex(), 1);
+  EXPECT_EQ(form->Data.rgAyanamsa->ItemIndex(), 3);
+  EXPECT_EQ(form->Data.Ephemeris.rgNode->ItemIndex(), 1);
+  EXPECT_TRUE(form->Data.Ephemeris.rgNode->isEnabled());
+  form = Restart();
+  EXPECT_EQ(form->Data.Ephemeris.ComboProfile->currentText(), "kp-true-node");
+  PressGo();
+  EXPECT_EQ(form->Charts.Main().Horoscope()->Settings().Ayanamsa, ephemeris::PreciseAyanamsa::Krishnamurti);
+  EXPECT_EQ(form->Charts.Main().Horoscope()->Settings().Node, ephemeris::NodeKind::True);
+  form->Data.Ephemeris.rgNode->Item(0)->click();
+  EXPECT_EQ(form->Data.Ephemeris.ComboProfile->currentText(), "kp-mean-node");
+  form->Data.Ephemeris.rgEphemeris->Item(0)->click();
+  EXPECT_EQ(form->Data.Ephemeris.ComboProfile->currentText(), "Own choice");
 }
 
 // A settings file of an earlier release holds Precise without an ayanamsa.

@@ -11,7 +11,13 @@ QSettings& TFormOrvano::Settings() {
 
 void TFormOrvano::EphemerisChoiceClick() {
   Data.Ephemeris.EnableNodeWithPrecise();
+  Data.Ephemeris.ShowMatchingProfile(*Data.rgAyanamsa);
   EphemerisMemory(Settings()).Remember(Data.Ephemeris, *Data.rgAyanamsa);
+}
+
+void TFormOrvano::ProfileChoiceClick() {
+  Data.Ephemeris.ApplyChosenProfile(*Data.rgAyanamsa);
+  EphemerisChoiceClick();
 }
 
 }  // namespace orvano::app

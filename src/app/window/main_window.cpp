@@ -60,6 +60,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   BuildWindow();
   ConnectHandlers();
   EphemerisMemory(Settings()).Restore(Data.Ephemeris, *Data.rgAyanamsa);
+  Data.Ephemeris.ShowMatchingProfile(*Data.rgAyanamsa);
   FormCreate();
   // The atlas index is needed at the first address typed, not for the first look.
   RunAfterFirstPaint(*this, [this] { Data.Atlas->PrepareSearch(); });
@@ -172,6 +173,7 @@ void TFormOrvano::ConnectHandlers() {
   Bind(Data.Ephemeris.rgEphemeris, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
   Bind(Data.Ephemeris.rgNode, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
   Bind(Data.rgAyanamsa, &RadioGroup::Clicked, &TFormOrvano::EphemerisChoiceClick);
+  Bind(Data.Ephemeris.ComboProfile, &QComboBox::activated, &TFormOrvano::ProfileChoiceClick);
 }
 
 ChartSheetContent TFormOrvano::ChartSheet() const {

@@ -92,6 +92,8 @@ class TFormOrvano : public QWidget {
   void BtnMatchPrintClick();
   // Remembers the Data page's ephemeris and node choice.
   void EphemerisChoiceClick();
+  // Sets the Data page's ephemeris, ayanamsa and node to the chosen profile.
+  void ProfileChoiceClick();
   // Shows the print dialog and prints the chart sheet.
   void PrintChartSheetAsked();
   // The size, place and maximised state of the last run, inside the screen;

@@ -1,6 +1,7 @@
 #include "app/pages/data/data_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ void NameControls(const DataPage& p) {
 
 // The entry boxes in their order, Search after the address; then the
 // disclaimer, GO, the file buttons, the ayanamsa items, the ephemeris and
-// node items, Help and the chart of now.
+// node items, the profile, Help and the chart of now.
 void SetTabOrder(const DataPage& p) {
   QList<QWidget*> order;
   for (const EntryBox& box : kEntryBoxes) {
@@ -123,7 +124,7 @@ void SetTabOrder(const DataPage& p) {
   order << p.cbAgree << p.BtnDisclaimer << p.BtnGo << p.BtnLoad << p.BtnSave;
   for (const RadioGroup* group : {p.rgAyanamsa, p.Ephemeris.rgEphemeris, p.Ephemeris.rgNode})
     for (int i = 0; i < group->Count(); ++i) order << group->Item(i);
-  order << p.BtnHelp << p.RashiFront;
+  order << p.Ephemeris.ComboProfile << p.BtnHelp << p.RashiFront;
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

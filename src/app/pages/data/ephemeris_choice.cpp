@@ -2,11 +2,17 @@
 // keeping the choice in a settings file.
 #include "app/pages/data/ephemeris_choice.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRect>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "analysis/settings_profiles.h"
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/radio_group.h"
 
@@ -42,6 +48,35 @@ bool PreciseOffers(int ayanamsaItem) {
 
 QString ChosenText(const RadioGroup& group) { return group.Item(std::max(0, group.ItemIndex()))->text(); }
 
+// The "Ayanamsa" group's item of a profile's ayanamsa, by the names the
+// command line gives them; nothing for one the group lacks.
+std::optional<int> AyanamsaItemOf(std::string_view name) {
+  if (name == "raman") return 1;
+  if (name == "lahiri") return 2;
+  if (name == "kp") return 3;
+  if (name == "none") return 4;
+  return std::nullopt;
+}
+
+std::string_view SettingOf(const analysis::SettingsProfile& profile, std::string_view key) {
+  for (const auto& setting : profile.settings)
+    if (setting.key == key) return setting.value;
+  return {};
+}
+
+// The profiles the page can set, in their list's order.
+std::vector<const analysis::SettingsProfile*> OfferedProfiles() {
+  std::vector<const analysis::SettingsProfile*> offered;
+  for (const auto& profile : analysis::SettingsProfiles())
+    if (SettingOf(profile, "ephemeris") == "precise" && AyanamsaItemOf(SettingOf(profile, "ayanamsa")))
+      offered.push_back(&profile);
+  return offered;
+}
+
+constexpr int kOwnChoiceItem = 0;
+constexpr int kProfileRowHeight = 22;
+constexpr int kProfileLabelHeight = 14;
+
 }  // namespace
 
 const QString kPreciseLacksStandardAyanamsa = QStringLiteral(
@@ -61,6 +96,30 @@ std::optional<horoscope::CalculationSettings> EphemerisChoice::SettingsFor(horos
   return settings;
 }
 
+void EphemerisChoice::ApplyChosenProfile(RadioGroup& ayanamsa) const {
+  const int item = ComboProfile->currentIndex();
+  const auto offered = OfferedProfiles();
+  if (item <= kOwnChoiceItem || item > static_cast<int>(offered.size())) return;
+  const analysis::SettingsProfile& profile = *offered[static_cast<std::size_t>(item - 1)];
+  rgEphemeris->SetItemIndex(kPreciseItem);
+  rgNode->SetItemIndex(SettingOf(profile, "node") == "true" ? kTrueNodeItem : 0);
+  ayanamsa.SetItemIndex(*AyanamsaItemOf(SettingOf(profile, "ayanamsa")));
+  EnableNodeWithPrecise();
+}
+
+void EphemerisChoice::ShowMatchingProfile(const RadioGroup& ayanamsa) const {
+  const auto offered = OfferedProfiles();
+  int matching = kOwnChoiceItem;
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    const bool same = rgEphemeris->ItemIndex() == kPreciseItem &&
+                      ayanamsa.ItemIndex() == AyanamsaItemOf(SettingOf(*offered[i], "ayanamsa")) &&
+                      (rgNode->ItemIndex() == kTrueNodeItem) == (SettingOf(*offered[i], "node") == "true");
+    if (same) matching = static_cast<int>(i) + 1;
+  }
+  const QSignalBlocker quiet(ComboProfile);
+  ComboProfile->setCurrentIndex(matching);
+}
+
 EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
   EphemerisChoice choice;
   const int groupHeight = (area.height() - kGroupGap) / 2;
@@ -76,6 +135,22 @@ EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
   NameForAssistiveTools(choice.rgNode, QStringLiteral("Node"),
                         QStringLiteral("Mean or true lunar node of the Precise ephemeris; remembered; "
                                        "arrow keys choose"));
+  auto* profileLabel = new QLabel(QObject::tr("Profile"), &page);
+  profileLabel->setGeometry(area.left(), area.bottom() + kGroupGap, area.width(), kProfileLabelHeight);
+  choice.ComboProfile = new QComboBox(&page);
+  choice.ComboProfile->setGeometry(area.left(), area.bottom() + kGroupGap + kProfileLabelHeight, area.width(),
+                                   kProfileRowHeight);
+  choice.ComboProfile->addItem(QObject::tr("Own choice"));
+  for (const analysis::SettingsProfile* profile : OfferedProfiles()) {
+    choice.ComboProfile->addItem(QString::fromUtf8(profile->name.data(), static_cast<qsizetype>(profile->name.size())));
+    choice.ComboProfile->setItemData(choice.ComboProfile->count() - 1,
+                                     QString::fromUtf8(profile->summary.data(), static_cast<qsizetype>(profile->summary.size())),
+                                     Qt::ToolTipRole);
+  }
+  profileLabel->setBuddy(choice.ComboProfile);
+  NameForAssistiveTools(choice.ComboProfile, QObject::tr("Settings profile"),
+                        QObject::tr("Sets the ephemeris, ayanamsa and node of a common convention; each can still be "
+                                    "changed by itself"));
   choice.EnableNodeWithPrecise();
   return choice;
 }

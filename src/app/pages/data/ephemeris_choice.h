@@ -9,6 +9,7 @@
 
 #include "horoscope/calculation_settings.h"
 
+class QComboBox;
 class QRect;
 class QSettings;
 class QWidget;
@@ -24,6 +25,15 @@ class RadioGroup;
 struct EphemerisChoice {
   RadioGroup* rgEphemeris = nullptr;  // "Classic" (the default), "Precise"
   RadioGroup* rgNode = nullptr;       // "Mean" (the default), "True": Precise only
+  // "Own choice", then the settings profiles (analysis/settings_profiles.h)
+  // whose ayanamsa the page's "Ayanamsa" group offers; choosing one sets the
+  // three groups, and it shows the profile the groups match.
+  QComboBox* ComboProfile = nullptr;
+
+  // Sets the groups to the profile of the combo's item (none for "Own choice").
+  void ApplyChosenProfile(RadioGroup& ayanamsa) const;
+  // Shows the profile the groups now match, or "Own choice".
+  void ShowMatchingProfile(const RadioGroup& ayanamsa) const;
 
   // The node group answers only with Precise: Classic has the mean node.
   void EnableNodeWithPrecise() const;
@@ -37,7 +47,8 @@ struct EphemerisChoice {
 extern const QString kPreciseLacksStandardAyanamsa;
 
 // Creates, names (for assistive tools) and lays out the two groups, one above
-// the other, in `area` of `page`; Classic and Mean chosen.
+// the other, in `area` of `page`, and the profile under them; Classic and
+// Mean chosen.
 EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area);
 
 // The choice kept in a settings file under "calculation/", by the items'
