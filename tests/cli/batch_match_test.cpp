@@ -119,5 +119,13 @@ void* operator new(std::size_t bytes) {
   if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
   throw std::bad_alloc();
 }
+// The library's own nothrow form (std::stable_sort's buffer takes it) must
+// come from the same malloc as the one above, or the sanitizer's own would
+// meet the free below.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+  ++orvano::cli::allocations;
+  return std::malloc(bytes == 0 ? 1 : bytes);
+}
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
