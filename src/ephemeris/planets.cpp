@@ -1,16 +1,16 @@
 // Apparent geocentric longitudes of the Sun and the planets at two moments.
 //
-// Heliocentric positions: VSOP87 (P. Bretagnon and G. Francou, "Planetary
-// theories in rectangular and spherical variables: VSOP87 solutions",
-// Astronomy & Astrophysics 202, 309, 1988) for Mercury to Neptune, and
-// J. Meeus, "Astronomical Algorithms", 2nd ed. (1998), chapter 37 for Pluto
-// (valid 1885-2099), as evaluated by libnova, which refers them to the
-// ecliptic and equinox J2000; the Earth from ERFA's eraEpv00 (see EarthAt).
+// Heliocentric positions on the ecliptic and equinox J2000: VSOP87 for
+// Mercury to Neptune, Meeus's Pluto (valid 1885-2099), the Earth from ERFA's
+// eraEpv00 (planet_series.h). Over TT 1800-2200 they come, with their
+// velocities, from Chebyshev polynomials fitted to those theories
+// (planet_table.h, within 0.005″ of them), at both moments. Elsewhere the
+// theories are evaluated in full: Pluto at both moments, the Earth and
+// Mercury to Neptune at the first only (see MovesByTheSimplerTheory).
 // The geocentric vectors are rotated here to the mean ecliptic and equinox
 // of date with the IAU 2006 precession (ERFA's eraEcm06).
 //
-// Pluto is evaluated at both moments, the Earth and Mercury to Neptune at
-// the first only (see MovesByTheSimplerTheory). Light time: the planet is
+// Light time: the planet is
 // taken at t − τ, τ = Δ / c, by moving its position at t back along its
 // velocity (for Mercury the orbit's curvature over τ leaves below 0.2″, far
 // less for the others). Annual aberration: Meeus (1998), formula 23.2, with the constant of aberration
@@ -23,56 +23,19 @@
 
 #include <erfa.h>
 #include <erfam.h>
-#include <libnova/jupiter.h>
-#include <libnova/mars.h>
-#include <libnova/mercury.h>
-#include <libnova/neptune.h>
-#include <libnova/pluto.h>
-#include <libnova/saturn.h>
-#include <libnova/uranus.h>
-#include <libnova/venus.h>
 
 #include <cmath>
-#include <mutex>
+
+#include "ephemeris/planet_series.h"
+#include "ephemeris/planet_table.h"
 
 namespace orvano::ephemeris {
 namespace {
 
 constexpr double kLightTimeDaysPerAu = 0.0057755183;
 constexpr double kAberrationConstant = 20.49552 * ERFA_DAS2R;
-constexpr int kEarth = 0;  // in the table of theories, where the Sun's index would be
-
-using HeliocentricTheory = void (*)(double, struct ln_helio_posn*);
-
-// libnova keeps a one-entry cache per body in static variables, so calls for
-// the same body from two threads must not overlap; calls for different bodies
-// may.
-struct LockedTheory {
-  HeliocentricTheory Evaluate;
-  std::mutex Guard;
-};
-
-// Mercury to Pluto, by their Planet index less one.
-LockedTheory& TheoryOf(int index) {
-  static LockedTheory theories[kPlanetCount - 1] = {
-      {ln_get_mercury_helio_coords, {}}, {ln_get_venus_helio_coords, {}},   {ln_get_mars_helio_coords, {}},
-      {ln_get_jupiter_helio_coords, {}}, {ln_get_saturn_helio_coords, {}},  {ln_get_uranus_helio_coords, {}},
-      {ln_get_neptune_helio_coords, {}}, {ln_get_pluto_helio_coords, {}},
-  };
-  return theories[index - 1];
-}
-
-// Heliocentric rectangular coordinates (AU) on the ecliptic J2000 of a
-// planet (its Planet index, Mercury to Pluto) at TT julianDay.
-void Heliocentric(int index, double julianDay, double out[3]) {
-  LockedTheory& theory = TheoryOf(index);
-  struct ln_helio_posn position {};
-  {
-    std::lock_guard<std::mutex> lock(theory.Guard);
-    theory.Evaluate(julianDay, &position);
-  }
-  eraS2p(position.L * ERFA_DD2R, position.B * ERFA_DD2R, position.R, out);
-}
+constexpr int kEarth = kEarthIndex;
+static_assert(kHeliocentricBodyCount == kPlanetCount);
 
 double AnnualAberration(double longitude, double latitude, double sunLongitude, double centuries) {
   const double eccentricity = 0.016708634 - centuries * (0.000042037 + centuries * 0.0000001267);
@@ -83,23 +46,10 @@ double AnnualAberration(double longitude, double latitude, double sunLongitude, 
 }
 
 // Heliocentric positions at one moment, on the ecliptic J2000, indexed like
-// the table of theories.
+// the theories (planet_series.h).
 struct HeliocentricPositions {
   double Body[kPlanetCount][3];
 };
-
-// The Earth's heliocentric position (AU) and velocity (AU/day) on the
-// ecliptic J2000: ERFA's eraEpv00 (the IERS Conventions' series fitted to
-// DE405, within 5 km of it 1900-2100), on the GCRS axes, turned to the
-// ecliptic J2000 with eraEcm06.
-void EarthAt(const Moment& moment, double position[3], double velocity[3]) {
-  double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(moment.TtA, moment.TtB, heliocentric, barycentric);
-  double toEcliptic[3][3];
-  eraEcm06(kJulianDayJ2000, 0.0, toEcliptic);
-  Rotate(toEcliptic, heliocentric[0], position);
-  Rotate(toEcliptic, heliocentric[1], velocity);
-}
 
 PlanetLongitudes ApparentAt(const Moment& moment, const FrameOfDate& frame, const HeliocentricPositions& at,
                             const HeliocentricPositions& velocity) {
@@ -166,21 +116,33 @@ void MoveAlongTheOrbit(const double position[3], const double velocity[3], doubl
   for (int axis = 0; axis < 3; ++axis) out[axis] = position[axis] + velocity[axis] * interval + pull * position[axis];
 }
 
+// All bodies from the Chebyshev table at one moment; false outside its span.
+bool TabulatedAt(const Moment& moment, HeliocentricPositions& at, HeliocentricPositions& velocity) {
+  for (int index = 0; index < kPlanetCount; ++index) {
+    if (!HeliocentricByTable(index, moment.TtA, moment.TtB, at.Body[index], velocity.Body[index])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PlanetLongitudesAtTwoMoments ApparentPlanetLongitudes(const Moment& first, const FrameOfDate& firstFrame,
                                                       const Moment& second, const FrameOfDate& secondFrame) {
-  const double interval = (second.TtA - first.TtA) + (second.TtB - first.TtB);
   HeliocentricPositions atFirst, atSecond, velocity;
-  EarthAt(first, atFirst.Body[kEarth], velocity.Body[kEarth]);
+  HeliocentricPositions velocityLater;
+  if (TabulatedAt(first, atFirst, velocity) && TabulatedAt(second, atSecond, velocityLater)) {
+    return {ApparentAt(first, firstFrame, atFirst, velocity), ApparentAt(second, secondFrame, atSecond, velocityLater)};
+  }
+  const double interval = (second.TtA - first.TtA) + (second.TtB - first.TtB);
+  EarthBySeries(first.TtA, first.TtB, atFirst.Body[kEarth], velocity.Body[kEarth]);
   MoveAlongTheOrbit(atFirst.Body[kEarth], velocity.Body[kEarth], interval, atSecond.Body[kEarth]);
   for (int index = kEarth + 1; index < kPlanetCount; ++index) {
-    Heliocentric(index, first.TtJulianDay(), atFirst.Body[index]);
+    HeliocentricBySeries(index, first.TtA, first.TtB, atFirst.Body[index]);
     if (MovesByTheSimplerTheory(index)) {
       SimplerTheoryVelocity(index, first, velocity.Body[index]);
       MoveAlongTheOrbit(atFirst.Body[index], velocity.Body[index], interval, atSecond.Body[index]);
     } else {
-      Heliocentric(index, second.TtJulianDay(), atSecond.Body[index]);
+      HeliocentricBySeries(index, second.TtA, second.TtB, atSecond.Body[index]);
       for (int axis = 0; axis < 3; ++axis) {
         velocity.Body[index][axis] = (atSecond.Body[index][axis] - atFirst.Body[index][axis]) / interval;
       }

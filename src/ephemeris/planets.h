@@ -15,7 +15,9 @@ using PlanetLongitudes = std::array<double, kPlanetCount>;
 // Apparent geocentric ecliptic longitudes (light time and annual aberration
 // applied, nutation not) on the mean ecliptic and equinox of date, radians in
 // [0, 2π), indexed by Planet, at two moments a short time apart (an hour; at
-// most a day): the motion between them gives the light-time correction.
+// most a day). Over 1800-2200 both moments come from the Chebyshev table
+// (planet_table.h); elsewhere the motion between them gives the light-time
+// correction.
 struct PlanetLongitudesAtTwoMoments {
   PlanetLongitudes First{};
   PlanetLongitudes Second{};

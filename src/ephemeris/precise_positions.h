@@ -1,6 +1,7 @@
 // Precise sidereal positions of the twelve bodies for one moment and one
 // hour later, with the ayanamsa, the true obliquity and the local apparent
-// sidereal time: planets from VSOP87 (libnova), the Moon from ELP/MPP02,
+// sidereal time: planets from VSOP87 (libnova; over 1800-2200 from
+// Chebyshev polynomials fitted to it, planet_table.h), the Moon from ELP/MPP02,
 // precession, nutation and sidereal time from ERFA, a published ΔT model.
 #pragma once
 
