@@ -61,8 +61,8 @@ struct Sample {
 // Calculations of one birth at offsets from its stated time.
 class Probe {
  public:
-  Probe(const h::BirthData& birth, HouseSystem cuspSystem)
-      : birth_(birth), stated_(Normalized(ClockOf(birth))), cuspSystem_(cuspSystem) {}
+  Probe(const h::BirthData& birth, HouseSystem cuspSystem, const h::CalculationSettings& settings)
+      : birth_(birth), stated_(Normalized(ClockOf(birth))), cuspSystem_(cuspSystem), settings_(settings) {}
 
   // Each offset calculated once, and kept.
   const Sample* At(long long offset) {
@@ -75,7 +75,7 @@ class Probe {
 
   // Calculated afresh and not kept; false when the calculation fails.
   bool Look(long long offset, Sample& sample) {
-    horoscope_.Calculate(WithClock(birth_, Shifted(stated_, offset)), false);
+    horoscope_.Calculate(WithClock(birth_, Shifted(stated_, offset)), false, settings_);
     ++calculations_;
     if (!horoscope_.Calculated) return false;
     sample.houses = HouseCuspsOf(horoscope_, cuspSystem_);
@@ -94,6 +94,7 @@ class Probe {
   h::BirthData birth_;
   ClockTime stated_;
   HouseSystem cuspSystem_;
+  h::CalculationSettings settings_;
   // One horoscope recalculated again and again: every field read here is
   // rewritten by each calculation without Full.
   h::THorosVCL horoscope_;
@@ -192,9 +193,9 @@ const FactorChange* FactorTimeline::Nearest() const {
 }
 
 std::optional<SensitivityMap> MapSensitivity(const h::BirthData& birth, long long windowSeconds,
-                                             HouseSystem cuspSystem) {
+                                             HouseSystem cuspSystem, const h::CalculationSettings& settings) {
   if (windowSeconds < 1 || windowSeconds > static_cast<long long>(kMaxSensitivityHours * 3600)) return std::nullopt;
-  Probe probe(birth, cuspSystem);
+  Probe probe(birth, cuspSystem, settings);
   SensitivityMap map;
   map.stated = probe.Stated();
   map.windowSeconds = windowSeconds;

@@ -9,6 +9,7 @@
 
 #include "analysis/clock_time.h"
 #include "analysis/sensitivity_factors.h"
+#include "horoscope/calculation_settings.h"
 #include "horoscope/types.h"
 
 namespace orvano::analysis {
@@ -52,7 +53,9 @@ std::string OffsetText(long long seconds);
 // Nothing when a calculation inside the window fails. windowSeconds must lie
 // within 1 s .. kMaxSensitivityHours. The cusp factors are read in
 // `cuspSystem`, or in Porphyry where that is undefined for the place.
+// The charts are calculated with `settings` (the classic formulas by default).
 std::optional<SensitivityMap> MapSensitivity(const horoscope::BirthData& birth, long long windowSeconds,
-                                             HouseSystem cuspSystem = kKpHouseSystem);
+                                             HouseSystem cuspSystem = kKpHouseSystem,
+                                             const horoscope::CalculationSettings& settings = {});
 
 }  // namespace orvano::analysis

@@ -84,7 +84,7 @@ TEST_F(PageLabelsTest, VimsopakaRoundsAsTheCommandLineDoes) {
   EXPECT_EQ(table.item(kSaturnRow, table.columnCount() - 1)->text(), QStringLiteral("15.12"));
 }
 
-TEST_F(PageLabelsTest, TheBirthTimeMapSaysWhichEphemerisItUses) {
+TEST_F(PageLabelsTest, TheBirthTimeMapFollowsTheNatalChartsEphemeris) {
   EnterLahiriExample();
   PressGo();
   MapNow();
@@ -94,8 +94,7 @@ TEST_F(PageLabelsTest, TheBirthTimeMapSaysWhichEphemerisItUses) {
   form->Data.Ephemeris.rgEphemeris->Item(1)->click();
   PressGo();
   MapNow();
-  EXPECT_TRUE(form->BirthTime->LabelChart->text().contains(
-      QStringLiteral("Classic ephemeris, not the natal chart's Precise one")))
+  EXPECT_TRUE(form->BirthTime->LabelChart->text().contains(QStringLiteral("Precise ephemeris, as the natal chart")))
       << form->BirthTime->LabelChart->text().toStdString();
 }
 

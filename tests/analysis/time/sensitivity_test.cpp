@@ -23,12 +23,13 @@ using horoscope::BirthData;
 // The factor values offset seconds from the stated time, straight from the engine.
 class BruteForce {
  public:
-  explicit BruteForce(const BirthData& birth, HouseSystem cuspSystem = kKpHouseSystem)
-      : birth_(birth), stated_(Normalized(ClockOf(birth))), cuspSystem_(cuspSystem) {}
+  explicit BruteForce(const BirthData& birth, HouseSystem cuspSystem = kKpHouseSystem,
+                      const horoscope::CalculationSettings& settings = {})
+      : birth_(birth), stated_(Normalized(ClockOf(birth))), cuspSystem_(cuspSystem), settings_(settings) {}
 
   std::vector<int> At(long long offset) {
     horoscope::THorosVCL h;
-    h.Calculate(WithClock(birth_, Shifted(stated_, offset)), false);
+    h.Calculate(WithClock(birth_, Shifted(stated_, offset)), false, settings_);
     std::vector<int> values;
     EXPECT_TRUE(SensitivityValues(h, HouseCuspsOf(h, cuspSystem_), values)) << offset;
     return values;
@@ -38,6 +39,7 @@ class BruteForce {
   BirthData birth_;
   ClockTime stated_;
   HouseSystem cuspSystem_;
+  horoscope::CalculationSettings settings_;
 };
 
 std::string Describe(const BirthData& b) {
@@ -215,6 +217,30 @@ TEST(Sensitivity, WindowFromOneSecondToADay) {
   // Over two days the Lagna goes round twice: at least 24 sign changes.
   EXPECT_GE(day->factors[0].changes.size(), 24u);
   EXPECT_EQ(day->factors[0].changes.front().offset > -24 * 3600, true);
+}
+
+// With the precise ephemeris the map's changes are those of precise charts:
+// each factor takes its new value at the second the map names, and not a
+// second before, when checked with precise charts themselves.
+TEST(SensitivityMap, FollowsTheEphemerisOfItsSettings) {
+  const BirthData birth{15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, horoscope::taLahiri};
+  horoscope::CalculationSettings precise;
+  precise.Ephemeris = horoscope::EphemerisKind::Precise;
+  precise.Node = ephemeris::NodeKind::True;
+  const auto map = MapSensitivity(birth, 2 * 3600, kKpHouseSystem, precise);
+  const auto classic = MapSensitivity(birth, 2 * 3600);
+  ASSERT_TRUE(map && classic);
+  BruteForce engine(birth, kKpHouseSystem, precise);
+  bool someChangeMoved = false;
+  for (std::size_t f = 0; f < map->factors.size(); ++f) {
+    for (const FactorChange& change : map->factors[f].changes) {
+      EXPECT_NE(engine.At(change.offset - 1)[f], engine.At(change.offset)[f]) << SensitivityFactors()[f].name;
+    }
+    const FactorChange* a = map->factors[f].Nearest();
+    const FactorChange* b = classic->factors[f].Nearest();
+    someChangeMoved = someChangeMoved || (a && b && a->offset != b->offset);
+  }
+  EXPECT_TRUE(someChangeMoved) << "the classic and the precise maps are the same";
 }
 
 }  // namespace

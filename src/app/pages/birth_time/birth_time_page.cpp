@@ -33,10 +33,12 @@ bool SameBirth(const horoscope::BirthData& a, const horoscope::BirthData& b) {
          a.Ayanamsa == b.Ayanamsa;
 }
 
-// The map always takes the classic formulas: it calculates a few thousand
-// charts, which the precise ephemeris (some milliseconds a chart) would
-// stretch to many seconds, so a precise natal chart is mapped classically
-// and the line says so.
+bool SameSettings(const horoscope::CalculationSettings& a, const horoscope::CalculationSettings& b) {
+  return a.Ephemeris == b.Ephemeris && a.Node == b.Node && a.Ayanamsa == b.Ayanamsa;
+}
+
+// The map calculates its few thousand charts with the natal chart's own
+// ephemeris, node and ayanamsa, so its changes fall where the chart's do.
 QString ChartText(const horoscope::THorosVCL& natal) {
   const horoscope::BirthData& birth = natal.Input();
   const bool precise = natal.Settings().Ephemeris == horoscope::EphemerisKind::Precise;
@@ -45,8 +47,7 @@ QString ChartText(const horoscope::THorosVCL& natal) {
       .arg(birth.Zone)
       .arg(birth.Latitude)
       .arg(birth.Longitude)
-      .arg(precise ? Tr("Mapped with the Classic ephemeris, not the natal chart's Precise one: its changes can "
-                        "fall a minute or so from the Precise chart's.")
+      .arg(precise ? Tr("Mapped with the Precise ephemeris, as the natal chart.")
                    : Tr("Mapped with the Classic ephemeris, as the natal chart."));
 }
 
@@ -66,6 +67,7 @@ long long SecondOfDay(const analysis::ClockTime& clock) {
 // One map on its way: what the worker reads and what it hands back.
 struct BirthTimePage::Job {
   horoscope::BirthData birth;
+  horoscope::CalculationSettings settings;
   long long windowSeconds = 0;
   std::optional<analysis::SensitivityMap> map;
   std::chrono::milliseconds duration{0};
@@ -131,7 +133,8 @@ bool BirthTimePage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &page_ && event->type() == QEvent::Show) {
     const auto& horoscope = natal_.Horoscope();
     const long long window = SpinWindowHours->value() * 3600LL;
-    if (horoscope && (!mappedBirth_ || !SameBirth(*mappedBirth_, horoscope->Input()) || mappedWindow_ != window))
+    if (horoscope && (!mappedBirth_ || !SameBirth(*mappedBirth_, horoscope->Input()) ||
+                      !SameSettings(mappedSettings_, horoscope->Settings()) || mappedWindow_ != window))
       Map();
   }
   return QObject::eventFilter(watched, event);
@@ -149,13 +152,14 @@ void BirthTimePage::Map() {
   }
   auto job = std::make_shared<Job>();
   job->birth = horoscope->Input();
+  job->settings = horoscope->Settings();
   job->windowSeconds = SpinWindowHours->value() * 3600LL;
   ShowResultLine(*LabelChart, ChartText(*horoscope));
   ShowResultLine(*LabelStatus, Tr("Calculating..."));
   Timeline->Clear(Tr("Calculating..."));
   worker_ = QThread::create([job] {
     const auto start = std::chrono::steady_clock::now();
-    job->map = analysis::MapSensitivity(job->birth, job->windowSeconds);
+    job->map = analysis::MapSensitivity(job->birth, job->windowSeconds, analysis::kKpHouseSystem, job->settings);
     job->duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   });
   connect(worker_, &QThread::finished, this, [this, job] {
@@ -172,6 +176,7 @@ void BirthTimePage::Map() {
 
 void BirthTimePage::Show(const Job& job) {
   mappedBirth_ = job.birth;
+  mappedSettings_ = job.settings;
   mappedWindow_ = job.windowSeconds;
   lastDuration_ = job.duration;
   if (!job.map) {

@@ -67,6 +67,7 @@ class BirthTimePage : public QObject {
   // The birth data and window of the map on show, so that showing the page
   // again for the same chart does not map it again.
   std::optional<horoscope::BirthData> mappedBirth_;
+  horoscope::CalculationSettings mappedSettings_;
   long long mappedWindow_ = 0;
   bool mapAgain_ = false;
   std::chrono::milliseconds lastDuration_{0};
