@@ -25,7 +25,9 @@ std::optional<Sexagesimal> ParsePackedSexagesimal(std::string_view text, std::st
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) value.negative = text[i++] == '-';
   const std::size_t unitsStart = i;
-  while (i < text.size() && IsDigit(text[i])) value.units = value.units * 10 + (text[i++] - '0');
+  // Digits past the limit are counted, not added, so the sum cannot overflow.
+  for (; i < text.size() && IsDigit(text[i]); ++i)
+    if (i - unitsStart < kMaxUnitDigits) value.units = value.units * 10 + (text[i] - '0');
   const std::size_t unitDigits = i - unitsStart;
   if (unitDigits > kMaxUnitDigits) {
     error = "too many digits";

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 7: '13.0075' is not a latitude D.MMSS (75 seconds)"},
         BadFile{"Binary", std::string("10\n16\n19\0\x01\n", 11), "line 3: holds a NUL byte: this is not a text file"},
         BadFile{"HugeNumber", Lines({"10", "16", "1918", "14.22", "-5.30", "-77123456789.35", "13.00"}),
-                "line 6: '-77123456789.35' is not a longitude D.MMSS (too many digits)"}),
+                "line 6: '-77123456789.35' is not a longitude D.MMSS (too many digits)"},
+        // Found by the fuzzer: twenty digits once overflowed the sum before the limit was checked.
+        BadFile{"TwentyDigitTime", Lines({"10", "16", "1918", "19488888888888888887.0000", "-5.30", "-77.35", "13.00"}),
+                "line 4: '19488888888888888887.0000' is not a time H.MMSS (too many digits)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
