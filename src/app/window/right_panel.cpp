@@ -1,5 +1,6 @@
 #include "app/window/right_panel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QVBoxLayout>
 
@@ -7,6 +8,16 @@
 #include "app/widgets/radio_group.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "RightPanel" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(RightPanel)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kStyleGroupHeight = 113;
@@ -28,17 +39,17 @@ RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
   frame->setFont(panelFont);
 
   p.RadioGroupStyle = new RadioGroup(
-      QStringLiteral("Chart Style"),
-      {QStringLiteral("South"), QStringLiteral("North"), QStringLiteral("East")}, 2, frame);
+      PageText::tr("Chart Style"),
+      {PageText::tr("South"), PageText::tr("North"), PageText::tr("East")}, 2, frame);
   p.RadioGroupAspects = new RadioGroup(
-      QStringLiteral("Aspects"),
-      {QStringLiteral("None"), QStringLiteral("Sun"), QStringLiteral("Mercury"),
-       QStringLiteral("Venus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"),
-       QStringLiteral("Saturn"), QStringLiteral("Moon"), QStringLiteral("Rahu"),
-       QStringLiteral("Ketu")},
+      PageText::tr("Aspects"),
+      {PageText::tr("None"), PageText::tr("Sun"), PageText::tr("Mercury"),
+       PageText::tr("Venus"), PageText::tr("Mars"), PageText::tr("Jupiter"),
+       PageText::tr("Saturn"), PageText::tr("Moon"), PageText::tr("Rahu"),
+       PageText::tr("Ketu")},
       2, frame);
   p.RadioGroupChart = new RadioGroup(
-      QStringLiteral("Secondary Chart"),
+      PageText::tr("Secondary Chart"),
       {QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D7"), QStringLiteral("D9")}, 2,
       frame);
   QFont groupFont = font;
@@ -60,12 +71,12 @@ RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
   p.RadioGroupAspects->SetItemIndex(0);
   p.RadioGroupChart->SetItemIndex(3);
 
-  NameForAssistiveTools(p.RadioGroupStyle, QStringLiteral("Chart Style"),
-       QStringLiteral("Style of all four charts; arrow keys choose"));
-  NameForAssistiveTools(p.RadioGroupAspects, QStringLiteral("Aspects"),
-       QStringLiteral("Planet whose aspects the charts draw; arrow keys choose"));
-  NameForAssistiveTools(p.RadioGroupChart, QStringLiteral("Secondary Chart"),
-       QStringLiteral("Division of the divisional chart; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupStyle, PageText::tr("Chart Style"),
+       PageText::tr("Style of all four charts; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupAspects, PageText::tr("Aspects"),
+       PageText::tr("Planet whose aspects the charts draw; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupChart, PageText::tr("Secondary Chart"),
+       PageText::tr("Division of the divisional chart; arrow keys choose"));
   return p;
 }
 

@@ -2,6 +2,7 @@
 // keeping the choice in a settings file.
 #include "app/pages/data/ephemeris_choice.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QRect>
 #include <QSettings>
@@ -11,6 +12,16 @@
 #include "app/widgets/radio_group.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "EphemerisChoice" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(EphemerisChoice)
+};
+
+}  // namespace
+
 namespace {
 
 const QString kEphemerisKey = QStringLiteral("calculation/ephemeris");
@@ -55,15 +66,15 @@ EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
   EphemerisChoice choice;
   const int groupHeight = (area.height() - kGroupGap) / 2;
   choice.rgEphemeris =
-      new RadioGroup(QStringLiteral("Ephemeris"), {QStringLiteral("Classic"), QStringLiteral("Precise")}, 2, &page);
+      new RadioGroup(PageText::tr("Ephemeris"), {PageText::tr("Classic"), PageText::tr("Precise")}, 2, &page);
   choice.rgEphemeris->setGeometry(area.left(), area.top(), area.width(), groupHeight);
-  choice.rgNode = new RadioGroup(QStringLiteral("Node"), {QStringLiteral("Mean"), QStringLiteral("True")}, 2, &page);
+  choice.rgNode = new RadioGroup(PageText::tr("Node"), {PageText::tr("Mean"), PageText::tr("True")}, 2, &page);
   choice.rgNode->setGeometry(area.left(), area.top() + groupHeight + kGroupGap, area.width(), groupHeight);
   for (RadioGroup* group : {choice.rgEphemeris, choice.rgNode}) group->SetItemIndex(0);
-  NameForAssistiveTools(choice.rgEphemeris, QStringLiteral("Ephemeris"),
+  NameForAssistiveTools(choice.rgEphemeris, PageText::tr("Ephemeris"),
                         QStringLiteral("Classic formulas or the Precise ephemeris for the charts GO calculates; "
                                        "remembered; arrow keys choose"));
-  NameForAssistiveTools(choice.rgNode, QStringLiteral("Node"),
+  NameForAssistiveTools(choice.rgNode, PageText::tr("Node"),
                         QStringLiteral("Mean or true lunar node of the Precise ephemeris; remembered; "
                                        "arrow keys choose"));
   choice.EnableNodeWithPrecise();

@@ -1,5 +1,6 @@
 #include "app/pages/data/orv_file/orv_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
@@ -10,11 +11,21 @@
 
 namespace orvano::app {
 
+namespace {
+
+// The texts of this file, in the "OrvFileDialogs" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(OrvFileDialogs)
+};
+
+}  // namespace
+
+
 void ConfigureOrvFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("Orvano Files (*.orv)"), QStringLiteral("All Files (*)")});
+  dialog.setNameFilters({PageText::tr("Orvano Files (*.orv)"), PageText::tr("All Files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("orv"));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
 }

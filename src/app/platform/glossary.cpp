@@ -1,0 +1,37 @@
+#include "app/platform/glossary.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include "app/platform/ui_language.h"
+#include "app/window/resources.h"
+
+namespace orvano::app {
+
+Glossary Glossary::Load(const QString& code) {
+  RegisterResources();
+  Glossary glossary;
+  QFile file(QStringLiteral(":/glossary/%1.tsv").arg(code));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return glossary;
+  QTextStream lines(&file);
+  lines.setEncoding(QStringConverter::Utf8);
+  while (!lines.atEnd()) {
+    const QString line = lines.readLine();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    if (tab > 0) glossary.terms_.insert(line.left(tab), line.mid(tab + 1).trimmed());
+  }
+  return glossary;
+}
+
+const Glossary& Glossary::Installed() {
+  // Loaded once: the language is chosen at the start and kept for the run.
+  static const Glossary glossary = Load(InstalledUiLanguage());
+  return glossary;
+}
+
+QString Glossary::Term(const QString& key, const QString& english) const {
+  return terms_.value(key, english);
+}
+
+}  // namespace orvano::app

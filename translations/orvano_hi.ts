@@ -1,0 +1,2539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language takes effect at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvano logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer and Copyright Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutTexts</name>
+    <message>
+        <source>Birth data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places and zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts and printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release 1.0 Aug 2012</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer and Copyright Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BirthTimePage</name>
+    <message>
+        <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapped with the Classic ephemeris, as the natal chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 undefined here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the Data page: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mapped chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window: ±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window in hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours either side of the birth time, 1 to 24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map the birth time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth-time timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No chart yet: press GO on the Data page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map cannot be calculated for this birth data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, fragile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CelticDescription</name>
+    <message>
+        <source>Celtic wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, tree sign </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, symbol </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CelticPage</name>
+    <message>
+        <source>Celtic wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celtic tree picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CelticTree</name>
+    <message>
+        <source>There is no date %1-%2-%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree Sign - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol is - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree Reading - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartContextMenu</name>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PNG file could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetPrint</name>
+    <message>
+        <source>Natal Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisional Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vimsottari Dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartSignSources</name>
+    <message>
+        <source>Bhava chart, %1 houses</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartsPage</name>
+    <message>
+        <source>Precise ephemeris (VSOP87 and ERFA), %1 node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside 1885ₙ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natal Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transit Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natal chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transit chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisional chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ephemeris of the natal chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maha dasa, antar dasa and the date each period ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ashtak Varga Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of each graha in the twelve signs, Aries first, and the total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisional Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparePage</name>
+    <message>
+        <source>BV Raman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lahiri Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krishnamurthy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No body&apos;s derived value differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the same</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitudes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference (&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derived values that differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maha dasa ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maha Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maha Precise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends Precise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift (days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows marked with a star differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Precise ephemeris cannot calculate this chart: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic against Precise ephemeris, ayanamsa %1, %2 node: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa balance: Classic %1, Precise %2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataPage</name>
+    <message>
+        <source>Chart of Now - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date / Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BV Raman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lahiri Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krishnamurthy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check here to agree to the disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvano banner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decorative picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks up the latitude, longitude and time zone of the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayanamsa of the natal chart; arrow keys choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO can be pressed once this box is ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the disclaimer on the About Orvano page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the birth data, calculates the charts and opens the Charts page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a birth-data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the birth data to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailsPage</name>
+    <message>
+        <source>Graha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-Sub Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horoscope details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planet details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP lords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryCheck</name>
+    <message>
+        <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the year value. Range is 1850-2100. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the month value. Range is 1-12. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the day value. Range is 1-[28..31]. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the hour value. Range is 0-24. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the minute value. Range is 0-59. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the correction value. Range is -2 to 2. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the date. %1 does not exist. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the latitude value. Range is -90 to 90. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the longitude value. Range is -180 to 180. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EphemerisChoice</name>
+    <message>
+        <source>Ephemeris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormCreate</name>
+    <message>
+        <source>Now - Lat:40.68, Lng:-73.95, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TZ: -5.0, DST: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeocodeLookup</name>
+    <message>
+        <source>Search gave up: no reply within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoHandlers</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Chart Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchHandlers</name>
+    <message>
+        <source>Print Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchPage</name>
+    <message>
+        <source>latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groom&apos;s (B) birth data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The groom&apos;s %1 box holds no number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groom&apos;s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unnamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (bride): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B (groom): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 %4:%5, zone %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dosha: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dosha: present, not cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dosha: cancelled (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (afflicting, lifted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (afflicting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth stars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (bride)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B (groom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kutas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poruthams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porutham</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groom&apos;s ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard Ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BV Raman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lahiri Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krishnamurthy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ayanamsa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the groom&apos;s birth-data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing matched yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched: %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nakshatra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pada </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rashi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rajju</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nadi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhakoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exceptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afflicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not matched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Below, still the earlier match: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing matched: the groom&apos;s boxes are empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horoscope match</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoreCharts</name>
+    <message>
+        <source>Panel choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhava chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More divisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Houses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House system note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divisional chart title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrvFile</name>
+    <message>
+        <source>Cannot save the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrvFileDialogs</name>
+    <message>
+        <source>Orvano Files (*.orv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageList</name>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celtic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Orvano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vargas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pancha-vargeeya bala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image as</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RightPanel</name>
+    <message>
+        <source>Chart Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ketu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style of all four charts; arrow keys choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planet whose aspects the charts draw; arrow keys choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division of the divisional chart; arrow keys choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RulingPlanets</name>
+    <message>
+        <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, zone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling planets at birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moment of judgement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judge at the present moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP ruling planets at the moment of judgement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling planets at birth, %1, at the birth place: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StrengthBars</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, required %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StrengthPage</name>
+    <message>
+        <source>Print Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sunrise: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sum of its sub-parts above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total (virupas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The six groups added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rupas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virupas / 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rupas / required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 the highest ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ishta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kashta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Shadbala total of the house&apos;s lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House %1 in %2 houses: %3 rupas, rank %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhavadhipati + Dig + Drishti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trikona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ekadhipatya</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lagna&apos;s own table (BPHS 66)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sarva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sarva with Lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasi pinda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graha pinda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shodhya pinda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vedic day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadbala picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rupas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadbala sub-parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part (virupas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ishta and Kashta phala (virupas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ishta and Kashta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhava Bala of the twelve houses (rupas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhava Bala picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhava Bala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhavadhipati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drishti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ashtakavarga reduced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ashtakavarga reductions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pindas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upagrahas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upagraha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print strengths...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print strengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SunriseLines</name>
+    <message>
+        <source>Sunrise %1, sunset %2 (upper limb, standard refraction)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sunrise: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>birth %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  FRAGILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransitsPart</name>
+    <message>
+        <source>Transits for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zone -5.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A year back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A month back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A day back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transits now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A day forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A month forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A year forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transit date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of the transit chart, on the clock of zone -5.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transit time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of the transit chart, on the clock of zone -5.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sade sati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transiting planets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running dasa: the charts are not calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VargasPage</name>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cusp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP: cusps and significators, %1 houses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vimsopaka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varga table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP house system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KP cusps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Star Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-Sub Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YogasPage</name>
+    <message>
+        <source>Print Yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pancha Mahapurusha yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raja yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dhana yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunar yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nabhasa yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange (Parivartana) yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viparita Raja yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neecha Bhanga Raja yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daridra yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doshas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also called:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bodies:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Houses:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yogas found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter: name, group, body or source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yogas present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Houses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen yoga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the yogas shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calculated chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 catalogue entries are present.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rule(s) could not be read and were skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvano::app::AddressAtlas</name>
+    <message>
+        <source>%1: not in this system&apos;s time-zone database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No zone followed: check the zone boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvano::app::AnnualPage</name>
+    <message>
+        <source>Completed &amp;years:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tithi Pravesha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office or strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saham</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign and degree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lords and strengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sahams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tajaka yogas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart of the year that begins at this return of the Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The year, one of its months or the Tithi Pravesha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moment of the chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natal chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muntha and lord of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables of the year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office-bearers and Pancha-vargeeya bala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mudda, Patyayini and Narayana dasas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No annual chart: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mudda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patyayini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narayana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual chart (Tajaka)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the annual report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvano::app::ChartContextMenu</name>
+    <message>
+        <source>Save image as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Chart Sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please name a .png, .svg or .pdf file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvano::app::DasasPart</name>
+    <message>
+        <source>Maha dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antar dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pratyantar dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sookshma dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prana dasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa &amp;system:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Julian year, 365.25 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sidereal year, 365.256364 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savana year, 360 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the dasas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the system applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline of the maha dasas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dasa periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaimini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaimini tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Rules: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running periods: no moment chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chara karakas (eight, BPHS ch. 32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arudha padas (BPHS ch. 29)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arudha lagna (A1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upapada (A12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special lagnas (BPHS ch. 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhava lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hora lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghati lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varnada lagna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no sunrise in the day and a half before the birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argala on the lagna (BPHS ch. 31)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 planets against %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prevails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obstructed or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvano::app::PageTabs</name>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvano::app::TFormOrvano</name>
+    <message>
+        <source>Orvano Windows Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
