@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   poppler-utils librsvg2-bin
   debootstrap desktop-file-utils appstream
+  file  # the package step: cpack's scan of the programs' shared libraries
 )
 
 missing=()

@@ -106,11 +106,16 @@ constexpr std::array<std::array<double, kVashyaCount>, kVashyaCount> kVashyaPoin
 }};
 
 // Yoni points, bride's yoni (row) to groom's (column), as published with its
-// bride rows at saravali.de/astrology/koota_yoni.html. The table is not
-// symmetric at two places and is kept so: a Horse bride with a Hare groom
-// earns 3, a Hare bride with a Horse groom 1; a Buffalo bride with a Lion
-// groom 1, a Lion bride with a Buffalo groom 2. The sworn enemies (0) agree
-// with freehoroscopesonline.in/yonikoota.php.
+// bride rows at saravali.de/astrology/koota_yoni.html. The points grade how
+// the two animals regard each other (freehoroscopesonline.in/yonikoota.php:
+// one yoni 4, mutual friends 3, neutral 2, enemies 1, sworn enemies 0), one
+// relation for a pair whichever partner holds which, so the grid is
+// symmetric. That published grid contradicts itself at two pairs, which it
+// gives differently in the two rows: Horse with Hare 3 in the Horse row, 1 in
+// the Hare row; Buffalo with Lion 1 in the Buffalo row, 2 in the Lion row.
+// Both are read here as the earlier row gives them (Horse–Hare 3,
+// Buffalo–Lion 1), the values of the common symmetric grid. The sworn
+// enemies (0) agree with freehoroscopesonline.in/yonikoota.php.
 constexpr std::array<std::array<int, kYoniCount>, kYoniCount> kYoniPoints = {{
     // Hrs Ele Shp Srp Dog Cat Rat Cow Buf Tgr Hre Mnk Mng Lio
     {4, 2, 2, 3, 2, 2, 2, 1, 0, 1, 3, 3, 2, 1},  // Horse
@@ -123,10 +128,10 @@ constexpr std::array<std::array<int, kYoniCount>, kYoniCount> kYoniPoints = {{
     {1, 2, 3, 1, 2, 2, 2, 4, 3, 0, 3, 2, 2, 1},  // Cow
     {0, 3, 3, 1, 2, 2, 2, 3, 4, 1, 2, 2, 2, 1},  // Buffalo
     {1, 1, 1, 2, 1, 1, 2, 0, 1, 4, 1, 1, 2, 1},  // Tiger
-    {1, 2, 2, 2, 0, 3, 2, 3, 2, 1, 4, 2, 2, 1},  // Hare
+    {3, 2, 2, 2, 0, 3, 2, 3, 2, 1, 4, 2, 2, 1},  // Hare
     {3, 3, 0, 2, 2, 3, 2, 2, 2, 1, 2, 4, 3, 2},  // Monkey
     {2, 2, 3, 0, 1, 2, 1, 2, 2, 2, 2, 3, 4, 2},  // Mongoose
-    {1, 0, 1, 2, 1, 1, 2, 1, 2, 1, 1, 2, 2, 4},  // Lion
+    {1, 0, 1, 2, 1, 1, 2, 1, 1, 1, 1, 2, 2, 4},  // Lion
 }};
 
 // Gana points, bride's gana (row) to groom's (column). Not symmetric: a Deva

@@ -1,7 +1,8 @@
 // The ten poruthams. Counts run from the bride's star (or sign), counted as
-// the first, to the groom's. Sources: the dina, mahendra, stree deergha,
-// rasi and rajju rules of tirumanaporutham.blogspot.com and scribd
-// "10 Porutham"; gana after yoginataraj.com/gana-kootam.
+// the first, to the groom's. Sources: the dina counts, mahendra, stree
+// deergha, rasi and rajju rules of tirumanaporutham.blogspot.com and scribd
+// "10 Porutham"; one star for both after astrologysikho.online (see below);
+// gana after yoginataraj.com/gana-kootam.
 #include "analysis/porutham.h"
 
 #include <algorithm>
@@ -11,10 +12,16 @@
 namespace orvano::analysis {
 namespace {
 
-// Stars that agree with themselves: Rohini, Ardra, Pushya, Magha, Hastha and
-// Shravana best, Aswini, Bharani, Krittika, Mrigashira, Punarvasu, Uttara
-// Phalguni, Chitra and Anuradha middling; the other thirteen do not.
-constexpr std::array<int, 14> kSelfAgreeingStars = {3, 5, 7, 9, 12, 21, 0, 1, 2, 4, 6, 11, 13, 16};
+// Stars that agree with themselves, after the list of one birth star for
+// both (astrologysikho.online, ?p=4901, the three classes of a shared star):
+// Rohini, Ardra, Magha, Hastha, Vishakha, Shravana, Uttara Bhadrapada and
+// Revati best; Aswini, Krittika, Mrigashira, Punarvasu, Purva Phalguni,
+// Uttara Phalguni, Chitra, Anuradha, Purvashada and Uttarashada middling;
+// the other nine (Bharani, Pushya, Aslesha, Swati, Jyestha, Moola,
+// Dhanistha, Shatha Bhishag, Purva Bhadrapada) rejected.
+constexpr std::array<int, 18> kSelfAgreeingStars = {
+    3, 5, 9, 12, 15, 21, 25, 26,           // best
+    0, 2, 4, 6, 10, 11, 13, 16, 19, 20};  // middling
 
 bool Contains(const auto& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();

@@ -1,8 +1,12 @@
 // The maha, antar and pratyantar dasa running on a date, from the same
-// Vimsottari reckoning as the horoscope's dasa list. A date is placed as the
-// birth date is, at year + month / 12 + day / 360 on the dasa's 360-day
-// calendar; the time of day does not enter, as it does not for the birth.
-// Periods are half-open: at the very moment a period ends, the next one runs.
+// Vimsottari reckoning as the horoscope's dasa list, through the whole
+// 120-year cycle of nine maha dasas from the birth lord's (the list itself
+// stops some 75 years after the birth). A calendar date is compared with each
+// period's end as the list prints it, month/day/year on the dasa's 360-day
+// calendar: a period runs until the day before its printed end, and from that
+// day the next one runs. The time of day does not enter, as it does not for
+// the birth. A moment given as a real year is compared as a real year, and
+// periods are half-open there too.
 #pragma once
 
 #include <optional>
@@ -21,15 +25,17 @@ struct DasaPeriod {
 };
 
 struct RunningDasa {
-  int row = 0;  // the dasa list's row (1..BhimFinal) of the running antar dasa
+  // The dasa list's row (1..BhimFinal) of the running antar dasa, counted on
+  // past BhimFinal once the list has ended.
+  int row = 0;
   DasaPeriod maha;
   DasaPeriod antar;
   DasaPeriod pratyantar;
 };
 
 // The dasa running at a real year, for a calculated natal horoscope (with or
-// without Full). Nothing before the birth or after the end of the list's last
-// row.
+// without Full). Nothing before the birth or after the cycle's ninth maha
+// dasa.
 std::optional<RunningDasa> RunningDasaAt(const horoscope::THorosVCL& natal, double realYear);
 
 // The same for a calendar date.

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   // A birth-data file named on the command line (a file manager opening an
   // .orv file) is loaded into the boxes as "Open..." does.
   if (const std::optional<QString> file = FileArgument(QApplication::arguments())) {
-    RunGuarded(messages, [&form, &file] { OpenOrvFileInForm(form, *file); });
+    RunGuarded(messages, [&form, &file] { OpenBirthFileInForm(form, *file); });
   }
   return QApplication::exec();
 }

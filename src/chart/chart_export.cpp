@@ -19,9 +19,23 @@ using WriteResult = std::optional<ChartWriteFailure>;
 
 WriteResult Failed(const QString& reason) { return ChartWriteFailure{reason}; }
 
-WriteResult WritePng(TRashi& chart, const QPalette& palette, const QString& path) {
-  if (!ChartImage(chart, palette).save(path, "PNG")) return Failed(QString());
+// A write can fail as late as the close that flushes the last bytes (a full
+// disk, a device that takes no data), so the file is closed here and checked;
+// a close that succeeds clears the error of an earlier write, so that one is
+// read first.
+WriteResult Closed(QFile& file) {
+  if (file.error() != QFileDevice::NoError) return Failed(file.errorString());
+  file.close();
+  if (file.error() != QFileDevice::NoError) return Failed(file.errorString());
   return std::nullopt;
+}
+
+WriteResult WritePng(TRashi& chart, const QPalette& palette, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Failed(file.errorString());
+  if (!ChartImage(chart, palette).save(&file, "PNG"))
+    return Failed(file.error() != QFileDevice::NoError ? file.errorString() : QString());
+  return Closed(file);
 }
 
 WriteResult WriteSvg(TRashi& chart, const QPalette& palette, const QString& path) {
@@ -37,8 +51,7 @@ WriteResult WriteSvg(TRashi& chart, const QPalette& palette, const QString& path
     QPainter painter(&svg);
     DrawChartOnWhite(chart, painter, palette);
   }
-  if (file.error() != QFileDevice::NoError) return Failed(file.errorString());
-  return std::nullopt;
+  return Closed(file);
 }
 
 WriteResult WritePdf(TRashi& chart, const QPalette& palette, const QString& path) {
@@ -56,8 +69,7 @@ WriteResult WritePdf(TRashi& chart, const QPalette& palette, const QString& path
     if (!painter.begin(&pdf)) return Failed(QStringLiteral("the PDF could not begin"));
     DrawChartOnWhite(chart, painter, palette);
   }
-  if (file.error() != QFileDevice::NoError) return Failed(file.errorString());
-  return std::nullopt;
+  return Closed(file);
 }
 
 }  // namespace

@@ -16,18 +16,17 @@ constexpr long long kMaxAge = 2000;
 
 }  // namespace
 
-std::optional<LineOutcome> AppendAnnualLineResult(std::string_view line, std::string& out) {
-  if (line.find("\"Annual\"") == std::string_view::npos) return std::nullopt;
-  json object = json::parse(line, nullptr, false);
-  if (!object.is_object() || !object.contains(kAnnualKey)) return std::nullopt;
-  const json& age = object[std::string(kAnnualKey)];
+std::optional<LineOutcome> AppendAnnualLineResult(const json& line, std::string& out) {
+  if (!line.contains(kAnnualKey)) return std::nullopt;
+  const json& age = line[std::string(kAnnualKey)];
   if (!age.is_number_integer() || age.get<long long>() < 0 || age.get<long long>() > kMaxAge)
     return AppendBatchError("Annual: must be a whole number of completed years, 0.." + std::to_string(kMaxAge), out);
   analysis::annual::AnnualRequest request;
   request.age = static_cast<int>(age.get<long long>());
-  object.erase(std::string(kAnnualKey));
+  json chart = line;
+  chart.erase(std::string(kAnnualKey));
   std::string error;
-  const auto input = ReadBatchLine(object.dump(), error);
+  const auto input = ReadBatchObject(chart, error);
   if (!input) return AppendBatchError(error, out);
 
   const std::size_t start = out.size();

@@ -182,7 +182,17 @@ bool ReadAnalysis(const json& object, AnalysisRequest& analysis, std::string& er
   return true;
 }
 
-bool IsKnownKey(std::string_view key) {
+// A misspelt optional key would silently take its default, so every key must
+// be known.
+bool CheckKeys(const json& object, std::string& error) {
+  for (const auto& member : object.items())
+    if (!IsBatchKey(member.key())) return FailNaming(error, member.key(), "unknown key");
+  return true;
+}
+
+}  // namespace
+
+bool IsBatchKey(std::string_view key) {
   for (const WholeField& field : kWholeFields)
     if (key == field.key) return true;
   for (const RealField& field : kRealFields)
@@ -191,20 +201,7 @@ bool IsKnownKey(std::string_view key) {
          key == kEphemerisKey || key == kNodeKey || key == kStrengthKey;
 }
 
-// A misspelt optional key would silently take its default, so every key must
-// be known.
-bool CheckKeys(const json& object, std::string& error) {
-  for (const auto& member : object.items())
-    if (!IsKnownKey(member.key())) return FailNaming(error, member.key(), "unknown key");
-  return true;
-}
-
-}  // namespace
-
-std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& error) {
-  // Most lines are plain charts; the general parse below reads the rest and
-  // words every error.
-  if (auto plain = ReadPlainBatchLine(line)) return plain;
+std::optional<json> ParseBatchObject(std::string_view line, std::string& error) {
   json object;
   try {
     object = json::parse(line);
@@ -219,12 +216,29 @@ std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& erro
     error = "not a JSON object";
     return std::nullopt;
   }
+  return object;
+}
+
+std::optional<ChartInput> ReadBatchObject(const json& object, std::string& error) {
+  if (!object.is_object()) {
+    error = "not a JSON object";
+    return std::nullopt;
+  }
   ChartInput input;
   if (!ReadRequired(object, input.birth, error) || !ReadSettings(object, input.settings, error) ||
       !ReadAyanamsa(object, input, error) || !ReadFull(object, input.full, error) ||
       !ReadAnalysis(object, input.analysis, error) || !CheckKeys(object, error))
     return std::nullopt;
   return input;
+}
+
+std::optional<ChartInput> ReadBatchLine(std::string_view line, std::string& error) {
+  // Most lines are plain charts; the general parse below reads the rest and
+  // words every error.
+  if (auto plain = ReadPlainBatchLine(line)) return plain;
+  const auto object = ParseBatchObject(line, error);
+  if (!object) return std::nullopt;
+  return ReadBatchObject(*object, error);
 }
 
 }  // namespace orvano::cli

@@ -8,6 +8,7 @@
 #include "cli/dasa_batch.h"
 #include "cli/chart_json.h"
 #include "cli/json_writer.h"
+#include "cli/plain_batch_line.h"
 #include "horoscope/horos_vcl.h"
 
 namespace orvano::cli {
@@ -22,18 +23,14 @@ LineOutcome AppendBatchError(std::string_view message, std::string& out) {
   return LineOutcome::BadLine;
 }
 
-LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
-  if (const auto matchOutcome = AppendMatchLineResult(line, out)) return *matchOutcome;
-  if (const auto annualOutcome = AppendAnnualLineResult(line, out)) return *annualOutcome;
-  if (const auto dasaOutcome = AppendDasaLineResult(line, out)) return *dasaOutcome;
-  std::string error;
-  const auto input = ReadBatchLine(line, error);
-  if (!input) return AppendBatchError(error, out);
+namespace {
+
+LineOutcome AppendChart(const ChartInput& input, std::string& out) {
   const std::size_t start = out.size();
   try {
     horoscope::THorosVCL horoscope;
-    horoscope.Calculate(input->birth, input->full, input->settings);
-    AppendChartJson(horoscope, out, input->analysis);
+    horoscope.Calculate(input.birth, input.full, input.settings);
+    AppendChartJson(horoscope, out, input.analysis);
     out += '\n';
     return horoscope.Calculated ? LineOutcome::Calculated : LineOutcome::NotCalculated;
   } catch (const std::exception& e) {
@@ -42,6 +39,23 @@ LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
     out.resize(start);
     return AppendBatchError(std::string("calculation failed: ") + e.what(), out);
   }
+}
+
+}  // namespace
+
+LineOutcome AppendBatchLineResult(std::string_view line, std::string& out) {
+  // Nearly every line is a plain chart; any other is parsed once, then read
+  // as a match, an annual chart, a dasa or a chart.
+  if (const auto plain = ReadPlainBatchLine(line)) return AppendChart(*plain, out);
+  std::string error;
+  const auto object = ParseBatchObject(line, error);
+  if (!object) return AppendBatchError(error, out);
+  if (const auto matchOutcome = AppendMatchLineResult(line, *object, out)) return *matchOutcome;
+  if (const auto annualOutcome = AppendAnnualLineResult(*object, out)) return *annualOutcome;
+  if (const auto dasaOutcome = AppendDasaLineResult(*object, out)) return *dasaOutcome;
+  const auto input = ReadBatchObject(*object, error);
+  if (!input) return AppendBatchError(error, out);
+  return AppendChart(*input, out);
 }
 
 }  // namespace orvano::cli

@@ -1,6 +1,7 @@
 // Match lines of the batch command: the two persons read as ordinary chart lines, then matched.
 #include "cli/batch_match.h"
 
+#include <array>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -16,11 +17,18 @@ using nlohmann::json;
 constexpr std::string_view kBrideKey = "A";
 constexpr std::string_view kGroomKey = "B";
 
-// Only a line that holds one of the two person keys is parsed here; an
-// ordinary chart line, which may not, goes on untouched.
+// Only a line whose text holds one of the two person keys is a match line;
+// an ordinary chart line, which may not, goes on untouched.
 bool MayBeMatchLine(std::string_view line) {
   return line.find("\"A\"") != std::string_view::npos || line.find("\"B\"") != std::string_view::npos;
 }
+
+// Whether a person's object (checked to be one) holds a key.
+bool Holds(const json& person, std::string_view key) { return person.find(key) != person.end(); }
+
+// Keys of a chart line that a match has no place for: it writes no house or
+// analysis tables.
+constexpr std::array<std::string_view, 2> kChartOnlyKeys = {"Houses", "Extras"};
 
 std::optional<ChartInput> ReadPerson(const json& object, std::string_view key, std::string& error) {
   const auto found = object.find(key);
@@ -28,13 +36,21 @@ std::optional<ChartInput> ReadPerson(const json& object, std::string_view key, s
     error = std::string(key) + ": missing; a match line holds A (the bride) and B (the groom)";
     return std::nullopt;
   }
-  auto input = ReadBatchLine(found->dump(), error);
+  const json& person = *found;
+  auto input = ReadBatchObject(person, error);
   if (!input) {
     error = std::string(key) + ": " + error;
     return std::nullopt;
   }
-  // The match reads positions only: no Ashtakavarga, no dasa.
-  input->full = false;
+  for (const std::string_view chartOnly : kChartOnlyKeys) {
+    if (Holds(person, chartOnly)) {
+      error = std::string(key) + ": " + std::string(chartOnly) +
+              ": not taken in a match line, which has no house or analysis tables";
+      return std::nullopt;
+    }
+  }
+  // The match reads positions only: no Ashtakavarga, no dasa, unless asked.
+  if (!Holds(person, "Full")) input->full = false;
   return input;
 }
 
@@ -53,8 +69,8 @@ LineOutcome AppendMatch(const ChartInput& brideInput, const ChartInput& groomInp
   try {
     horoscope::THorosVCL bride;
     horoscope::THorosVCL groom;
-    bride.Calculate(brideInput.birth, brideInput.full);
-    groom.Calculate(groomInput.birth, groomInput.full);
+    bride.Calculate(brideInput.birth, brideInput.full, brideInput.settings);
+    groom.Calculate(groomInput.birth, groomInput.full, groomInput.settings);
     AppendMatchJson({bride, {}}, {groom, {}}, out);
     out += '\n';
     return bride.Calculated && groom.Calculated ? LineOutcome::Calculated : LineOutcome::NotCalculated;
@@ -67,10 +83,8 @@ LineOutcome AppendMatch(const ChartInput& brideInput, const ChartInput& groomInp
 
 }  // namespace
 
-std::optional<LineOutcome> AppendMatchLineResult(std::string_view line, std::string& out) {
-  if (!MayBeMatchLine(line)) return std::nullopt;
-  const json object = json::parse(line, nullptr, false);
-  if (!object.is_object() || (!object.contains(kBrideKey) && !object.contains(kGroomKey))) return std::nullopt;
+std::optional<LineOutcome> AppendMatchLineResult(std::string_view line, const json& object, std::string& out) {
+  if (!MayBeMatchLine(line) || (!object.contains(kBrideKey) && !object.contains(kGroomKey))) return std::nullopt;
   std::string error;
   if (!CheckMatchKeys(object, error)) return AppendBatchError(error, out);
   const auto bride = ReadPerson(object, kBrideKey, error);

@@ -2,6 +2,7 @@
 // chart object of the ordinary batch line, A the bride and B the groom.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,10 @@
 
 namespace orvano::cli {
 
-// Appends the match object (or an error) and a line break when the line is a
-// match line; nothing is appended and nothing returned for any other line.
-std::optional<LineOutcome> AppendMatchLineResult(std::string_view line, std::string& out);
+// Appends the match object (or an error) and a line break when the line,
+// already parsed as `object`, is a match line; nothing is appended and
+// nothing returned for any other line.
+std::optional<LineOutcome> AppendMatchLineResult(std::string_view line, const nlohmann::json& object,
+                                                 std::string& out);
 
 }  // namespace orvano::cli

@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "cli/batch_input.h"
 #include "cli/batch_line.h"
+#include "cli/csv_batch_lines.h"
 #include "cli/line_reader.h"
 
 namespace orvano::cli {
@@ -18,7 +20,7 @@ namespace {
 
 struct InputLine {
   std::string text;
-  bool tooLong = false;
+  std::string error;  // a line answered with this error instead
 };
 
 struct Chunk {
@@ -41,13 +43,10 @@ bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-void ProcessChunk(Chunk& chunk, std::size_t maxLineBytes) {
+void ProcessChunk(Chunk& chunk) {
   for (const InputLine& line : chunk.lines) {
-    const LineOutcome outcome =
-        line.tooLong ? AppendBatchError("line longer than " + std::to_string(maxLineBytes) +
-                                            " bytes",
-                                        chunk.output)
-                     : AppendBatchLineResult(line.text, chunk.output);
+    const LineOutcome outcome = line.error.empty() ? AppendBatchLineResult(line.text, chunk.output)
+                                                   : AppendBatchError(line.error, chunk.output);
     switch (outcome) {
       case LineOutcome::Calculated: ++chunk.counts.calculated; break;
       case LineOutcome::NotCalculated: ++chunk.counts.notCalculated; break;
@@ -60,7 +59,7 @@ void ProcessChunk(Chunk& chunk, std::size_t maxLineBytes) {
 // the chunk it needs next.
 class ChunkWorkers {
  public:
-  ChunkWorkers(int threads, std::size_t maxLineBytes) : maxLineBytes_(maxLineBytes) {
+  explicit ChunkWorkers(int threads) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
   }
 
@@ -100,7 +99,7 @@ class ChunkWorkers {
         chunk = pending_.front();
         pending_.pop_front();
       }
-      ProcessChunk(*chunk, maxLineBytes_);
+      ProcessChunk(*chunk);
       {
         const std::lock_guard lock(mutex_);
         chunk->done = true;
@@ -109,7 +108,6 @@ class ChunkWorkers {
     }
   }
 
-  std::size_t maxLineBytes_;
   std::mutex mutex_;
   std::condition_variable workAvailable_;
   std::condition_variable chunkDone_;
@@ -118,18 +116,66 @@ class ChunkWorkers {
   std::vector<std::thread> threads_;
 };
 
-// Fills the chunk with up to linesPerChunk non-blank lines; false at the end
-// of the input.
-bool ReadChunk(LineReader& reader, std::size_t linesPerChunk, Chunk& chunk) {
-  std::string text;
-  while (chunk.lines.size() < linesPerChunk) {
-    switch (reader.Next(text)) {
-      case LineReader::Status::End: return false;
-      case LineReader::Status::TooLong: chunk.lines.push_back({{}, true}); break;
-      case LineReader::Status::Line:
-        if (!IsBlank(text)) chunk.lines.push_back({text, false});
-        break;
+// Where the lines come from: JSON lines as they are, or the rows of a CSV
+// file made into such lines.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  // The next non-blank line; false at the end of the input.
+  virtual bool Next(InputLine& line) = 0;
+  virtual bool Failed() const = 0;
+};
+
+class JsonLineSource final : public LineSource {
+ public:
+  JsonLineSource(std::istream& in, std::size_t maxLineBytes) : reader_(in, maxLineBytes), maxLineBytes_(maxLineBytes) {}
+
+  bool Next(InputLine& line) override {
+    for (;;) {
+      switch (reader_.Next(line.text)) {
+        case LineReader::Status::End: return false;
+        case LineReader::Status::TooLong:
+          line.text.clear();
+          line.error = "line longer than " + std::to_string(maxLineBytes_) + " bytes";
+          return true;
+        case LineReader::Status::Line:
+          if (IsBlank(line.text)) continue;
+          line.error.clear();
+          return true;
+      }
     }
+  }
+  bool Failed() const override { return reader_.Failed(); }
+
+ private:
+  LineReader reader_;
+  std::size_t maxLineBytes_;
+};
+
+class CsvLineSource final : public LineSource {
+ public:
+  explicit CsvLineSource(std::istream& in) : in_(in), rows_(in, IsBatchKey) {}
+
+  bool Next(InputLine& line) override {
+    auto row = rows_.Next();
+    if (!row) return false;
+    line.text = std::move(row->json);
+    line.error = std::move(row->error);
+    return true;
+  }
+  bool Failed() const override { return in_.bad(); }
+
+ private:
+  std::istream& in_;
+  CsvBatchLines rows_;
+};
+
+// Fills the chunk with up to linesPerChunk lines; false at the end of the input.
+bool ReadChunk(LineSource& source, std::size_t linesPerChunk, Chunk& chunk) {
+  InputLine line;
+  while (chunk.lines.size() < linesPerChunk) {
+    if (!source.Next(line)) return false;
+    chunk.lines.push_back(std::move(line));
   }
   return true;
 }
@@ -155,11 +201,16 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& o
   const std::size_t maxChunksInFlight = 2 * static_cast<std::size_t>(threads) + 2;
 
   BatchSummary summary;
-  LineReader reader(in, options.maxLineBytes);
+  std::unique_ptr<LineSource> source;
+  if (options.csv) {
+    source = std::make_unique<CsvLineSource>(in);
+  } else {
+    source = std::make_unique<JsonLineSource>(in, options.maxLineBytes);
+  }
   std::vector<std::unique_ptr<Chunk>> written;  // for reuse
   // Declared after the chunks' owners, so the workers stop before the chunks go.
   std::deque<std::unique_ptr<Chunk>> inFlight;
-  ChunkWorkers workers(threads, options.maxLineBytes);
+  ChunkWorkers workers(threads);
   bool inputLeft = true;
   for (;;) {
     while (inputLeft && inFlight.size() < maxChunksInFlight) {
@@ -171,7 +222,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         written.pop_back();
         chunk->Reuse();
       }
-      inputLeft = ReadChunk(reader, linesPerChunk, *chunk);
+      inputLeft = ReadChunk(*source, linesPerChunk, *chunk);
       if (chunk->lines.empty()) break;
       workers.Submit(*chunk);
       inFlight.push_back(std::move(chunk));
@@ -191,7 +242,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchOptions& o
   }
   out.flush();
   summary.writeFailed = summary.writeFailed || !out;
-  summary.readFailed = reader.Failed();
+  summary.readFailed = source->Failed();
   return summary;
 }
 

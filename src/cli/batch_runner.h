@@ -17,6 +17,9 @@ struct BatchOptions {
   int threads = 1;
   std::size_t linesPerChunk = 64;
   std::size_t maxLineBytes = std::size_t{1} << 20;
+  // The input is a CSV file of charts (a header row, one chart a row)
+  // instead of JSON lines.
+  bool csv = false;
 };
 
 struct BatchSummary {

@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/profile_expansion.h"
+
 namespace orvano::cli {
 
 using horoscope::EphemerisKind;
@@ -14,6 +16,8 @@ void AddEphemerisOptions(CLI::App& command, CalculationArgs& args, const Calcula
       ->type_name("classic|precise");
   command.add_option(std::string(names.node), args.node, "lunar node: mean (the default) or true (precise only)")
       ->type_name("mean|true");
+  // A second chart's options (compare's --versus-...) take no profile of their own.
+  if (names.ephemeris == CalculationOptionNames{}.ephemeris) AddProfileOption(command);
 }
 
 bool ReadClassicAyanamsa(std::string_view option, const std::string& text, horoscope::BirthData& birth,

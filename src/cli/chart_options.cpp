@@ -5,6 +5,8 @@
 #include <regex>
 #include <string_view>
 
+#include "birthfiles/birth_file_reader.h"
+#include "cli/birth_file_input.h"
 #include "cli/number_text.h"
 #include "cli/option_reading.h"
 
@@ -50,33 +52,83 @@ bool ReadZone(const ChartArgs& args, horoscope::BirthData& birth, std::string& e
   return true;
 }
 
-// Everything of the birth but the ayanamsa.
-bool ReadMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, std::string& error) {
+bool ReadTypedMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, std::string& error) {
   return ReadDate(args.date, birth, error) && ReadTime(args.time, birth, error) && ReadZone(args, birth, error) &&
          ReadNumber("--lat", args.latitude, birth.Latitude, error) &&
          ReadNumber("--lon", args.longitude, birth.Longitude, error);
 }
 
+constexpr WholeRange kRowRange{1, 100000000};
+
+// The six birth options as a file's boxes give them; a file's check names
+// the file, the line and its fields instead of the options.
+bool ReadFileMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, std::string& error) {
+  for (const std::string* typed : {&args.date, &args.time, &args.zone, &args.latitude, &args.longitude}) {
+    if (!typed->empty())
+      return FailNaming(error, "--file", "give the birth in a file or by --date, --time, --zone, --lat and --lon, not both");
+  }
+  int row = 1;
+  if (!ReadWholeOption("--row", "row", args.row, kRowRange, row, error)) return false;
+  std::string fileError;
+  const auto chart = birthfiles::ReadBirthFileChart(args.file, static_cast<std::size_t>(row), fileError);
+  if (!chart) return FailNaming(error, "--file", fileError);
+  ChartArgs fromFile = args;
+  const birthfiles::BirthBoxes& boxes = chart->boxes;
+  fromFile.date = boxes.year + "-" + boxes.month + "-" + boxes.day;
+  fromFile.time = boxes.hour + ":" + boxes.minute;
+  fromFile.zone = boxes.zone;
+  fromFile.correction = boxes.correction;
+  fromFile.latitude = boxes.latitude;
+  fromFile.longitude = boxes.longitude;
+  std::string boxError;
+  if (ReadTypedMomentAndPlace(fromFile, birth, boxError)) return true;
+  return FailNaming(error, "--file", FileFieldMessage(chart->place, boxError));
+}
+
+// Everything of the birth but the ayanamsa.
+bool ReadMomentAndPlace(const ChartArgs& args, horoscope::BirthData& birth, std::string& error) {
+  if (!args.file.empty()) return ReadFileMomentAndPlace(args, birth, error);
+  for (const auto& [option, typed] : {std::pair{"--date", &args.date}, std::pair{"--time", &args.time},
+                                      std::pair{"--zone", &args.zone}, std::pair{"--lat", &args.latitude},
+                                      std::pair{"--lon", &args.longitude}}) {
+    if (typed->empty()) {
+      error = std::string(option) + " is required (or give the birth in --file)";
+      return false;
+    }
+  }
+  return ReadTypedMomentAndPlace(args, birth, error);
+}
+
 }  // namespace
 
-void AddBirthOptions(CLI::App& command, ChartArgs& args) {
+void AddBirthOptions(CLI::App& command, ChartArgs& args, BirthSource source) {
+  // With a file the five are checked after parsing: one or the other is needed.
+  const bool required = source == BirthSource::kOptions;
   command.add_option("--date", args.date, "date of birth; year -100000..100000")
       ->type_name("YYYY-MM-DD")
-      ->required();
+      ->required(required);
   command.add_option("--time", args.time, "local clock time of birth; hour 0..24")
       ->type_name("HH:MM")
-      ->required();
+      ->required(required);
   command.add_option("--zone", args.zone, "time zone in hours east of Greenwich")
       ->type_name("Z")
-      ->required();
+      ->required(required);
   command.add_option("--correction", args.correction, "hours added to the zone (default 0)")
       ->type_name("C");
   command.add_option("--lat", args.latitude, "latitude in degrees, north positive")
       ->type_name("LAT")
-      ->required();
+      ->required(required);
   command.add_option("--lon", args.longitude, "longitude in degrees, east positive")
       ->type_name("LON")
-      ->required();
+      ->required(required);
+  if (source == BirthSource::kOptionsOrFile) {
+    command.add_option("--file", args.file,
+                       "the birth from a file instead of --date ... --lon: a .orv or .jhd birth file, or a "
+                       "CSV file of charts")
+        ->type_name("PATH");
+    command.add_option("--row", args.row, "with a CSV --file, the chart of this data row (default 1)")
+        ->type_name("N");
+  }
   command.add_option("--ayanamsa", args.ayanamsa,
                      "standard, raman, lahiri, kp, none or code 0..4 (default standard)")
       ->type_name("NAME|CODE")
@@ -84,7 +136,7 @@ void AddBirthOptions(CLI::App& command, ChartArgs& args) {
 }
 
 void AddChartOptions(CLI::App& command, ChartArgs& args) {
-  AddBirthOptions(command, args);
+  AddBirthOptions(command, args, BirthSource::kOptionsOrFile);
   AddEphemerisOptions(command, args.calculation);
   command.add_flag("--no-full", args.noFull, "leave out the Ashtakavarga and the dasa periods");
   command.add_flag("--json", args.json, "write one JSON object instead of text");

@@ -26,6 +26,9 @@ struct ChartArgs {
   std::string longitude;
   std::string ayanamsa = "standard";
   bool ayanamsaGiven = false;
+  // The birth from a file instead of the six options above (chart only).
+  std::string file;
+  std::string row = "1";
   CalculationArgs calculation;  // --ephemeris and --node of the chart command
   bool noFull = false;
   bool json = false;
@@ -41,9 +44,12 @@ struct ChartRequest {
 
 void AddChartOptions(CLI::App& command, ChartArgs& args);
 
+// Whether a command takes the birth from --file as well as from options.
+enum class BirthSource { kOptions, kOptionsOrFile };
+
 // The birth options alone (date, time, zone, correction, place, ayanamsa), for
 // commands that calculate charts of their own from one birth.
-void AddBirthOptions(CLI::App& command, ChartArgs& args);
+void AddBirthOptions(CLI::App& command, ChartArgs& args, BirthSource source = BirthSource::kOptions);
 // Nothing on bad input, with error as for BuildChartRequest.
 std::optional<horoscope::BirthData> ReadBirthOptions(const ChartArgs& args, std::string& error);
 

@@ -1,6 +1,8 @@
 #include "cli/cli_app.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 // GCC 12 sees a "potential null pointer dereference" in CLI11's inlined
 // string splitting, a known false alarm of its vector reallocation analysis.
@@ -15,9 +17,12 @@
 #include "cli/chart_options.h"
 #include "cli/compare_command.h"
 #include "cli/dasa_command.h"
+#include "cli/explain_command.h"
+#include "cli/export_command.h"
 #include "cli/match_command.h"
 #include "cli/match_options.h"
 #include "cli/option_reading.h"
+#include "cli/profile_expansion.h"
 #include "cli/sensitivity_command.h"
 #include "cli/strength_command.h"
 #include "cli/transit_command.h"
@@ -27,7 +32,7 @@ namespace orvano::cli {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, strength or compare";
+constexpr const char* kCommandList = "chart, batch, match, transit, sensitivity, strength, dasa, yogas, annual, compare, export or explain";
 constexpr WholeRange kThreadRange{1, kMaxBatchThreads};
 
 int ReportBadInput(std::ostream& err, const std::string& message) {
@@ -45,10 +50,11 @@ int RunParsed(Build build, Run run, const Args& args, std::ostream& out, std::os
   return run(*request, out, err);
 }
 
-int RunBatchCommand(const std::string& threadsText, std::istream& in, std::ostream& out,
+int RunBatchCommand(const std::string& threadsText, bool csv, std::istream& in, std::ostream& out,
                     std::ostream& err) {
   BatchOptions options;
   options.threads = DefaultBatchThreads();
+  options.csv = csv;
   std::string error;
   if (!threadsText.empty() &&
       !ReadWholeOption("--threads", "thread count", threadsText, kThreadRange, options.threads,
@@ -90,6 +96,22 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   batch->add_option("--threads", threadsText,
                     "worker threads, 1.." + std::to_string(kMaxBatchThreads) + " (default: one per hardware thread)")
       ->type_name("N");
+  bool batchCsv = false;
+  batch->add_flag("--csv", batchCsv,
+                  "read a CSV file of charts instead: a header row naming the columns (Year, Month, Day, Hour, "
+                  "Minute, Latitude, Longitude, Zone, optional Correction and any batch key), one chart a row");
+
+  ExportArgs exportArgs;
+  CLI::App* exportCommand = app.add_subcommand(
+      "export", "Write the charts of birth files (.orv, .jhd, CSV, or folders of them) as one CSV file with "
+                "their main results; it reads back with chart --file and batch --csv.");
+  AddExportOptions(*exportCommand, exportArgs);
+
+  ExplainArgs explainArgs;
+  CLI::App* explainCommand = app.add_subcommand(
+      "explain", "Find the settings that reproduce the longitudes another program shows for this birth, and "
+                 "say in words what explains each difference.");
+  AddExplainOptions(*explainCommand, explainArgs);
 
   TransitArgs transitArgs;
   CLI::App* transit = app.add_subcommand(
@@ -112,8 +134,13 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
 
   // Stray words come back from parsing, for a message clearer than CLI11's.
   app.allow_extras();
+  std::string profileError;
+  const auto expanded = ExpandProfile(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc), profileError);
+  if (!expanded) return ReportBadInput(err, profileError);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(expanded->rbegin(), expanded->rend());
   try {
-    app.parse(argc, argv);
+    app.parse(reversed);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help
     return ReportBadInput(err, e.what());
@@ -134,7 +161,9 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (dasa->parsed()) return RunParsed(BuildDasaRequest, RunDasaCommand, dasaArgs, out, err);
   if (yogas.Parsed()) return yogas.Run(out, err);
   if (strength.Parsed()) return strength.Run(out, err);
-  if (batch->parsed()) return RunBatchCommand(threadsText, in, out, err);
+  if (explainCommand->parsed()) return RunExplainCommand(explainArgs, in, out, err);
+  if (exportCommand->parsed()) return RunExportCommand(exportArgs, out, err);
+  if (batch->parsed()) return RunBatchCommand(threadsText, batchCsv, in, out, err);
   return ReportBadInput(err, "a command is needed: " + std::string(kCommandList) + " (see --help)");
 }
 

@@ -47,15 +47,14 @@ bool ReadChoice(const json& object, DasaChoice& choice, std::string& error) {
 
 }  // namespace
 
-std::optional<LineOutcome> AppendDasaLineResult(std::string_view line, std::string& out) {
-  if (line.find("\"Dasa\"") == std::string_view::npos) return std::nullopt;
-  json object = json::parse(line, nullptr, false);
-  if (!object.is_object() || !object.contains(kDasaKey)) return std::nullopt;
+std::optional<LineOutcome> AppendDasaLineResult(const json& line, std::string& out) {
+  if (!line.contains(kDasaKey)) return std::nullopt;
   std::string error;
   DasaChoice choice;
-  if (!ReadChoice(object, choice, error)) return AppendBatchError(error, out);
-  for (const std::string_view key : {kDasaKey, kLevelsKey, kAtKey, kYearLengthKey}) object.erase(std::string(key));
-  const auto input = ReadBatchLine(object.dump(), error);
+  if (!ReadChoice(line, choice, error)) return AppendBatchError(error, out);
+  json chart = line;
+  for (const std::string_view key : {kDasaKey, kLevelsKey, kAtKey, kYearLengthKey}) chart.erase(std::string(key));
+  const auto input = ReadBatchObject(chart, error);
   if (!input) return AppendBatchError(error, out);
   const std::size_t start = out.size();
   try {

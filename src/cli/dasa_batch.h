@@ -4,16 +4,16 @@
 // "sidereal" or "savana"). The result is the dasa command's JSON object.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "cli/batch_line.h"
 
 namespace orvano::cli {
 
-// Appends the dasa object (or an error) and a line break when the line is a
-// dasa line; nothing is appended and nothing returned for any other line.
-std::optional<LineOutcome> AppendDasaLineResult(std::string_view line, std::string& out);
+// Appends the dasa object (or an error) and a line break when the line,
+// already parsed as `object`, is a dasa line; nothing is appended and nothing returned for any other line.
+std::optional<LineOutcome> AppendDasaLineResult(const nlohmann::json& object, std::string& out);
 
 }  // namespace orvano::cli

@@ -42,7 +42,7 @@ std::string PeriodText(std::string_view level, const analysis::DasaPeriod& perio
 
 void AppendDasaLines(const TransitResult& result, std::string& out) {
   if (!result.dasa) {
-    out += "Running dasa: none (the date lies outside the dasa list)\n";
+    out += "Running dasa: none (the date lies before the birth or after the 120-year dasa cycle)\n";
     return;
   }
   const analysis::RunningDasa& d = *result.dasa;
@@ -52,7 +52,9 @@ void AppendDasaLines(const TransitResult& result, std::string& out) {
   out += analysis::DasaLordName(d.antar.lord);
   out += " / ";
   out += analysis::DasaLordName(d.pratyantar.lord);
-  out += " (row " + std::to_string(d.row) + " of the dasa list)\n  " + PeriodText("Maha Dasa", d.maha) + ", " +
+  out += d.row <= result.natal.BhimFinal ? " (row " + std::to_string(d.row) + " of the dasa list)\n  "
+                                          : std::string(" (after the dasa list)\n  ");
+  out += PeriodText("Maha Dasa", d.maha) + ", " +
          PeriodText("Antar", d.antar) + ", " + PeriodText("Pratyantar", d.pratyantar) + '\n';
 }
 
@@ -66,7 +68,7 @@ void WritePeriod(JsonWriter& json, std::string_view key, const analysis::DasaPer
   json.EndObject();
 }
 
-void WriteDasa(JsonWriter& json, const std::optional<analysis::RunningDasa>& dasa) {
+void WriteDasa(JsonWriter& json, const std::optional<analysis::RunningDasa>& dasa, int listRows) {
   json.Key("Dasa");
   if (!dasa) {
     json.Null();
@@ -75,6 +77,8 @@ void WriteDasa(JsonWriter& json, const std::optional<analysis::RunningDasa>& das
   json.BeginObject();
   json.Key("Row");
   json.Integer(dasa->row);
+  json.Key("InDasaList");
+  json.Bool(dasa->row <= listRows);
   WritePeriod(json, "Maha", dasa->maha);
   WritePeriod(json, "Antar", dasa->antar);
   WritePeriod(json, "Pratyantar", dasa->pratyantar);
@@ -169,7 +173,7 @@ void AppendTransitJson(const TransitResult& result, std::string& out) {
   WriteChartInput(json, result.natal);
   WriteMoment(json, result);
   if (calculated) {
-    WriteDasa(json, result.dasa);
+    WriteDasa(json, result.dasa, result.natal.BhimFinal);
     json.Key("SadeSati");
     json.Utf8String(analysis::SadeSatiText(result.reading.sadeSati));
     WritePlanets(json, result.reading);

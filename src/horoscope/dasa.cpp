@@ -25,13 +25,9 @@ struct PratyantarTable {
 };
 constexpr PratyantarTable kPratyantar;
 
-struct RunningDate {
-  int day, month, year;
-};
-
 // The calendar date of a real year C on the 360-day calendar.
-RunningDate DateOfRealYear(double C) {
-  RunningDate date{};
+DasaListDate DateOfRealYear(double C) {
+  DasaListDate date{};
   date.year = TruncInt(C);
   date.month = TruncInt(Frac(C) * 12);
   const double v = Frac(C) * 12;
@@ -57,7 +53,7 @@ constexpr std::array<FixedText, kVimsottariLordCount> kLordAbbreviation = [] {
 bool IsTwoDigit(int n) { return n >= 0 && n < 100; }
 
 // month/day/year: "%2.2d/%-2.2d/%4.2d", cut to ten characters.
-Text EndDateText(const RunningDate& date) {
+Text EndDateText(const DasaListDate& date) {
   // The usual dates, two digits of month and day and a year of four, directly.
   if (IsTwoDigit(date.month) && IsTwoDigit(date.day) && date.year >= 1000 && date.year < 10000) {
     const auto& month = kTwoDigits[static_cast<std::size_t>(date.month)];
@@ -109,6 +105,8 @@ VimsottariStart VimsottariStartOf(double moonLongitude, double day, double month
   return s;
 }
 
+DasaListDate DasaDateOf(double realYear) { return DateOfRealYear(realYear); }
+
 FixedText DasaDateText(double realYear) { return EndDateText(DateOfRealYear(realYear)); }
 
 void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double month, double year) {
@@ -116,7 +114,7 @@ void CalcVimsottari(const WorkingState& w, THorosVCL& h, double day, double mont
   h.BalDasa = BalanceText((1 - start.elapsed) * kVimsottariYears[static_cast<std::size_t>(start.birthLord)]);
 
   double C = start.start;
-  RunningDate date{TruncInt(day), TruncInt(month), TruncInt(year)};
+  DasaListDate date{TruncInt(day), TruncInt(month), TruncInt(year)};
 
   int row = 1;
   int maha = start.birthLord;

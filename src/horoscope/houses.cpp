@@ -78,8 +78,6 @@ ObliquityTerms ObliquityTermsOf(const WorkingState& w) {
 
 double AscendantWith(const WorkingState& w, ObliquityTerms e, double latitude, double siderealHours) {
   const double k = DegToRad;
-  double E = 15 * siderealHours + 90;
-  if (E >= 360) E -= 360;
   const double hAngle = kPiApprox * siderealHours / 12;
   const double p = latitude * k;
 
@@ -92,7 +90,15 @@ double AscendantWith(const WorkingState& w, ObliquityTerms e, double latitude, d
     else
       A = std::atan(numerator / denominator) / k;
     if (A < 0) A += 180;
-    if (E - A > 75) A += 180;
+    // Of the two opposite points that the tangent gives, the one rising in
+    // the east has the sign of cos H in its sine (the quadrant of
+    // atan2(−numerator, −denominator)); at cos H = 0 it is 0° or 180° by the
+    // sign of the denominator. A test of A against the east point of the
+    // equator (within 75° of 15·H + 90°) makes the same choice except
+    // towards the poles, where the rising point strays further and that test
+    // took the setting one.
+    const double sineSign = -numerator;
+    if (sineSign < 0 || (sineSign == 0 && denominator > 0)) A += 180;
   }
   A -= w.AyanamsaDegrees;
   if (A < 0) A += 360;

@@ -39,6 +39,14 @@ double DasaRealYear(double day, double month, double year);
 // (degrees) and the birth date as entered.
 VimsottariStart VimsottariStartOf(double moonLongitude, double day, double month, double year);
 
+// The list's date of a real year as numbers: day 1..30 of months 1..12, but
+// for the 360-day calendar's 29 and 30 February, which the list writes as
+// 1 and 2 March.
+struct DasaListDate {
+  int day = 0, month = 0, year = 0;
+};
+DasaListDate DasaDateOf(double realYear);
+
 // The list's date of a real year: month/day/year, "%2.2d/%-2.2d/%4.2d".
 FixedText DasaDateText(double realYear);
 

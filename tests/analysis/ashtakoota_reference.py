@@ -67,10 +67,10 @@ YONI_GRID = """4 2 2 3 2 2 2 1 0 1 3 3 2 1
 1 2 3 1 2 2 2 4 3 0 3 2 2 1
 0 3 3 1 2 2 2 3 4 1 2 2 2 1
 1 1 1 2 1 1 2 0 1 4 1 1 2 1
-1 2 2 2 0 3 2 3 2 1 4 2 2 1
+3 2 2 2 0 3 2 3 2 1 4 2 2 1
 3 3 0 2 2 3 2 2 2 1 2 4 3 2
 2 2 3 0 1 2 1 2 2 2 2 3 4 2
-1 0 1 2 1 1 2 1 2 1 1 2 2 4""".splitlines()
+1 0 1 2 1 1 2 1 1 1 1 2 2 4""".splitlines()
 
 # Graha maitri as the printed grid of lords (girl's lord row, boy's lord
 # column), the cell Saturn/Jupiter read as 3 like its mirror.

@@ -2,7 +2,10 @@
 // ruling planets of the J2000 worked example, worked by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "analysis/kp_tables.h"
+#include "case_name.h"
 
 namespace orvano::analysis {
 namespace {
@@ -39,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         // star), 0.389 into it: Rahu 0.15, Jupiter to 0.283, Saturn to 0.442.
         LordsCase{30.0, kVenus, kSun, kRahu, kSaturn},
         // The end of Revati: Mercury's star, Saturn's sub, Jupiter's sub-sub.
-        LordsCase{359.9999, kJupiter, kMercury, kSaturn, kJupiter}));
+        LordsCase{359.9999, kJupiter, kMercury, kSaturn, kJupiter}),
+    [](const testing::TestParamInfo<LordsCase>& c) {
+      return testing_names::CaseName("At_" + std::to_string(c.param.longitude));
+    });
 
 // The J2000 chart, Porphyry houses 11.371, 40.784, ..., 279.609 (10th),
 // 310.196, 340.784. Bodies and their star lords: Sun 280.38 (house 10, Moon),

@@ -1,5 +1,5 @@
 // The matching tables as the texts give them: which are symmetric, where the
-// two that are not (yoni, gana) differ by reading direction, and the class
+// one that is not (gana) differs by reading direction, and the class
 // counts every source agrees on.
 #include "analysis/matching_tables.h"
 
@@ -39,26 +39,22 @@ TEST(MatchingTables, EveryGanaYoniAndNadiHoldsItsShareOfStars) {
             rajju);
 }
 
-// Yoni: symmetric but at Horse/Hare and Buffalo/Lion, the two places where
-// the published grid reads differently from the bride's side.
-TEST(MatchingTables, YoniIsSymmetricButForTwoPublishedPairs) {
-  const std::set<std::pair<Yoni, Yoni>> asymmetric = {{Yoni::Horse, Yoni::Hare}, {Yoni::Buffalo, Yoni::Lion}};
+// Yoni: the points grade the relation of two animals, so either partner may
+// hold either yoni. The two pairs that the published grid gives differently
+// in its two rows read as its earlier row: Horse-Hare 3, Buffalo-Lion 1.
+TEST(MatchingTables, YoniIsSymmetric) {
   for (int i = 0; i < kYoniCount; ++i) {
     EXPECT_EQ(YoniPoints(Nth<Yoni>(i), Nth<Yoni>(i)), 4);
     for (int j = i + 1; j < kYoniCount; ++j) {
       const Yoni a = Nth<Yoni>(i);
       const Yoni b = Nth<Yoni>(j);
-      if (asymmetric.count({a, b}) != 0) {
-        EXPECT_NE(YoniPoints(a, b), YoniPoints(b, a)) << i << " " << j;
-      } else {
-        EXPECT_EQ(YoniPoints(a, b), YoniPoints(b, a)) << i << " " << j;
-      }
+      EXPECT_EQ(YoniPoints(a, b), YoniPoints(b, a)) << i << " " << j;
     }
   }
   EXPECT_EQ(YoniPoints(Yoni::Horse, Yoni::Hare), 3);
-  EXPECT_EQ(YoniPoints(Yoni::Hare, Yoni::Horse), 1);
+  EXPECT_EQ(YoniPoints(Yoni::Hare, Yoni::Horse), 3);
   EXPECT_EQ(YoniPoints(Yoni::Buffalo, Yoni::Lion), 1);
-  EXPECT_EQ(YoniPoints(Yoni::Lion, Yoni::Buffalo), 2);
+  EXPECT_EQ(YoniPoints(Yoni::Lion, Yoni::Buffalo), 1);
 }
 
 TEST(MatchingTables, TheSevenSwornEnemyYonisScoreNothing) {

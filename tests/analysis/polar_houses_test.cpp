@@ -109,6 +109,40 @@ TEST_P(PolarHouses, CuspsRunInOrderOrGiveWayToEqualHousesWithANote) {
 INSTANTIATE_TEST_SUITE_P(PolarAndNormalLatitudes, PolarHouses, testing::ValuesIn(kPolarCases),
                          [](const testing::TestParamInfo<PolarCase>& p) { return std::string(p.param.name); });
 
+// The classic Lagna is the ecliptic point on the eastern horizon, the
+// ascendant of spherical astronomy (atan2 of cos RAMC and
+// −(sin RAMC cos ε + tan φ sin ε)), at every latitude short of the poles and
+// at every quarter hour of sidereal time, inside the polar circles too.
+TEST(ClassicLagna, IsThePointRisingInTheEastAtEveryLatitude) {
+  for (int latitude = -89; latitude <= 89; ++latitude) {
+    for (int quarter = 0; quarter < 96; ++quarter) {
+      const BirthData birth{5, 1, 1990, quarter / 4, (quarter % 4) * 15, static_cast<double>(latitude), 0.0, 0.0,
+                            horoscope::taNone};
+      const THorosVCL h = CalculatedHoroscope(birth, false);
+      const horoscope::WorkingState& w = h.Working();
+      const double rising = TropicalAscendant(15 * w.SiderealHours, w.PlaceLatitude, w.ObliquityDegrees);
+      ASSERT_NEAR(std::remainder(h.BodyLongitude[horoscope::kLagna] - rising, 360.0), 0, 1e-6)
+          << "latitude " << latitude << ", " << birth.Hour << ':' << birth.Minute;
+    }
+  }
+}
+
+// A user's example at 66 S, just outside the southern polar circle:
+// 1990-01-05 22:00 zone 0, no ayanamsa. The point rising in the east is
+// 88.576 (the setting point 268.576 was taken before); Placidus agrees on
+// cusp 1, and Porphyry and Sripati run in order and need no Equal houses.
+TEST(ClassicLagna, At66SouthPorphyryAndSripatiStartFromTheRisingPoint) {
+  const THorosVCL h = CalculatedHoroscope(BirthData{5, 1, 1990, 22, 0, -66.0, 0.0, 0.0, horoscope::taNone}, false);
+  EXPECT_NEAR(h.BodyLongitude[horoscope::kLagna], 88.576, 5e-4);
+  EXPECT_NEAR(HouseCuspsOf(h, HouseSystem::Placidus).cusps[0], h.BodyLongitude[horoscope::kLagna], 1e-6);
+  for (const HouseSystem system : {HouseSystem::Porphyry, HouseSystem::Sripati}) {
+    const HouseCusps houses = HouseCuspsOf(h, system);
+    EXPECT_EQ(houses.system, system) << houses.note;
+    EXPECT_EQ(houses.note, "");
+    EXPECT_EQ(houses.cusps[0], h.BodyLongitude[horoscope::kLagna]);
+  }
+}
+
 TEST(PolarHouses, BodiesFallInTheirEqualHouses) {
   // Lagna 145.365° (25°21' Leo): Equal houses of 30° from there. The Sun at
   // 256.48° is 111.1° on, in the 4th; the Moon at 198.96°, 53.6° on, in the

@@ -64,7 +64,7 @@ struct DinaCase {
 TEST(DinaPorutham, OneStarAgreesOnlyForItsListAndTheStarBeforeOnlyInOneSign) {
   const DinaCase cases[] = {
       {41.0, 48.0, true},     // Rohini with Rohini: among the best of one star
-      {227.5, 230.0, false},  // Jyestha with Jyestha: one of the thirteen that do not
+      {227.5, 230.0, false},  // Jyestha with Jyestha: one of the nine that do not
       {14.5, 1.0, true},      // Bharani bride, Aswini groom: count 27 within Aries
       {31.0, 14.5, false},    // Krittika in Taurus, Bharani in Aries: count 27 across signs
       {1.0, 81.0, false},     // count 7 (Punarvasu) is not good; count 9 (Aslesha) is
@@ -73,6 +73,25 @@ TEST(DinaPorutham, OneStarAgreesOnlyForItsListAndTheStarBeforeOnlyInOneSign) {
   for (const DinaCase& c : cases)
     EXPECT_EQ(MatchPoruthams(Star(c.brideMoon), Star(c.groomMoon)).poruthams[0].agrees, c.agrees)
         << c.brideMoon << " " << c.groomMoon;
+}
+
+// One star for both, star by star, as the list of a shared birth star
+// classes them (astrologysikho.online, ?p=4901): eight best and ten middling
+// agree, nine do not. Each Moon stands 1 degree into the star, the groom's
+// 3 degrees, so both share star and sign.
+TEST(DinaPorutham, EachStarSharedByBothAgreesAsTheListOfOneStarSays) {
+  constexpr std::array<const char*, 27> kNames = {
+      "Aswini", "Bharani", "Krittika", "Rohini", "Mrigashira", "Ardra", "Punarvasu", "Pushya", "Aslesha",
+      "Magha", "PurvaPhalguni", "UttaraPhalguni", "Hastha", "Chitra", "Swati", "Vishakha", "Anuradha",
+      "Jyestha", "Moola", "Purvashada", "Uttarashada", "Shravana", "Dhanistha", "ShathaBhishag",
+      "PurvaBhadrapada", "UttaraBhadrapada", "Revati"};
+  const std::string rejected = " Bharani Pushya Aslesha Swati Jyestha Moola Dhanistha ShathaBhishag PurvaBhadrapada ";
+  for (int star = 0; star < 27; ++star) {
+    const double start = star * 40.0 / 3.0;
+    const std::string name = kNames[static_cast<std::size_t>(star)];
+    const bool agrees = rejected.find(" " + name + " ") == std::string::npos;
+    EXPECT_EQ(MatchPoruthams(Star(start + 1.0), Star(start + 3.0)).poruthams[0].agrees, agrees) << name;
+  }
 }
 
 }  // namespace

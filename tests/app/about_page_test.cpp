@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/pages/about/about_page.h"
+#include "app/pages/about/about_texts.h"
 #include "app/pages/about/help_page.h"
 #include "app/widgets/turl.h"
 #include "fakes.h"
@@ -35,6 +36,19 @@ TEST(AboutPage, HoldsItsTextsAndLinks) {
   for (const TURL* link : about.Links) {
     EXPECT_TRUE(IsLinkCaption(link->text())) << link->text().toStdString();
   }
+}
+
+// The disclaimer's copyright sentences agree with the licence of LICENSE and
+// the package, GPL-3.0-or-later, and keep the warning about astrology.
+TEST(AboutPage, TheCopyrightNoticeGrantsWhatTheLicenceGrants) {
+  const std::string text = DisclaimerText().toStdString();
+  EXPECT_NE(text.find("GNU General Public License"), std::string::npos);
+  EXPECT_NE(text.find("either version 3 of the License, or (at your option) any later version"), std::string::npos);
+  EXPECT_NE(text.find("(GPL-3.0-or-later)"), std::string::npos);
+  for (const char* refused : {"All rights reserved", "rights reserved", "You may not sell", "bundle it with"})
+    EXPECT_EQ(text.find(refused), std::string::npos) << refused;
+  EXPECT_NE(text.find("Astrology is a traditional art of interpretation, not an established science"),
+            std::string::npos);
 }
 
 TEST(AboutPage, HelpLinkOpensTheShippedHelpPage) {

@@ -48,7 +48,9 @@ TEST_F(AnnualPageTest, ChartsTakeTheStyleChosenMeanwhile) {
   PressGo();
   AnnualPage& page = Page();
   form->Charts.Main().SetStyle(chart::tdSouth);
-  form->PageControlMain->setCurrentIndex(form->PageControlMain->count() - 1);
+  QTabWidget* pages = form->PageControlMain;
+  for (int i = 0; i < pages->count(); ++i)
+    if (pages->widget(i)->isAncestorOf(page.RashiAnnual)) pages->setCurrentIndex(i);
   form->show();
   EXPECT_EQ(page.RashiAnnual->Rashi().Style(), chart::tdSouth);
   EXPECT_EQ(page.RashiNatal->Rashi().Style(), chart::tdSouth);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "app/pages/celtic/celtic_tree.h"
 #include "app/pages/celtic/celtic_wheel.h"
 #include "app/widgets/numeric_text.h"
+#include "case_name.h"
 #include "chart/recording_canvas.h"
 
 namespace orvano::app {
@@ -163,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumbersCase{10, {"06", "05", "04", "03", "02", "01", "12", "11", "10", "09", "08", "07"}},
         // Pisces, the last degree.
         NumbersCase{359.99,
-                    {"05", "04", "03", "02", "01", "12", "11", "10", "09", "08", "07", "06"}}));
+                    {"05", "04", "03", "02", "01", "12", "11", "10", "09", "08", "07", "06"}}),
+    [](const testing::TestParamInfo<NumbersCase>& c) {
+      std::ostringstream name;
+      name << "Lagna" << c.param.lagna;
+      return testing_names::CaseName(name.str());
+    });
 
 TEST(CelticWheel, BodyLabelsTurnFromTheCentreTowardsTheirPlace) {
   BodyLongitudes longitudes{};

@@ -61,22 +61,51 @@ TEST(FileArgument, FirstArgumentThatIsNotAnOption) {
   for (const auto& c : cases) EXPECT_EQ(FileArgument(c.arguments), c.file) << c.arguments.join(' ').toStdString();
 }
 
-TEST(DroppedOrvFile, OnlyLocalOrvFiles) {
+TEST(DroppedBirthFile, OnlyLocalBirthFiles) {
   QMimeData data;
   data.setUrls({QUrl(QStringLiteral("https://example.org/a.orv")), QUrl::fromLocalFile("/tmp/b.txt"),
                 QUrl::fromLocalFile("/tmp/c.ORV"), QUrl::fromLocalFile("/tmp/d.orv")});
-  EXPECT_EQ(DroppedOrvFile(data), QStringLiteral("/tmp/c.ORV"));
+  EXPECT_EQ(DroppedBirthFile(data), QStringLiteral("/tmp/c.ORV"));
+  QMimeData other;
+  other.setUrls({QUrl::fromLocalFile("/tmp/b.txt"), QUrl::fromLocalFile("/tmp/e.jhd")});
+  EXPECT_EQ(DroppedBirthFile(other), QStringLiteral("/tmp/e.jhd"));
   QMimeData text;
   text.setText(QStringLiteral("/tmp/d.orv"));
-  EXPECT_EQ(DroppedOrvFile(text), std::nullopt);
+  EXPECT_EQ(DroppedBirthFile(text), std::nullopt);
 }
 
 TEST_F(DesktopFilesTest, FileArgumentFillsTheBoxesOnly) {
   const QString caption = form->windowTitle();
-  OpenOrvFileInForm(*form, SavedAnn());
+  OpenBirthFileInForm(*form, SavedAnn());
   EXPECT_EQ(Boxes(), kAnn);
   EXPECT_EQ(form->windowTitle(), caption);
-  EXPECT_THROW(OpenOrvFileInForm(*form, dir.filePath(QStringLiteral("none.orv"))), OrvFileError);
+  EXPECT_THROW(OpenBirthFileInForm(*form, dir.filePath(QStringLiteral("none.orv"))), OrvFileError);
+}
+
+// The same birth from another program's file fills the boxes as the .orv does.
+TEST_F(DesktopFilesTest, OtherProgramsFilesFillTheBoxes) {
+  const QString jhd = dir.filePath(QStringLiteral("ann.jhd"));
+  QFile file(jhd);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("4\n5\n1990\n6.07\n-5.30\n-72.5\n19.1\n0\nMumbai\n");
+  file.close();
+  OpenBirthFileInForm(*form, jhd);
+  EXPECT_EQ(form->Data.EditMonth->text(), "4");
+  EXPECT_EQ(form->Data.EditMin->text(), "7");
+  EXPECT_EQ(form->Data.EditLng->text(), "72.833333");
+  EXPECT_EQ(form->Data.EditTZ->text(), "5.5");
+  EXPECT_EQ(form->Data.EditAddress->text(), "Mumbai");
+  const QString bad = dir.filePath(QStringLiteral("bad.jhd"));
+  QFile badFile(bad);
+  ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+  badFile.write("4\n5\n1990\n6.75\n-5.30\n-72.5\n19.1\n");
+  badFile.close();
+  try {
+    OpenBirthFileInForm(*form, bad);
+    ADD_FAILURE() << "a bad file opened";
+  } catch (const OrvFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.jhd:4: '6.75' is not a time H.MMSS (75 minutes)"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(DesktopFilesTest, DroppedFileFillsTheBoxesWhereverItLands) {

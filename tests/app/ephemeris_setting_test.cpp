@@ -94,7 +94,10 @@ TEST_P(PreciseGoTest, CalculatesTheChartsWithThePreciseEphemerisAndCaptionsTheNa
 
 INSTANTIATE_TEST_SUITE_P(Nodes, PreciseGoTest,
                          testing::Values(NodeCase{0, NodeKind::Mean, "Precise ephemeris (VSOP87 and ERFA), mean node"},
-                                         NodeCase{1, NodeKind::True, "Precise ephemeris (VSOP87 and ERFA), true node"}));
+                                         NodeCase{1, NodeKind::True, "Precise ephemeris (VSOP87 and ERFA), true node"}),
+                         [](const testing::TestParamInfo<NodeCase>& c) {
+                           return std::string(c.param.node == NodeKind::True ? "TrueNode" : "MeanNode");
+                         });
 
 // The precise ephemeris has no counterpart of the classic Standard formula:
 // GO says so and changes nothing.

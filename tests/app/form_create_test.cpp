@@ -177,7 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                     StartUpHourCase{sys_days{2012y / January / 2}, 12, 0, "7", "0", "0"},
                     StartUpHourCase{sys_days{2012y / November / 4}, 5, 59, "1", "59", "1"},
                     StartUpHourCase{sys_days{2012y / November / 4}, 6, 0, "1", "0", "0"},
-                    StartUpHourCase{sys_days{2012y / January / 2}, 5, 30, "0", "30", "0"}));
+                    StartUpHourCase{sys_days{2012y / January / 2}, 5, 30, "0", "30", "0"}),
+    [](const testing::TestParamInfo<StartUpHourCase>& c) {
+      const year_month_day day{c.param.date};
+      return "Utc" + std::to_string(static_cast<int>(day.year())) + "_" +
+             std::to_string(static_cast<unsigned>(day.month())) + "_" + std::to_string(static_cast<unsigned>(day.day())) +
+             "_" + std::to_string(c.param.utcHour) + "h" + std::to_string(c.param.utcMinute);
+    });
 
 }  // namespace
 }  // namespace orvano::app::testing_support

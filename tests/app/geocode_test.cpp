@@ -13,6 +13,7 @@
 
 #include "app/pages/data/geocode/geocode_lookup.h"
 #include "app/platform/qt_http_fetcher.h"
+#include "app/platform/redacted_url.h"
 #include "app/pages/data/geocode/geocode_request.h"
 
 namespace orvano::app {

@@ -272,7 +272,9 @@ TEST(OrvFileDialogs, FilterAndDefaultExtension) {
   for (const auto mode : {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
     QFileDialog dialog;
     ConfigureOrvFileDialog(dialog, mode);
-    EXPECT_EQ(dialog.nameFilters(), QStringList({"Orvano Files (*.orv)", "All Files (*)"}));
+    const QStringList own = {"Orvano Files (*.orv)", "All Files (*)"};
+    EXPECT_EQ(dialog.nameFilters(),
+              mode == QFileDialog::AcceptSave ? own : QStringList({"Birth files (*.orv *.jhd *.csv)"}) + own);
     EXPECT_EQ(dialog.defaultSuffix(), "orv");
     EXPECT_EQ(dialog.acceptMode(), mode);
   }

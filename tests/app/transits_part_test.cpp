@@ -97,8 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "second phase (Saturn over the Moon)"},
                     PickedCase{QDate(2008, 6, 15), "Venus / Mercury / Saturn (", 35,
                                "third phase (Saturn 2nd from the Moon)"},
-                    PickedCase{QDate(2026, 12, 16), "none (the date lies outside the dasa list)", 0, "no"},
-                    PickedCase{QDate(1940, 1, 1), "none (the date lies outside the dasa list)", 0, "no"}));
+                    // After the list's last row the cycle goes on, with no row to highlight.
+                    PickedCase{QDate(2026, 12, 16), "Mars / Rahu / Sun (", 0, "no"},
+                    PickedCase{QDate(2070, 1, 1), "none (the date lies outside the dasa list)", 0, "no"},
+                    PickedCase{QDate(1940, 1, 1), "none (the date lies outside the dasa list)", 0, "no"}),
+    [](const testing::TestParamInfo<PickedCase>& c) {
+      return "On" + c.param.date.toString(QStringLiteral("yyyy_MM_dd")).toStdString();
+    });
 
 TEST_F(TransitsPartTest, TheTableReadsTheTransitAgainstTheNatalChart) {
   EnterLahiriExample();
@@ -159,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{QDate(2100, 2, 28), TransitStep::kDay, 1, QDate(2100, 3, 1)},
                     StepCase{QDate(2000, 2, 28), TransitStep::kDay, 1, QDate(2000, 2, 29)},
                     StepCase{QDate(2024, 3, 1), TransitStep::kDay, -1, QDate(2024, 2, 29)},
-                    StepCase{QDate(2024, 12, 31), TransitStep::kDay, 1, QDate(2025, 1, 1)}));
+                    StepCase{QDate(2024, 12, 31), TransitStep::kDay, 1, QDate(2025, 1, 1)}),
+    [](const testing::TestParamInfo<StepCase>& c) {
+      const char* unit = c.param.step == TransitStep::kDay ? "Day" : c.param.step == TransitStep::kMonth ? "Month" : "Year";
+      return c.param.from.toString(QStringLiteral("yyyy_MM_dd")).toStdString() + (c.param.count < 0 ? "_Minus" : "_Plus") +
+             std::to_string(std::abs(c.param.count)) + unit;
+    });
 
 TEST_F(TransitsPartTest, TheArrowsMoveTheTransitChart) {
   EnterLahiriExample();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "atlas/place_index.h"
+#include "case_name.h"
 
 namespace orvano::atlas {
 namespace {
@@ -94,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"ΑΘ", {"Αθήνα (Attica)"}},
         // Nothing to search for, or nothing found.
         SearchCase{"", {}}, SearchCase{"   ", {}}, SearchCase{"--", {}}, SearchCase{"qxzq", {}},
-        SearchCase{"\xff\xfe", {}}));
+        SearchCase{"\xff\xfe", {}}),
+    [](const testing::TestParamInfo<SearchCase>& c) {
+      return "Typed_" + testing_names::CaseName(c.param.typed) + "_" + std::to_string(c.index);
+    });
 
 TEST(PlaceIndex, KeepsToTheLimit) {
   EXPECT_EQ(Found(QStringLiteral("s"), 2),

@@ -51,12 +51,13 @@ TEST_F(ChartImageTest, SvgOfEveryStyle) {
 TEST_F(ChartImageTest, UnwritablePathIsReported) {
   const std::string path = PathOf("missing/dir/x");
   std::string error;
-  EXPECT_FALSE(WriteChartImage(horoscope, {ChartImageFormat::Png, path, tdSouth, tcD1, 353, 249}, error));
-  EXPECT_EQ(error, "cannot write " + path);
-  error.clear();
-  EXPECT_FALSE(WriteChartImage(horoscope, {ChartImageFormat::Svg, path, tdSouth, tcD1, 353, 249}, error));
-  EXPECT_EQ(error.rfind("cannot write " + path + ": ", 0), 0U) << error;
-  EXPECT_GT(error.size(), ("cannot write " + path + ": ").size());
+  // PNG as SVG: the reason follows the path.
+  for (const ChartImageFormat format : {ChartImageFormat::Png, ChartImageFormat::Svg}) {
+    error.clear();
+    EXPECT_FALSE(WriteChartImage(horoscope, {format, path, tdSouth, tcD1, 353, 249}, error));
+    EXPECT_EQ(error.rfind("cannot write " + path + ": ", 0), 0U) << error;
+    EXPECT_GT(error.size(), ("cannot write " + path + ": ").size());
+  }
 }
 
 }  // namespace

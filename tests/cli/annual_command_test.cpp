@@ -67,6 +67,7 @@ TEST(AnnualCommand, MonthAndTithiPravesha) {
 }
 
 struct BadAnnual {
+  const char* name;
   std::vector<std::string> extra;
   std::string message;
 };
@@ -81,12 +82,15 @@ TEST_P(AnnualBadInput, SaysWhyWithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnnualBadInput,
-                         ::testing::Values(BadAnnual{{}, "--age"}, BadAnnual{{"--age", "-1"}, "--age: age -1"},
-                                           BadAnnual{{"--age", "3", "--month", "13"}, "--month: month 13"},
-                                           BadAnnual{{"--age", "3", "--month", "2", "--tithi-pravesha"},
+                         ::testing::Values(BadAnnual{"NoAge", {}, "--age"},
+                                           BadAnnual{"NegativeAge", {"--age", "-1"}, "--age: age -1"},
+                                           BadAnnual{"MonthThirteen", {"--age", "3", "--month", "13"}, "--month: month 13"},
+                                           BadAnnual{"MonthAndTithiPravesha", {"--age", "3", "--month", "2", "--tithi-pravesha"},
                                                      "--tithi-pravesha"},
-                                           BadAnnual{{"--age", "3", "--at-lat", "10"}, "--at-lon"},
-                                           BadAnnual{{"--age", "3", "--at-lat", "x", "--at-lon", "1"}, "--at-lat"}));
+                                           BadAnnual{"ResidenceWithoutLongitude", {"--age", "3", "--at-lat", "10"}, "--at-lon"},
+                                           BadAnnual{"ResidenceLatitudeNotANumber", {"--age", "3", "--at-lat", "x", "--at-lon", "1"},
+                                                     "--at-lat"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AnnualBatch, AnnualKeyGivesTheAnnualChart) {
   const std::string lines =

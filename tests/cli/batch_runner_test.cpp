@@ -78,7 +78,11 @@ TEST_P(BatchOrder, WritesResultsInInputOrder) {
 
 INSTANTIATE_TEST_SUITE_P(ThreadsAndChunks, BatchOrder,
                          ::testing::Values(RunShape{1, 256}, RunShape{2, 1}, RunShape{3, 7},
-                                           RunShape{8, 5}, RunShape{4, 1000}));
+                                           RunShape{8, 5}, RunShape{4, 1000}),
+                         [](const ::testing::TestParamInfo<RunShape>& c) {
+                           return std::to_string(c.param.threads) + "Threads" + std::to_string(c.param.linesPerChunk) +
+                                  "LinesAChunk";
+                         });
 
 TEST(BatchRunner, ResultLinesAreChartsOrErrors) {
   const MixedInput input = MakeMixedInput(30);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "case_name.h"
 #include "run_cli.h"
 
 namespace orvano::cli {
@@ -104,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{ChartCommand({{"--style", "north"}}), "--style: needs --svg or --png"},
         BadInput{ChartCommand({{"--size", "100x100"}}), "--size: needs --svg or --png"},
         BadInput{{"chart", "--time", "12:00", "--zone", "0", "--lat", "0", "--lon", "0"},
-                 "--date is required"},
+                 "--date is required (or give the birth in --file)"},
         BadInput{ChartCommand({}, {"--bogus"}), "The following argument was not expected: --bogus"},
         BadInput{ChartCommand({}, {"--zone"}), "--zone: 1 required Z missing"},
-        BadInput{{"chrt"}, "'chrt' is not a command or option; the commands are chart, batch, match, transit, sensitivity, strength or compare"},
-        BadInput{{}, "a command is needed: chart, batch, match, transit, sensitivity, strength or compare (see --help)"},
+        BadInput{{"chrt"}, "'chrt' is not a command or option; the commands are chart, batch, match, transit, sensitivity, strength, dasa, yogas, annual, compare, export or explain"},
+        BadInput{{}, "a command is needed: chart, batch, match, transit, sensitivity, strength, dasa, yogas, annual, compare, export or explain (see --help)"},
         BadInput{ChartCommand({{"--ephemeris", "vsop"}}), "--ephemeris: 'vsop' is not classic or precise"},
         BadInput{ChartCommand({{"--node", "true"}}),
                  "--node: the true node needs --ephemeris precise; classic has the mean node"},
@@ -135,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "yukteshwar, none or a code 1..7"},
         BadInput{{"batch", "--threads", "0"}, "--threads: thread count 0 is outside 1..64"},
         BadInput{{"batch", "--threads", "two"},
-                 "--threads: thread count 'two' is not a whole number"}));
+                 "--threads: thread count 'two' is not a whole number"}),
+    // Some messages come from more than one command line: the message, then the case's place.
+    [](const ::testing::TestParamInfo<BadInput>& c) {
+      return testing_names::CaseName(c.param.expectedMessage.substr(2)) + "_" + std::to_string(c.index);
+    });
 
 TEST(ChartOptions, ReadsTheBirthDataAsTyped) {
   struct Good {

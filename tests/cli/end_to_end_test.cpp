@@ -85,4 +85,31 @@ TEST_F(Program, BatchReadsStandardInput) {
   EXPECT_EQ(third, first);
 }
 
+// An image that cannot be written, on a device that takes no data or a file
+// that refuses writes as late as its close, is reported and exits with 1, for
+// PNG as for SVG.
+struct FailedWrite {
+  const char* name;
+  const char* option;
+  const char* path;
+};
+
+class ImageWrite : public Program, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(ImageWrite, AFailedWriteIsReported) {
+  const FailedWrite& c = GetParam();
+  EXPECT_EQ(Run(std::string("chart --date 2000-01-01 --time 12:00 --zone 0 --lat 10 --lon 10 ") + c.option + " " +
+                c.path),
+            1);
+  EXPECT_EQ(Read("err").rfind(std::string("orvano-cli: ") + c.option + ": cannot write " + c.path, 0), 0u)
+      << Read("err");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ImageWrite,
+                         ::testing::Values(FailedWrite{"PngOnAFullDevice", "--png", "/dev/full"},
+                                           FailedWrite{"SvgOnAFullDevice", "--svg", "/dev/full"},
+                                           FailedWrite{"PngOnAProcFile", "--png", "/proc/version"},
+                                           FailedWrite{"SvgOnAProcFile", "--svg", "/proc/version"}),
+                         [](const ::testing::TestParamInfo<FailedWrite>& c) { return std::string(c.param.name); });
+
 }  // namespace

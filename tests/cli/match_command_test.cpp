@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "case_name.h"
+#include "birthfiles/file_bytes.h"
+#include "birthfiles/orv_format.h"
 #include "cli/orv_reader.h"
 #include "run_cli.h"
 
@@ -117,7 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{With(kBride, With(kGroom, {"--a-ayanamsa", "julian"})),
                  "--a-ayanamsa: 'julian' is not one of standard, raman, lahiri, kp, none or a code 0..4"},
         BadMatch{With(kGroom, {"--a-file", "/nonexistent/bride.orv"}),
-                 "--a-file: cannot open '/nonexistent/bride.orv'"}));
+                 "--a-file: cannot open '/nonexistent/bride.orv': No such file or directory"}),
+    [](const ::testing::TestParamInfo<BadMatch>& c) {
+      // The option the message names and the start of its reason: "b_date_missing".
+      const std::string& message = c.param.message;
+      const std::size_t colon = message.find(':');
+      const std::size_t wordEnd = message.find_first_of(" ;", colon + 2);
+      return testing_names::CaseName(message.substr(2, colon - 2) + "_" + message.substr(colon + 2, wordEnd - colon - 2));
+    });
 
 class MatchFiles : public ::testing::Test {
  protected:
@@ -156,18 +167,53 @@ TEST_F(MatchFiles, ABadLineIsNamedWithTheFile) {
   EXPECT_EQ(run.err, "orvano-cli: --a-file " + bride + ": latitude line: 'north' is not a finite number\n");
 }
 
+// As the window opens a birth-data file: a folder, a device or a pipe is no
+// plain file and is named so at once (a pipe would wait for a writer for
+// ever, a device be read without end).
+TEST_F(MatchFiles, APathThatIsNoPlainFileIsNamed) {
+  const std::string fifo = (dir_ / "pipe.orv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, dir_.string(), std::string("/dev/zero")}) {
+    const auto run = RunCliWith(With({"match", "--a-file", path}, kGroom));
+    EXPECT_EQ(run.status, 2) << path;
+    EXPECT_EQ(run.err, "orvano-cli: --a-file: '" + path + "' is not a plain file\n");
+  }
+}
+
+// A file far past the eleven lines is read only to the window's limit of
+// 1 MiB; its boxes are those of its first lines.
+TEST_F(MatchFiles, ALongFileIsReadOnlyToItsLimit) {
+  std::string bytes = "Asha\r\nChennai\r\n13.08\r\n80.27\r\n1990\r\n5\r\n14\r\n8\r\n30\r\n5.5\r\n0\r\n";
+  bytes += std::string(3 * birthfiles::kChartFileLimit, 'x');
+  const std::string bride = Write("long.orv", bytes);
+  const nlohmann::json match = MatchJson(With({"match", "--a-file", bride, "--json"}, kGroom));
+  EXPECT_EQ(match["A"]["Name"], "Asha");
+  EXPECT_EQ(match["A"]["Input"]["Year"], 1990);
+}
+
+// Behind a UTF-8 byte-order mark, bytes that are no UTF-8 become U+FFFD, so
+// the JSON output is valid UTF-8.
+TEST_F(MatchFiles, InvalidBytesBehindAByteOrderMarkGiveValidJson) {
+  const std::string bride =
+      Write("mark.orv", "\xEF\xBB\xBF" "Asha\xFF\xC3\r\nChennai\r\n13.08\r\n80.27\r\n1990\r\n5\r\n14\r\n8\r\n30\r\n5.5\r\n0\r\n");
+  const auto run = RunCliWith(With({"match", "--a-file", bride, "--json"}, kGroom));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json match = nlohmann::json::parse(run.out);  // throws on invalid UTF-8
+  EXPECT_EQ(match["A"]["Name"], "Asha\uFFFD\uFFFD");
+}
+
 TEST(OrvReader, ReadsElevenLinesWhateverTheLineEndsAndLength) {
-  const OrvBoxes crlf = ParseOrvText("N\r\nA\r\n1\r\n2\r\n2000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nextra\r\n");
+  const OrvBoxes crlf = birthfiles::ParseOrvText("N\r\nA\r\n1\r\n2\r\n2000\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nextra\r\n");
   EXPECT_EQ(crlf.name, "N");
   EXPECT_EQ(crlf.latitude, "1");
   EXPECT_EQ(crlf.correction, "6");
-  const OrvBoxes lf = ParseOrvText("N\nA\n1\n");
+  const OrvBoxes lf = birthfiles::ParseOrvText("N\nA\n1\n");
   EXPECT_EQ(lf.latitude, "1");
   EXPECT_EQ(lf.longitude, "");  // a short file empties the rest
   EXPECT_EQ(lf.correction, "");
-  const OrvBoxes utf8 = ParseOrvText("\xEF\xBB\xBFZo\xC3\xAB\r\n");
+  const OrvBoxes utf8 = birthfiles::ParseOrvText("\xEF\xBB\xBFZo\xC3\xAB\r\n");
   EXPECT_EQ(utf8.name, "Zo\xC3\xAB");
-  EXPECT_EQ(ParseOrvText("Zo\xEB\r\n").name, "Zo\xC3\xAB");
+  EXPECT_EQ(birthfiles::ParseOrvText("Zo\xEB\r\n").name, "Zo\xC3\xAB");
 }
 
 TEST(BatchMatch, AMatchLineGivesTheMatchObjectAndOtherLinesStayCharts) {

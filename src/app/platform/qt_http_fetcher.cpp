@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/pages/data/geocode/geocode_request.h"
+#include "app/platform/redacted_url.h"
 
 namespace orvano::app {
 namespace {

@@ -13,8 +13,8 @@
 
 namespace orvano::app {
 
-void OpenOrvFileInForm(TFormOrvano& form, const QString& path) {
-  WriteBoxes(form.Data, LoadOrvFile(path));
+void OpenBirthFileInForm(TFormOrvano& form, const QString& path) {
+  WriteBoxes(form.Data, LoadBirthFile(path));
 }
 
 std::optional<QString> FileArgument(const QStringList& arguments) {
@@ -25,18 +25,17 @@ std::optional<QString> FileArgument(const QStringList& arguments) {
   return std::nullopt;
 }
 
-std::optional<QString> DroppedOrvFile(const QMimeData& data) {
+std::optional<QString> DroppedBirthFile(const QMimeData& data) {
   if (!data.hasUrls()) return std::nullopt;
   for (const QUrl& url : data.urls()) {
     if (!url.isLocalFile()) continue;
     const QString path = url.toLocalFile();
-    if (QFileInfo(path).suffix().compare(QLatin1String("orv"), Qt::CaseInsensitive) == 0)
-      return path;
+    if (IsBirthFile(path)) return path;
   }
   return std::nullopt;
 }
 
-OrvDropTarget::OrvDropTarget(TFormOrvano& form, MessageBox& messages)
+BirthFileDropTarget::BirthFileDropTarget(TFormOrvano& form, MessageBox& messages)
     : QObject(&form), form_(form), messages_(messages) {
   // Drops go to the innermost control that accepts them: the window itself
   // for most, the edit boxes for their own. Each of them is watched.
@@ -46,18 +45,18 @@ OrvDropTarget::OrvDropTarget(TFormOrvano& form, MessageBox& messages)
     if (child->acceptDrops()) child->installEventFilter(this);
 }
 
-bool OrvDropTarget::eventFilter(QObject* watched, QEvent* event) {
+bool BirthFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDropEvent*>(event);
-    if (DroppedOrvFile(*drag->mimeData())) {
+    if (DroppedBirthFile(*drag->mimeData())) {
       drag->acceptProposedAction();
       return true;
     }
   } else if (event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
-    if (const std::optional<QString> path = DroppedOrvFile(*drop->mimeData())) {
+    if (const std::optional<QString> path = DroppedBirthFile(*drop->mimeData())) {
       drop->acceptProposedAction();
-      RunGuarded(messages_, [this, &path] { OpenOrvFileInForm(form_, *path); });
+      RunGuarded(messages_, [this, &path] { OpenBirthFileInForm(form_, *path); });
       return true;
     }
   }

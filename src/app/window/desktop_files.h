@@ -1,6 +1,7 @@
 // Birth-data files that come from the desktop: named on the command line
 // (a file manager opening an .orv file) or dropped on the window. Either
-// fills the boxes as "Open..." does.
+// fills the boxes as "Open..." does, from this program's .orv files and from
+// the .jhd and CSV files of others.
 #pragma once
 
 #include <QObject>
@@ -16,22 +17,22 @@ class MessageBox;
 class TFormOrvano;
 
 // Reads the file into the boxes; throws OrvFileError when it cannot be read.
-void OpenOrvFileInForm(TFormOrvano& form, const QString& path);
+void OpenBirthFileInForm(TFormOrvano& form, const QString& path);
 
 // The file named among the program's arguments (the first argument after the
 // program name that is not an option), if any.
 std::optional<QString> FileArgument(const QStringList& arguments);
 
-// The first local .orv file among dragged or dropped data.
-std::optional<QString> DroppedOrvFile(const QMimeData& data);
+// The first local birth file (.orv, .jhd, .csv) among dragged or dropped data.
+std::optional<QString> DroppedBirthFile(const QMimeData& data);
 
-// Accepts .orv files dragged onto the window and opens a dropped one; a file
+// Accepts birth files dragged onto the window and opens a dropped one; a file
 // that cannot be read is reported through the message box.
-class OrvDropTarget final : public QObject {
+class BirthFileDropTarget final : public QObject {
   Q_OBJECT
 
  public:
-  OrvDropTarget(TFormOrvano& form, MessageBox& messages);
+  BirthFileDropTarget(TFormOrvano& form, MessageBox& messages);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -75,7 +75,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
   // The atlas index is needed at the first address typed, not for the first look.
   RunAfterFirstPaint(*this, [this] { Data.Atlas->PrepareSearch(); });
   AddWindowShortcuts(*this);
-  new OrvDropTarget(*this, services_.messages);
+  new BirthFileDropTarget(*this, services_.messages);
 }
 
 TFormOrvano::~TFormOrvano() = default;

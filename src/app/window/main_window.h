@@ -23,7 +23,9 @@
 #include "app/pages/details/details_page.h"
 #include "app/pages/charts/more_charts.h"
 #include "app/pages/match/match_page.h"
+#include "app/pages/chart_list/chart_list_page.h"
 #include "app/pages/compare/compare_page.h"
+#include "app/pages/explain/explain_page.h"
 #include "app/pages/dasas/dasas_part.h"
 #include "app/pages/vargas/vargas_page.h"
 #include "app/pages/transits/transits_part.h"
@@ -142,6 +144,15 @@ class TFormOrvano : public QWidget {
   DasasPart* Dasas = nullptr;
   void AddDasasPage(QWidget& sheet);
   void ShowDasaViews();
+  // "Charts list" page (chart_list_views.cpp): the charts of a folder of
+  // birth files; a click on one opens it on the Data page and presses GO.
+  ChartListPage ChartList;
+  void AddChartListPage(QWidget& sheet);
+  void OpenListedChart(int row);
+  // "Explain" page (explain_views.cpp): another program's values explained
+  // against the natal chart.
+  ExplainPage Explain;
+  void AddExplainPage(QWidget& sheet);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

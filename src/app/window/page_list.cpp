@@ -34,6 +34,8 @@ constexpr PageListEntry kPageList[] = {
     {QT_TRANSLATE_NOOP("PageList", "Dasas"), [](TFormOrvano& f, Sheet s, Setup) { f.AddDasasPage(s); }},
     {QT_TRANSLATE_NOOP("PageList", "Yogas"), [](TFormOrvano& f, Sheet s, Setup) { AddYogasPage(s, [&f]() -> chart::TRashi& { return f.Charts.Main(); }); }},
     {QT_TRANSLATE_NOOP("PageList", "Annual"), [](TFormOrvano& f, Sheet s, Setup) { AddAnnualPage(s, f.Charts.Main()); }},
+    {QT_TRANSLATE_NOOP("PageList", "Charts list"), [](TFormOrvano& f, Sheet s, Setup) { f.AddChartListPage(s); }},
+    {QT_TRANSLATE_NOOP("PageList", "Explain"), [](TFormOrvano& f, Sheet s, Setup) { f.AddExplainPage(s); }},
 };
 
 }  // namespace

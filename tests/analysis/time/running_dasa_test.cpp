@@ -50,6 +50,9 @@ std::optional<RunningDasa> On(const THorosVCL& natal, const ListDate& d) {
   return RunningDasaOn(natal, d.year, d.month, d.day);
 }
 
+// Nine antar dasas in each of the nine maha dasas of the 120-year cycle.
+constexpr int kCycleRows = horoscope::kVimsottariLordCount * horoscope::kVimsottariLordCount;
+
 // The list's lord text of a Vimsottari lord: "Sa".
 std::string ListLord(int lord) { return std::string(horoscope::kVimsottariName[static_cast<std::size_t>(lord)].substr(0, 2)); }
 
@@ -98,12 +101,8 @@ TEST_F(RunningDasaTest, EachRowRunsUntilItsDateAndTheNextFromIt) {
       EXPECT_EQ(horoscope::DasaDateText(before->antar.end).str(), natal.DasaEndDate[row].str());
 
       const auto from = On(natal, end);
-      if (row == natal.BhimFinal) {
-        EXPECT_FALSE(from) << "after the list's last row";
-      } else {
-        ASSERT_TRUE(from);
-        EXPECT_EQ(from->row, row + 1);
-      }
+      ASSERT_TRUE(from) << "the cycle goes on after the list's last row";
+      EXPECT_EQ(from->row, row + 1);
     }
   }
   EXPECT_EQ(birthLords.size(), 9u);
@@ -124,7 +123,7 @@ TEST_F(RunningDasaTest, ABoundaryInstantBelongsToThePeriodThatBegins) {
       EXPECT_EQ(justBefore->pratyantar.start, now->pratyantar.start);
       const auto next = RunningDasaAt(natal, now->pratyantar.end);
       if (!next) {
-        EXPECT_EQ(now->row, natal.BhimFinal);
+        EXPECT_EQ(now->row, kCycleRows) << "the walk ends with the cycle's last antar dasa";
         break;
       }
       ASSERT_EQ(next->pratyantar.start, now->pratyantar.end);  // also keeps the walk moving
@@ -151,10 +150,6 @@ TEST_F(RunningDasaTest, RandomDatesFallInTheRowWhosePeriodHoldsThem) {
       ASSERT_TRUE(running) << date.year << '-' << date.month << '-' << date.day;
       const int row = running->row;
       const ListDate end = ParseListDate(natal.DasaEndDate[row].str());
-      // Around a date the list writes as 1 or 2 March the list cannot tell
-      // which of those days the row ends on (see DayBefore).
-      const bool ambiguous = end.month == 3 && end.day <= 2 && date.month <= 3 && date.year == end.year;
-      if (ambiguous) continue;
       EXPECT_TRUE(date < end) << "row " << row << " ends " << natal.DasaEndDate[row].str();
       if (row > 1 && birth < ParseListDate(natal.DasaEndDate[row - 1].str())) {
         EXPECT_TRUE(ParseListDate(natal.DasaEndDate[row - 1].str()) <= date) << "row " << row;
@@ -165,6 +160,75 @@ TEST_F(RunningDasaTest, RandomDatesFallInTheRowWhosePeriodHoldsThem) {
       EXPECT_LE(running->antar.end, running->maha.end);
     }
   }
+}
+
+// A civil date is compared with the end as the list prints it: the 31st of a
+// month is the day before a printed 1st of the next, and 1 March the day
+// before a printed 03/02 (the 360-day calendar's 30 February). Each printed
+// pratyantar end of these charts, and the civil day before it, with the
+// month lengths of the civil calendar.
+TEST_F(RunningDasaTest, ThePeriodEndingOnAPrintedDateRunsUntilTheCivilDayBefore) {
+  const auto civilDayBefore = [](const ListDate& d) -> ListDate {
+    if (d.month == 3 && d.day <= 2) return {d.year, d.day == 1 ? 2 : 3, d.day == 1 ? 28 : 1};
+    if (d.day > 1) return {d.year, d.month, d.day - 1};
+    constexpr int kLastDay[] = {31, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30};  // of the month before
+    return d.month == 1 ? ListDate{d.year - 1, 12, 31} : ListDate{d.year, d.month - 1, kLastDay[d.month - 1]};
+  };
+  int thirtyFirsts = 0, marchFirsts = 0;
+  const std::vector<BirthData> births = Births();
+  for (const BirthData& b : std::vector<BirthData>(births.begin(), births.begin() + 12)) {
+    THorosVCL natal;
+    natal.Calculate(b, true);
+    for (auto now = RunningDasaOn(natal, b.Year, b.Month, b.Day); now;
+         now = RunningDasaAt(natal, now->pratyantar.end)) {
+      const ListDate end = ParseListDate(horoscope::DasaDateText(now->pratyantar.end).str());
+      const ListDate before = civilDayBefore(end);
+      if (before.day == 31) ++thirtyFirsts;
+      if (before.month == 3 && before.day == 1) ++marchFirsts;
+      if (!(ListDate{b.Year, b.Month, b.Day} < before)) continue;
+      const auto running = On(natal, before);
+      ASSERT_TRUE(running);
+      EXPECT_EQ(running->pratyantar.start, now->pratyantar.start)
+          << before.year << '-' << before.month << '-' << before.day << ", printed end "
+          << horoscope::DasaDateText(now->pratyantar.end).str();
+    }
+  }
+  EXPECT_GT(thirtyFirsts, 100);
+  EXPECT_GT(marchFirsts, 0);
+}
+
+// The example of a user's report: on 31 December 2008 the Moon's pratyantar,
+// printed as ending 01/01/2009, still runs; on 1 January Mars's begins.
+TEST(RunningDasa, OnTheThirtyFirstThePeriodEndingOnTheFirstStillRuns) {
+  THorosVCL natal;
+  natal.Calculate(BirthData{8, 11, 2005, 2, 48, -2.159, 106.846, 7.0, horoscope::taNone}, true);
+  const auto lastDay = RunningDasaOn(natal, 2008, 12, 31);
+  ASSERT_TRUE(lastDay);
+  EXPECT_EQ(DasaLordName(lastDay->pratyantar.lord), "Moon");
+  EXPECT_EQ(horoscope::DasaDateText(lastDay->pratyantar.end).str(), "01/01/2009");
+  const auto next = RunningDasaOn(natal, 2009, 1, 1);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(DasaLordName(next->pratyantar.lord), "Mars");
+}
+
+// The list stops with the first maha dasa ending 75 years after the birth;
+// the running dasa goes on through the nine maha dasas of the cycle, 120
+// years from the start of the birth lord's, and ends there.
+TEST(RunningDasa, RunsThroughTheWhole120YearCycle) {
+  THorosVCL natal;
+  natal.Calculate(BirthData{15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, horoscope::taLahiri}, true);
+  const auto atEighty = RunningDasaOn(natal, 2027, 8, 15);
+  ASSERT_TRUE(atEighty) << "an 80-year-old has a dasa";
+  EXPECT_GT(atEighty->row, natal.BhimFinal);
+  const auto atBirth = RunningDasaOn(natal, 1947, 8, 15);
+  ASSERT_TRUE(atBirth);
+  const double cycleEnd = atBirth->maha.start + 120;
+  const auto last = RunningDasaAt(natal, std::nextafter(cycleEnd, 0.0));
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->row, kCycleRows);
+  EXPECT_NEAR(last->maha.end, cycleEnd, 1e-9);
+  EXPECT_EQ(horoscope::NextVimsottariLord(last->maha.lord), atBirth->maha.lord) << "the lord before the birth lord's";
+  EXPECT_FALSE(RunningDasaAt(natal, cycleEnd + 1e-6));
 }
 
 TEST(RunningDasa, NothingBeforeTheBirthOrBeforeACalculation) {

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 
+#include "case_name.h"
 #include "horoscope/horos_vcl.h"
 #include "time/random_charts.h"
 
@@ -172,7 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FastCuspCase{66.3, HouseSystem::Porphyry, false},
                       FastCuspCase{60.0, HouseSystem::Koch, true},
                       FastCuspCase{70.0, HouseSystem::Placidus, true},   // Porphyry instead
-                      FastCuspCase{-80.0, HouseSystem::Equal, true}));
+                      FastCuspCase{-80.0, HouseSystem::Equal, true}),
+    [](const ::testing::TestParamInfo<FastCuspCase>& c) {
+      std::ostringstream name;
+      name << std::fabs(c.param.latitude) << (c.param.latitude < 0 ? "S_" : "N_") << HouseSystemName(c.param.system);
+      return testing_names::CaseName(name.str());
+    });
 
 TEST(Sensitivity, FragileWhenAChangeIsWithinFiveMinutes) {
   const BirthData birth{15, 8, 1947, 0, 0, 28.6, 77.2, 5.5, horoscope::taLahiri};

@@ -36,7 +36,10 @@ TEST_P(SadeSatiTest, SaturnFromTheNatalMoon) {
 INSTANTIATE_TEST_SUITE_P(Phases, SadeSatiTest,
                          ::testing::Values(std::tuple{12, SadeSati::kRising}, std::tuple{1, SadeSati::kPeak},
                                            std::tuple{2, SadeSati::kSetting}, std::tuple{11, SadeSati::kNone},
-                                           std::tuple{3, SadeSati::kNone}, std::tuple{7, SadeSati::kNone}));
+                                           std::tuple{3, SadeSati::kNone}, std::tuple{7, SadeSati::kNone}),
+                         [](const ::testing::TestParamInfo<std::tuple<int, SadeSati>>& c) {
+                           return "SaturnInSign" + std::to_string(std::get<0>(c.param));
+                         });
 
 // The row of the natal Ashtakavarga whose caption names the planet.
 int RowCaptioned(const THorosVCL& natal, std::string_view caption) {

@@ -64,14 +64,32 @@ void DasaTimeline::Draw(QPainter& painter, const QRect& area) const {
       painter.drawText(band.adjusted(2, 0, 0, -band.height() / 2), Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
   }
-  auto marker = [&](double years, const QColor& colour, const QString& caption) {
+  // With both markers shown, each caption stands on its outer side, so the
+  // two never overprint however close the moments are.
+  enum class Side { kCentre, kLeft, kRight };
+  auto marker = [&](double years, const QColor& colour, const QString& caption, Side side) {
     const int mx = x(years);
     painter.setPen(QPen(colour, 2));
     painter.drawLine(mx, bands.top() - 2, mx, bands.bottom());
-    painter.drawText(QRect(mx - 40, area.top(), 80, kMarkerRoom), Qt::AlignCenter, caption);
+    constexpr int kCaptionWidth = 80;
+    const QRect room = side == Side::kLeft    ? QRect(mx - kCaptionWidth - 3, area.top(), kCaptionWidth, kMarkerRoom)
+                       : side == Side::kRight ? QRect(mx + 3, area.top(), kCaptionWidth, kMarkerRoom)
+                                              : QRect(mx - kCaptionWidth / 2, area.top(), kCaptionWidth, kMarkerRoom);
+    const Qt::Alignment align = side == Side::kLeft    ? Qt::AlignRight | Qt::AlignVCenter
+                                : side == Side::kRight ? Qt::AlignLeft | Qt::AlignVCenter
+                                                       : Qt::AlignCenter;
+    painter.drawText(room, align, caption);
   };
-  if (moment_ && *moment_ >= from && *moment_ <= to) marker(*moment_, QColor(30, 90, 200), QObject::tr("moment"));
-  if (today_ && *today_ >= from && *today_ <= to) marker(*today_, QColor(200, 30, 30), QObject::tr("today"));
+  const bool momentShown = moment_ && *moment_ >= from && *moment_ <= to;
+  const bool todayShown = today_ && *today_ >= from && *today_ <= to;
+  const bool both = momentShown && todayShown;
+  const bool momentFirst = both && *moment_ <= *today_;
+  if (momentShown)
+    marker(*moment_, QColor(30, 90, 200), QObject::tr("moment"),
+           !both ? Side::kCentre : momentFirst ? Side::kLeft : Side::kRight);
+  if (todayShown)
+    marker(*today_, QColor(200, 30, 30), QObject::tr("today"),
+           !both ? Side::kCentre : momentFirst ? Side::kRight : Side::kLeft);
 }
 
 }  // namespace orvano::app

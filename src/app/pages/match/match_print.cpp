@@ -13,7 +13,7 @@
 namespace orvano::app {
 namespace {
 
-constexpr double kPrintPointSize = 9.0;
+constexpr double kPrintPointSize = 8.5;
 
 // The texts of this file, in the "MatchPage" context of the translations.
 struct PageText {

@@ -1,7 +1,6 @@
 #include "app/pages/data/geocode/geocode_request.h"
 
 #include <QByteArray>
-#include <QUrlQuery>
 
 namespace orvano::app {
 
@@ -12,17 +11,6 @@ QUrl GeocodeRequestUrl(const GeocoderSettings& settings, const QString& address)
   const bool secure = QUrl(settings.BaseUrl).scheme().compare(u"https", Qt::CaseInsensitive) == 0;
   if (secure && !settings.ApiKey.isEmpty()) url += "&key=" + QUrl::toPercentEncoding(settings.ApiKey);
   return QUrl::fromEncoded(url, QUrl::StrictMode);
-}
-
-QString RedactedUrl(const QUrl& url) {
-  QUrl shown = url;
-  QUrlQuery query(url);
-  if (query.hasQueryItem(QStringLiteral("key"))) {
-    query.removeAllQueryItems(QStringLiteral("key"));
-    query.addQueryItem(QStringLiteral("key"), QStringLiteral("***"));
-    shown.setQuery(query);
-  }
-  return shown.toString(QUrl::RemovePassword | QUrl::FullyEncoded);
 }
 
 }  // namespace orvano::app

@@ -12,11 +12,7 @@
 namespace orvano::app {
 
 // The key is added only when the base address is HTTPS: it must never
-// travel in the clear.
+// travel in the clear (and platform/redacted_url.h hides it in messages).
 QUrl GeocodeRequestUrl(const GeocoderSettings& settings, const QString& address);
-
-// The URL as it may be shown or logged: the value of a "key" query item
-// replaced by "***", and no password.
-QString RedactedUrl(const QUrl& url);
 
 }  // namespace orvano::app

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "birthfiles/birth_file_reader.h"
+
 namespace orvano::app {
 
 namespace {
@@ -78,6 +80,24 @@ OrvBoxTexts LoadOrvFile(const QString& path) {
          Reason(file, PageText::tr("It cannot be read.")));
   }
   return DecodeOrvFile(contents);
+}
+
+bool IsBirthFile(const QString& path) { return birthfiles::BirthFileKindOf(path.toStdString()).has_value(); }
+
+OrvBoxTexts LoadBirthFile(const QString& path) {
+  const auto kind = birthfiles::BirthFileKindOf(path.toStdString());
+  if (!kind || *kind == birthfiles::FileKind::kOrv) return LoadOrvFile(path);
+  std::string error;
+  const auto chart = birthfiles::ReadBirthFileChart(path.toStdString(), 1, error);
+  if (!chart) throw OrvFileError(QStringLiteral("Cannot open the file %1").arg(QString::fromStdString(error)).toStdString());
+  return BoxTextsOf(chart->boxes);
+}
+
+OrvBoxTexts BoxTextsOf(const birthfiles::BirthBoxes& birth) {
+  OrvBoxTexts boxes;
+  for (std::size_t line = 0; line < kOrvLineOrder.size(); ++line)
+    boxes.*kOrvLineOrder[line] = QString::fromStdString(birth.*birthfiles::kNamedBoxes[line].box);
+  return boxes;
 }
 
 }  // namespace orvano::app

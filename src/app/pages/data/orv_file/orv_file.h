@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/pages/data/orv_file/orv_file_format.h"
+#include "birthfiles/birth_boxes.h"
 
 namespace orvano::app {
 
@@ -25,5 +26,17 @@ void SaveOrvFile(const QString& path, const OrvBoxTexts& boxes);
 
 // Reads the boxes from the file.
 OrvBoxTexts LoadOrvFile(const QString& path);
+
+// Reads the boxes from any birth file this program reads, chosen by its
+// extension: a ".orv" file as LoadOrvFile does, a ".jhd" birth file, or the
+// first chart of a CSV file of charts (birthfiles/birth_file_reader.h). The
+// file is only read. Throws OrvFileError naming the file and the line.
+OrvBoxTexts LoadBirthFile(const QString& path);
+
+// The entry boxes of a birth read by the file readers of birthfiles/.
+OrvBoxTexts BoxTextsOf(const birthfiles::BirthBoxes& birth);
+
+// Whether the file is one LoadBirthFile reads, by its extension.
+bool IsBirthFile(const QString& path);
 
 }  // namespace orvano::app

@@ -25,7 +25,13 @@ void ConfigureOrvFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-  dialog.setNameFilters({PageText::tr("Orvano Files (*.orv)"), PageText::tr("All Files (*)")});
+  // Files of other programs are opened, never written.
+  if (mode == QFileDialog::AcceptOpen) {
+    dialog.setNameFilters({QObject::tr("Birth files (*.orv *.jhd *.csv)"), QObject::tr("Orvano Files (*.orv)"),
+                           QObject::tr("All Files (*)")});
+  } else {
+    dialog.setNameFilters({QObject::tr("Orvano Files (*.orv)"), QObject::tr("All Files (*)")});
+  }
   dialog.setDefaultSuffix(QStringLiteral("orv"));
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
 }
@@ -67,7 +73,7 @@ void SaveBoxesToChosenFile(OrvFileChooser& chooser, const OrvBoxTexts& boxes) {
 std::optional<OrvBoxTexts> LoadBoxesFromChosenFile(OrvFileChooser& chooser) {
   const std::optional<QString> path = chooser.ChooseFileToOpen();
   if (!path) return std::nullopt;
-  return LoadOrvFile(*path);
+  return LoadBirthFile(*path);
 }
 
 }  // namespace orvano::app

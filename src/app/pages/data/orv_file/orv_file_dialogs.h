@@ -1,5 +1,6 @@
 // The "Open..." and "Save..." buttons of the "Data" page: the file dialogs
-// (filter "Orvano Files" *.orv and "All Files", default extension ".orv") and
+// (filters "Orvano Files" *.orv and "All Files", and for opening first the
+// birth files of other programs too; default extension ".orv") and
 // the question before a file is replaced, behind an interface so that tests
 // choose the file names and give the answers themselves.
 #pragma once
