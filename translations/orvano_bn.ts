@@ -5,42 +5,42 @@
     <name>AboutPage</name>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাষা:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাষা</translation>
     </message>
     <message>
         <source>A new language takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>নতুন ভাষা পরের বার চালু করলে কার্যকর হবে।</translation>
     </message>
     <message>
         <source>Orvano logo</source>
-        <translation type="unfinished"></translation>
+        <translation>ওর্ভানো প্রতীক</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>দায়মুক্তি ও স্বত্ব বিজ্ঞপ্তি</translation>
     </message>
 </context>
 <context>
     <name>AboutTexts</name>
     <message>
         <source>Birth data</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম তথ্য</translation>
     </message>
     <message>
         <source>Places and zones</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থান ও সময় অঞ্চল</translation>
     </message>
     <message>
         <source>Charts and printing</source>
-        <translation type="unfinished"></translation>
+        <translation>কোষ্ঠী ও মুদ্রণ</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল</translation>
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>দায়মুক্তি ও স্বত্ব বিজ্ঞপ্তি</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>মানচিত্র</translation>
     </message>
     <message>
         <source>Window in hours</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>গণনা চলছে...</translation>
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
@@ -134,7 +134,7 @@
     <name>CelticDescription</name>
     <message>
         <source>Celtic wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>কেল্টিক চক্র</translation>
     </message>
     <message>
         <source>, tree sign </source>
@@ -149,7 +149,7 @@
     <name>CelticPage</name>
     <message>
         <source>Celtic wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>কেল্টিক চক্র</translation>
     </message>
     <message>
         <source>Celtic tree picture</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Tree sign</source>
-        <translation type="unfinished"></translation>
+        <translation>বৃক্ষ রাশি</translation>
     </message>
 </context>
 <context>
@@ -183,15 +183,15 @@
     <name>ChartContextMenu</name>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ছবি (*.png)</translation>
     </message>
     <message>
         <source>SVG Image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG ছবি (*.svg)</translation>
     </message>
     <message>
         <source>PDF Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF নথি (*.pdf)</translation>
     </message>
     <message>
         <source>the PNG file could not be saved</source>
@@ -203,26 +203,107 @@
     </message>
 </context>
 <context>
+    <name>ChartListPage</name>
+    <message>
+        <source>Open &amp;folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a folder of birth files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;list file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a CSV file of many charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by name, date or place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>কোষ্ঠী</translation>
+    </message>
+    <message>
+        <source>Click a chart, or press Return on it, to open it on the Data page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chart(s) from %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only the first %1 are listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be read:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChartSheetPrint</name>
     <message>
         <source>Natal Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম কোষ্ঠী</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্গ কোষ্ঠী</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>বিবরণ</translation>
     </message>
     <message>
         <source>Vimsottari Dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>বিংশোত্তরী দশা</translation>
     </message>
     <message>
         <source>Planets</source>
-        <translation type="unfinished"></translation>
+        <translation>গ্রহ</translation>
     </message>
 </context>
 <context>
@@ -244,11 +325,11 @@
     </message>
     <message>
         <source>Natal Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম কোষ্ঠী</translation>
     </message>
     <message>
         <source>Transit Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>গোচর কোষ্ঠী</translation>
     </message>
     <message>
         <source>Chart titles</source>
@@ -256,15 +337,15 @@
     </message>
     <message>
         <source>Natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম কোষ্ঠী</translation>
     </message>
     <message>
         <source>Transit chart</source>
-        <translation type="unfinished"></translation>
+        <translation>গোচর কোষ্ঠী</translation>
     </message>
     <message>
         <source>Divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্গ কোষ্ঠী</translation>
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
@@ -272,11 +353,11 @@
     </message>
     <message>
         <source>Dasa balance</source>
-        <translation type="unfinished"></translation>
+        <translation>দশা শেষ</translation>
     </message>
     <message>
         <source>Dasa periods</source>
-        <translation type="unfinished"></translation>
+        <translation>দশাকাল</translation>
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
@@ -284,7 +365,7 @@
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>অষ্টকবর্গ</translation>
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
@@ -292,34 +373,34 @@
     </message>
     <message>
         <source>Divisional Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্গ কোষ্ঠী</translation>
     </message>
 </context>
 <context>
     <name>ComparePage</name>
     <message>
         <source>BV Raman</source>
-        <translation type="unfinished"></translation>
+        <translation>বি.ভি. রমন</translation>
     </message>
     <message>
         <source>Lahiri Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>লাহিড়ী (সংশোধিত)</translation>
     </message>
     <message>
         <source>Krishnamurthy</source>
-        <translation type="unfinished"></translation>
+        <translation>কৃষ্ণমূর্তি</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>Standard Ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রমিত অয়নাংশ</translation>
     </message>
     <message>
         <source>Ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>অয়নাংশ</translation>
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
@@ -339,7 +420,7 @@
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>তুলনা</translation>
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
@@ -351,15 +432,15 @@
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>গ্রহ</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রচলিত</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>সূক্ষ্ম</translation>
     </message>
     <message>
         <source>Difference (&quot;)</source>
@@ -375,11 +456,11 @@
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>মান</translation>
     </message>
     <message>
         <source>Dasa balance</source>
-        <translation type="unfinished"></translation>
+        <translation>দশা শেষ</translation>
     </message>
     <message>
         <source>Maha dasa ends</source>
@@ -438,87 +519,87 @@
     <name>DataPage</name>
     <message>
         <source>Chart of Now - </source>
-        <translation type="unfinished"></translation>
+        <translation>এখনকার কোষ্ঠী - </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>নাম</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ঠিকানা</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>খুঁজুন</translation>
     </message>
     <message>
         <source>Latitude Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>অক্ষাংশ দ্রাঘিমা</translation>
     </message>
     <message>
         <source>YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর</translation>
     </message>
     <message>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>মাস</translation>
     </message>
     <message>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>দিন</translation>
     </message>
     <message>
         <source>HH</source>
-        <translation type="unfinished"></translation>
+        <translation>ঘণ্টা</translation>
     </message>
     <message>
         <source>MN</source>
-        <translation type="unfinished"></translation>
+        <translation>মিনিট</translation>
     </message>
     <message>
         <source>Date / Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম তারিখ</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>সময় অঞ্চল</translation>
     </message>
     <message>
         <source>Hour Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>ঘণ্টা সংশোধন</translation>
     </message>
     <message>
         <source>Ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>অয়নাংশ</translation>
     </message>
     <message>
         <source>Standard Ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রমিত অয়নাংশ</translation>
     </message>
     <message>
         <source>BV Raman</source>
-        <translation type="unfinished"></translation>
+        <translation>বি.ভি. রমন</translation>
     </message>
     <message>
         <source>Lahiri Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>লাহিড়ী (সংশোধিত)</translation>
     </message>
     <message>
         <source>Krishnamurthy</source>
-        <translation type="unfinished"></translation>
+        <translation>কৃষ্ণমূর্তি</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>Check here to agree to the disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>দায়মুক্তিতে সম্মতি দিতে এখানে টিক দিন</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>দায়মুক্তি</translation>
     </message>
     <message>
         <source>GO</source>
@@ -526,15 +607,15 @@
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>খুলুন...</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>সংরক্ষণ...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>সহায়তা</translation>
     </message>
     <message>
         <source>Orvano banner</source>
@@ -585,23 +666,23 @@
     <name>DetailsPage</name>
     <message>
         <source>Graha</source>
-        <translation type="unfinished"></translation>
+        <translation>গ্রহ</translation>
     </message>
     <message>
         <source>Sign Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>রাশিপতি</translation>
     </message>
     <message>
         <source>Star Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>নক্ষত্রপতি</translation>
     </message>
     <message>
         <source>Sub Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>উপপতি</translation>
     </message>
     <message>
         <source>Sub-Sub Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>উপ-উপপতি</translation>
     </message>
     <message>
         <source>Horoscope details</source>
@@ -671,33 +752,72 @@
     <name>EphemerisChoice</name>
     <message>
         <source>Ephemeris</source>
-        <translation type="unfinished"></translation>
+        <translation>গণনা পদ্ধতি</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রচলিত</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>সূক্ষ্ম</translation>
     </message>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>রাহু পাত</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>মধ্যম</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>স্পষ্ট</translation>
     </message>
 </context>
 <context>
     <name>ErrorHandler</name>
     <message>
         <source>An unexpected error occurred.</source>
+        <translation>একটি অপ্রত্যাশিত ত্রুটি ঘটেছে।</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainPage</name>
+    <message>
+        <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values of the other program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Explain the differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>গ্রহ</translation>
+    </message>
+    <message>
+        <source>Left over (&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is left over per body, in arc seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines cannot be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -723,14 +843,14 @@
     <name>GoHandlers</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>অজানা</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>পৃষ্ঠা</translation>
     </message>
     <message>
         <source>Print Chart Sheet</source>
@@ -832,7 +952,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>Match heading</source>
@@ -876,7 +996,7 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>মোট</translation>
     </message>
     <message>
         <source>Poruthams</source>
@@ -900,7 +1020,7 @@
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>মঙ্গল</translation>
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
@@ -908,43 +1028,43 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>নাম</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>মাস</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>দিন</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ঘণ্টা</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>মিনিট</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>সময় অঞ্চল</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>সংশোধন</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>অক্ষাংশ</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>দ্রাঘিমা</translation>
     </message>
     <message>
         <source>Groom&apos;s ayanamsa</source>
@@ -952,39 +1072,39 @@
     </message>
     <message>
         <source>Standard Ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রমিত অয়নাংশ</translation>
     </message>
     <message>
         <source>BV Raman</source>
-        <translation type="unfinished"></translation>
+        <translation>বি.ভি. রমন</translation>
     </message>
     <message>
         <source>Lahiri Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>লাহিড়ী (সংশোধিত)</translation>
     </message>
     <message>
         <source>Krishnamurthy</source>
-        <translation type="unfinished"></translation>
+        <translation>কৃষ্ণমূর্তি</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>Ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>অয়নাংশ</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;খুলুন...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;যোটক</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ছাপুন...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1084,22 +1204,22 @@
     </message>
     <message>
         <source>Horoscope match</source>
-        <translation type="unfinished"></translation>
+        <translation>কোষ্ঠী যোটক</translation>
     </message>
 </context>
 <context>
     <name>MoreCharts</name>
     <message>
         <source>Panel choice</source>
-        <translation type="unfinished"></translation>
+        <translation>প্যানেলের পছন্দ</translation>
     </message>
     <message>
         <source>Bhava chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাব কোষ্ঠী</translation>
     </message>
     <message>
         <source>More divisions</source>
-        <translation type="unfinished"></translation>
+        <translation>আরও বর্গ</translation>
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
@@ -1107,7 +1227,7 @@
     </message>
     <message>
         <source>Houses</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাব</translation>
     </message>
     <message>
         <source>House system</source>
@@ -1130,7 +1250,7 @@
     <name>OrvFile</name>
     <message>
         <source>Cannot save the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল সংরক্ষণ করা যাচ্ছে না</translation>
     </message>
     <message>
         <source>It cannot be created.</source>
@@ -1138,7 +1258,7 @@
     </message>
     <message>
         <source>Cannot open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল খোলা যাচ্ছে না</translation>
     </message>
     <message>
         <source>It is not a plain file.</source>
@@ -1150,7 +1270,7 @@
     </message>
     <message>
         <source>Cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল পড়া যাচ্ছে না</translation>
     </message>
     <message>
         <source>It cannot be read.</source>
@@ -1158,69 +1278,66 @@
     </message>
 </context>
 <context>
-    <name>OrvFileDialogs</name>
-    <message>
-        <source>Orvano Files (*.orv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PageList</name>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>তথ্য</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>কোষ্ঠী</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>বিবরণ</translation>
     </message>
     <message>
         <source>Celtic</source>
-        <translation type="unfinished"></translation>
+        <translation>কেল্টিক</translation>
     </message>
     <message>
         <source>About Orvano</source>
-        <translation type="unfinished"></translation>
+        <translation>ওর্ভানো সম্পর্কে</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>যোটক</translation>
     </message>
     <message>
         <source>Vargas</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্গ</translation>
     </message>
     <message>
         <source>Birth time</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম সময়</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>তুলনা</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>বল</translation>
     </message>
     <message>
         <source>Dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>দশা</translation>
     </message>
     <message>
         <source>Yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>যোগ</translation>
     </message>
     <message>
         <source>Annual</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্ষফল</translation>
+    </message>
+    <message>
+        <source>Charts list</source>
+        <translation>কোষ্ঠী তালিকা</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>ব্যাখ্যা</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1352,11 @@
     </message>
     <message>
         <source>moment</source>
-        <translation type="unfinished"></translation>
+        <translation>মুহূর্ত</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>আজ</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists.
@@ -1250,72 +1367,84 @@ Do you want to replace it?</source>
         <source>Save image as</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Birth files (*.orv *.jhd *.csv)</source>
+        <translation>জন্ম ফাইল (*.orv *.jhd *.csv)</translation>
+    </message>
+    <message>
+        <source>Orvano Files (*.orv)</source>
+        <translation>ওর্ভানো ফাইল (*.orv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>সব ফাইল (*)</translation>
+    </message>
 </context>
 <context>
     <name>RightPanel</name>
     <message>
         <source>Chart Style</source>
-        <translation type="unfinished"></translation>
+        <translation>কোষ্ঠীর ধরন</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>দক্ষিণ</translation>
     </message>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>উত্তর</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>পূর্ব</translation>
     </message>
     <message>
         <source>Aspects</source>
-        <translation type="unfinished"></translation>
+        <translation>দৃষ্টি</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>রবি</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>বুধ</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>শুক্র</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>মঙ্গল</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>বৃহস্পতি</translation>
     </message>
     <message>
         <source>Saturn</source>
-        <translation type="unfinished"></translation>
+        <translation>শনি</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>চন্দ্র</translation>
     </message>
     <message>
         <source>Rahu</source>
-        <translation type="unfinished"></translation>
+        <translation>রাহু</translation>
     </message>
     <message>
         <source>Ketu</source>
-        <translation type="unfinished"></translation>
+        <translation>কেতু</translation>
     </message>
     <message>
         <source>Secondary Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>দ্বিতীয় কোষ্ঠী</translation>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
@@ -1568,7 +1697,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>বল</translation>
     </message>
     <message>
         <source>Vedic day</source>
@@ -1624,7 +1753,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>অধিপতি</translation>
     </message>
     <message>
         <source>Bhavadhipati</source>
@@ -1640,7 +1769,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>মোট</translation>
     </message>
     <message>
         <source>Ashtakavarga reduced</source>
@@ -1672,7 +1801,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>দ্রাঘিমা</translation>
     </message>
     <message>
         <source>Rules followed</source>
@@ -1718,7 +1847,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>উপাদান</translation>
     </message>
     <message>
         <source>Nearest change</source>
@@ -1733,7 +1862,7 @@ Do you want to replace it?</source>
     <name>TransitsPart</name>
     <message>
         <source>Transits for:</source>
-        <translation type="unfinished"></translation>
+        <translation>গোচর:</translation>
     </message>
     <message>
         <source>zone -5.0</source>
@@ -1741,7 +1870,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>« Year</source>
-        <translation type="unfinished"></translation>
+        <translation>« বছর</translation>
     </message>
     <message>
         <source>A year back</source>
@@ -1749,7 +1878,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>« Month</source>
-        <translation type="unfinished"></translation>
+        <translation>« মাস</translation>
     </message>
     <message>
         <source>A month back</source>
@@ -1757,7 +1886,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>« Day</source>
-        <translation type="unfinished"></translation>
+        <translation>« দিন</translation>
     </message>
     <message>
         <source>A day back</source>
@@ -1765,7 +1894,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>এখন</translation>
     </message>
     <message>
         <source>Transits now</source>
@@ -1773,7 +1902,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Day »</source>
-        <translation type="unfinished"></translation>
+        <translation>দিন »</translation>
     </message>
     <message>
         <source>A day forward</source>
@@ -1781,7 +1910,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Month »</source>
-        <translation type="unfinished"></translation>
+        <translation>মাস »</translation>
     </message>
     <message>
         <source>A month forward</source>
@@ -1789,7 +1918,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year »</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর »</translation>
     </message>
     <message>
         <source>A year forward</source>
@@ -1813,11 +1942,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>চলতি দশা</translation>
     </message>
     <message>
         <source>Sade sati</source>
-        <translation type="unfinished"></translation>
+        <translation>সাড়েসাতি</translation>
     </message>
     <message>
         <source>Transiting planets</source>
@@ -1852,7 +1981,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>গ্রহ</translation>
     </message>
     <message>
         <source>Vimsopaka</source>
@@ -1876,19 +2005,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>রাশিপতি</translation>
     </message>
     <message>
         <source>Star Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>নক্ষত্রপতি</translation>
     </message>
     <message>
         <source>Sub Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>উপপতি</translation>
     </message>
     <message>
         <source>Sub-Sub Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>উপ-উপপতি</translation>
     </message>
     <message>
         <source>Begins</source>
@@ -2035,7 +2164,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Yoga</source>
-        <translation type="unfinished"></translation>
+        <translation>যোগ</translation>
     </message>
     <message>
         <source>Bodies</source>
@@ -2043,7 +2172,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Houses</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাব</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -2079,7 +2208,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>যোগ</translation>
     </message>
 </context>
 <context>
@@ -2097,11 +2226,11 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation type="unfinished"></translation>
+        <translation>পূর্ণ &amp;বছর:</translation>
     </message>
     <message>
         <source>The year</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর</translation>
     </message>
     <message>
         <source>Month %1</source>
@@ -2113,7 +2242,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;বিবরণী ছাপুন...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2121,11 +2250,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>গ্রহ</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>মোট</translation>
     </message>
     <message>
         <source>Parts</source>
@@ -2141,39 +2270,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>দ্রাঘিমা</translation>
     </message>
     <message>
         <source>Yoga</source>
-        <translation type="unfinished"></translation>
+        <translation>যোগ</translation>
     </message>
     <message>
         <source>Planets</source>
-        <translation type="unfinished"></translation>
+        <translation>গ্রহ</translation>
     </message>
     <message>
         <source>Dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>দশা</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>কাল</translation>
     </message>
     <message>
         <source>Sub-period</source>
-        <translation type="unfinished"></translation>
+        <translation>উপকাল</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>শুরু</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>শেষ</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>দিন</translation>
     </message>
     <message>
         <source>Lords and strengths</source>
@@ -2189,7 +2318,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>দশা</translation>
     </message>
     <message>
         <source>Completed years</source>
@@ -2209,7 +2338,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print report</source>
-        <translation type="unfinished"></translation>
+        <translation>বিবরণী ছাপুন</translation>
     </message>
     <message>
         <source>Moment of the chart</source>
@@ -2217,11 +2346,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম কোষ্ঠী</translation>
     </message>
     <message>
         <source>Annual chart</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্ষ কোষ্ঠী</translation>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
@@ -2284,19 +2413,19 @@ Do you want to replace it?</source>
     <name>orvano::app::ChartContextMenu</name>
     <message>
         <source>Save image as...</source>
-        <translation type="unfinished"></translation>
+        <translation>ছবি এভাবে সংরক্ষণ...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুলিপি</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>ছাপুন...</translation>
     </message>
     <message>
         <source>Print Chart Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>কোষ্ঠী পত্র ছাপুন...</translation>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
@@ -2311,27 +2440,27 @@ Do you want to replace it?</source>
     <name>orvano::app::DasasPart</name>
     <message>
         <source>Maha dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>মহাদশা</translation>
     </message>
     <message>
         <source>Antar dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>অন্তর্দশা</translation>
     </message>
     <message>
         <source>Pratyantar dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রত্যন্তর দশা</translation>
     </message>
     <message>
         <source>Sookshma dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>সূক্ষ্ম দশা</translation>
     </message>
     <message>
         <source>Prana dasa</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রাণ দশা</translation>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation type="unfinished"></translation>
+        <translation>দশা &amp;পদ্ধতি:</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2343,7 +2472,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;বছরের দৈর্ঘ্য:</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2363,7 +2492,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ছাপুন...</translation>
     </message>
     <message>
         <source>Print the dasas</source>
@@ -2379,27 +2508,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods</source>
-        <translation type="unfinished"></translation>
+        <translation>চলতি কাল</translation>
     </message>
     <message>
         <source>Lord</source>
-        <translation type="unfinished"></translation>
+        <translation>অধিপতি</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>শুরু</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>শেষ</translation>
     </message>
     <message>
         <source>Age at start</source>
-        <translation type="unfinished"></translation>
+        <translation>শুরুতে বয়স</translation>
     </message>
     <message>
         <source>Dasa periods</source>
-        <translation type="unfinished"></translation>
+        <translation>দশাকাল</translation>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
@@ -2411,7 +2540,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>মান</translation>
     </message>
     <message>
         <source>Jaimini tables</source>
@@ -2435,7 +2564,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>Chara karakas (eight, BPHS ch. 32)</source>
@@ -2483,7 +2612,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>কিছু নয়</translation>
     </message>
     <message>
         <source>no sunrise in the day and a half before the birth</source>
@@ -2514,7 +2643,7 @@ Do you want to replace it?</source>
     <name>orvano::app::PageTabs</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>পৃষ্ঠা</translation>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
@@ -2525,7 +2654,7 @@ Do you want to replace it?</source>
     <name>orvano::app::TFormOrvano</name>
     <message>
         <source>Orvano Windows Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>ওর্ভানো ডেস্কটপ</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
@@ -2533,6 +2662,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a folder of birth files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a list of charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <string>
 
-#include "app/platform/glossary.h"
+#include "app/window/glossary.h"
 #include "horoscope/name_tables.h"
 
 namespace orvano::app {
@@ -40,7 +40,7 @@ TEST_P(GlossaryOfLanguage, NamesEverySignNakshatraAndPlanet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GlossaryOfLanguage, testing::Values("hi", "ta", "te", "kn", "ml", "bn", "mr"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& c) { return std::string(c.param); });
 
 // A hand-checked sample of each language: the first sign, the first and the
 // last nakshatra, the Sun and its chart abbreviation.
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"kn", "ಮೇಷ", "ಅಶ್ವಿನಿ", "ರೇವತಿ", "ಸೂರ್ಯ", "ಸೂ"},
                     SampleCase{"ml", "മേടം", "അശ്വതി", "രേവതി", "സൂര്യൻ", "സൂ"},
                     SampleCase{"bn", "মেষ", "অশ্বিনী", "রেবতী", "রবি", "র"}),
-    [](const testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.language); });
+    [](const testing::TestParamInfo<SampleCase>& c) { return std::string(c.param.language); });
 
 TEST(GlossaryOfEnglish, IsEmptyAndGivesTheEnglishName) {
   const Glossary english = Glossary::Load(QStringLiteral("en"));

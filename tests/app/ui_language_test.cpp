@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"SystemLanguageAlone", "", "mr", "mr"},
                     ChoiceCase{"UnshippedSystemGivesEnglish", "", "de_DE", "en"},
                     ChoiceCase{"UnknownRememberedFallsToSystem", "xx", "te_IN", "te"}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ChoiceCase>& c) { return std::string(c.param.name); });
 
 class TranslatedWindow : public FormTest, public testing::WithParamInterface<const char*> {
  protected:
@@ -63,7 +63,7 @@ TEST_P(TranslatedWindow, ShowsEveryPageNameTranslated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, testing::Values("hi", "ta", "te", "kn", "ml", "bn", "mr"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& c) { return std::string(c.param); });
 
 TEST(UiLanguageFiles, MissingTranslationLeavesTheWindowEnglish) {
   EXPECT_FALSE(InstallUiLanguage(QStringLiteral("hi"), {QStringLiteral("/nonexistent")}));

@@ -1,4 +1,4 @@
-#include "app/platform/glossary.h"
+#include "app/window/glossary.h"
 
 #include <QFile>
 #include <QTextStream>
