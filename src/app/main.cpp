@@ -12,7 +12,9 @@
 #include "app/platform/message_box.h"
 #include "app/platform/remembered_folder.h"
 #include "app/platform/ui_language.h"
+#include "app/window/glossary.h"
 #include "chart/clock.h"
+#include "chart/display_names.h"
 #include "chart/font_setup.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
   orvano::chart::UseMetricCompatibleFonts();
   // The window texts in the remembered language, on a first start the system's.
   InstallUiLanguage(ChosenLanguage(UserSettings(), QLocale::system().name()));
+  // The charts draw the bodies' abbreviations in the language's script.
+  orvano::chart::SetChartDisplayNames(Glossary::Installed().OfKind(QStringLiteral("abbr:")));
 
   orvano::chart::SystemClock clock;
   TFormOrvano form(FormServices{clock, messages});

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 
 #include "app/platform/ui_language.h"
+#include "app/window/glossary.h"
+#include "chart/display_names.h"
 #include "app/widgets/page_tabs.h"
 #include "form_fixture.h"
 
@@ -21,10 +23,16 @@ class WindowShots : public FormTest {
  protected:
   void SetUp() override {
     const QString language = qEnvironmentVariable("ORVANO_SHOT_LANG");
-    if (!language.isEmpty()) ASSERT_TRUE(InstallUiLanguage(language));
+    if (!language.isEmpty()) {
+      ASSERT_TRUE(InstallUiLanguage(language));
+    }
+    chart::SetChartDisplayNames(Glossary::Load(language).OfKind(QStringLiteral("abbr:")));
     FormTest::SetUp();
   }
-  void TearDown() override { InstallUiLanguage(QStringLiteral("en")); }
+  void TearDown() override {
+    InstallUiLanguage(QStringLiteral("en"));
+    chart::SetChartDisplayNames({});
+  }
 };
 
 TEST_F(WindowShots, EveryPageAtTheChosenSize) {

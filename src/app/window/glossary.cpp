@@ -34,4 +34,11 @@ QString Glossary::Term(const QString& key, const QString& english) const {
   return terms_.value(key, english);
 }
 
+QHash<QString, QString> Glossary::OfKind(const QString& kind) const {
+  QHash<QString, QString> terms;
+  for (auto term = terms_.cbegin(); term != terms_.cend(); ++term)
+    if (term.key().startsWith(kind)) terms.insert(term.key().mid(kind.size()), term.value());
+  return terms;
+}
+
 }  // namespace orvano::app

@@ -20,6 +20,8 @@ class Glossary {
 
   // The term of `key`, or `english` when the glossary has none.
   QString Term(const QString& key, const QString& english) const;
+  // The terms whose keys start with `kind` ("abbr:"), keyed by the rest.
+  QHash<QString, QString> OfKind(const QString& kind) const;
   bool Has(const QString& key) const { return terms_.contains(key); }
   qsizetype Size() const { return terms_.size(); }
 

@@ -1,7 +1,10 @@
 #include "app/window/right_panel.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
+#include <algorithm>
+#include <span>
 #include <QVBoxLayout>
 
 #include "app/widgets/form_widgets.h"
@@ -27,6 +30,37 @@ constexpr int kBevelWidth = 3;  // the frame's contents lie inside it
 constexpr int kPanelFontPixels = 9;
 constexpr int kGroupFontPixels = 11;
 
+constexpr const char* kStyleItems[] = {QT_TRANSLATE_NOOP("RightPanel", "South"), QT_TRANSLATE_NOOP("RightPanel", "North"),
+                                       QT_TRANSLATE_NOOP("RightPanel", "East")};
+constexpr const char* kAspectItems[] = {
+    QT_TRANSLATE_NOOP("RightPanel", "None"),    QT_TRANSLATE_NOOP("RightPanel", "Sun"),
+    QT_TRANSLATE_NOOP("RightPanel", "Mercury"), QT_TRANSLATE_NOOP("RightPanel", "Venus"),
+    QT_TRANSLATE_NOOP("RightPanel", "Mars"),    QT_TRANSLATE_NOOP("RightPanel", "Jupiter"),
+    QT_TRANSLATE_NOOP("RightPanel", "Saturn"),  QT_TRANSLATE_NOOP("RightPanel", "Moon"),
+    QT_TRANSLATE_NOOP("RightPanel", "Rahu"),    QT_TRANSLATE_NOOP("RightPanel", "Ketu")};
+
+int Widest(const QStringList& items, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const QString& item : items) widest = std::max(widest, metrics.horizontalAdvance(item));
+  return widest;
+}
+
+// A group of the panel in its two designed columns while no translated item
+// is wider than the widest English one (which the design fits); in one column
+// otherwise, so that no name is cut at the panel's narrow width.
+RadioGroup* MakePanelGroup(const QString& caption, std::span<const char* const> items, const QFont& font,
+                           QWidget* parent) {
+  QStringList english;
+  QStringList shown;
+  for (const char* item : items) {
+    english << QString::fromLatin1(item);
+    shown << PageText::tr(item);
+  }
+  const QFontMetrics metrics(font);
+  const int columns = Widest(shown, metrics) <= Widest(english, metrics) ? 2 : 1;
+  return new RadioGroup(caption, shown, columns, parent);
+}
+
 }  // namespace
 
 RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
@@ -38,22 +72,14 @@ RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
   panelFont.setPixelSize(kPanelFontPixels);
   frame->setFont(panelFont);
 
-  p.RadioGroupStyle = new RadioGroup(
-      PageText::tr("Chart Style"),
-      {PageText::tr("South"), PageText::tr("North"), PageText::tr("East")}, 2, frame);
-  p.RadioGroupAspects = new RadioGroup(
-      PageText::tr("Aspects"),
-      {PageText::tr("None"), PageText::tr("Sun"), PageText::tr("Mercury"),
-       PageText::tr("Venus"), PageText::tr("Mars"), PageText::tr("Jupiter"),
-       PageText::tr("Saturn"), PageText::tr("Moon"), PageText::tr("Rahu"),
-       PageText::tr("Ketu")},
-      2, frame);
+  QFont groupFont = font;
+  groupFont.setPixelSize(kGroupFontPixels);
+  p.RadioGroupStyle = MakePanelGroup(PageText::tr("Chart Style"), kStyleItems, groupFont, frame);
+  p.RadioGroupAspects = MakePanelGroup(PageText::tr("Aspects"), kAspectItems, groupFont, frame);
   p.RadioGroupChart = new RadioGroup(
       PageText::tr("Secondary Chart"),
       {QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D7"), QStringLiteral("D9")}, 2,
       frame);
-  QFont groupFont = font;
-  groupFont.setPixelSize(kGroupFontPixels);
   for (RadioGroup* group : {p.RadioGroupStyle, p.RadioGroupAspects, p.RadioGroupChart}) {
     group->setFont(groupFont);
   }

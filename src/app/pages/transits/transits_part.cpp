@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 
 #include "analysis/transit.h"
@@ -94,8 +95,11 @@ void TransitsPart::BuildControls(QWidget& page, int top) {
   LabelTransitsFor->setBuddy(EditTransitDate);
 
   int x = 290;
-  const auto next = [&](const QString& caption, const QString& name, int width) {
-    QPushButton* button = MakeStepButton(page, caption, name, x, y, width);
+  // A caption wider than its designed button (a translated one) widens it.
+  const auto next = [&](const QString& caption, const QString& name, int designed) {
+    QPushButton* button = MakeStepButton(page, caption, name, x, y, designed);
+    const int width = std::max(designed, button->fontMetrics().horizontalAdvance(caption) + 10);
+    button->resize(width, button->height());
     x += width + 2;
     return button;
   };
