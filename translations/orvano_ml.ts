@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation type="unfinished"></translation>
+        <translation>പതിപ്പ് 1.0, ഓഗസ്റ്റ് 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 ഇവിടെ നിർവചിച്ചിട്ടില്ല)</translation>
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>Mapped chart</source>
-        <translation type="unfinished"></translation>
+        <translation>മാപ്പ് ചെയ്ത ജാതകം</translation>
     </message>
     <message>
         <source>Window: ±</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇടവേള: ±</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"></translation>
+        <translation> മ</translation>
     </message>
     <message>
         <source>Map</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Window in hours</source>
-        <translation type="unfinished"></translation>
+        <translation>മണിക്കൂറിൽ ഇടവേള</translation>
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
@@ -99,15 +99,15 @@
     </message>
     <message>
         <source>Map the birth time</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന സമയം മാപ്പ് ചെയ്യുക</translation>
     </message>
     <message>
         <source>Map status</source>
-        <translation type="unfinished"></translation>
+        <translation>മാപ്പ് നില</translation>
     </message>
     <message>
         <source>Birth-time timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന സമയ കാലരേഖ</translation>
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>, fragile</source>
-        <translation type="unfinished"></translation>
+        <translation>, അസ്ഥിരം</translation>
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>, tree sign </source>
-        <translation type="unfinished"></translation>
+        <translation>, വൃക്ഷ രാശി </translation>
     </message>
     <message>
         <source>, symbol </source>
-        <translation type="unfinished"></translation>
+        <translation>, ചിഹ്നം </translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Celtic tree picture</source>
-        <translation type="unfinished"></translation>
+        <translation>കെൽറ്റിക് വൃക്ഷ ചിത്രം</translation>
     </message>
     <message>
         <source>Tree sign</source>
@@ -168,15 +168,15 @@
     </message>
     <message>
         <source>Tree Sign - </source>
-        <translation type="unfinished"></translation>
+        <translation>വൃക്ഷ രാശി - </translation>
     </message>
     <message>
         <source>Symbol is - </source>
-        <translation type="unfinished"></translation>
+        <translation>ചിഹ്നം - </translation>
     </message>
     <message>
         <source>Tree Reading - </source>
-        <translation type="unfinished"></translation>
+        <translation>വൃക്ഷ ഫലം - </translation>
     </message>
 </context>
 <context>
@@ -199,14 +199,14 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 എഴുതാനാവില്ല: %2</translation>
     </message>
 </context>
 <context>
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ഫോൾഡർ തുറക്കുക...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;പട്ടിക ഫയൽ തുറക്കുക...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Search the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതകങ്ങൾ തിരയുക</translation>
     </message>
     <message>
         <source>Name</source>
@@ -234,19 +234,19 @@
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>തീയതി</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>സമയം</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>സ്ഥലം</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫയൽ</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -310,7 +310,7 @@
     <name>ChartSignSources</name>
     <message>
         <source>Bhava chart, %1 houses</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ ജാതകം, %1 ഭാവങ്ങൾ</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Chart titles</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതക ശീർഷകങ്ങൾ</translation>
     </message>
     <message>
         <source>Natal chart</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>വ്യത്യാസമുണ്ട്</translation>
     </message>
     <message>
         <source>is the same</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒന്നുതന്നെ</translation>
     </message>
     <message>
         <source>Comparison</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Longitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>രേഖാംശങ്ങൾ</translation>
     </message>
     <message>
         <source>Body</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Difference (&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>വ്യത്യാസം (&quot;)</translation>
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Derived values that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>വ്യത്യാസമുള്ള ഉരുത്തിരിഞ്ഞ മൂല്യങ്ങൾ</translation>
     </message>
     <message>
         <source>Value</source>
@@ -464,27 +464,27 @@
     </message>
     <message>
         <source>Maha dasa ends</source>
-        <translation type="unfinished"></translation>
+        <translation>മഹാദശ അവസാനം</translation>
     </message>
     <message>
         <source>Maha Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>മഹാ പരമ്പരാഗത</translation>
     </message>
     <message>
         <source>Ends Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>അവസാനം പരമ്പരാഗത</translation>
     </message>
     <message>
         <source>Maha Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>മഹാ സൂക്ഷ്മ</translation>
     </message>
     <message>
         <source>Ends Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>അവസാനം സൂക്ഷ്മ</translation>
     </message>
     <message>
         <source>Shift (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>മാറ്റം (ദിവസം)</translation>
     </message>
     <message>
         <source>Rows marked with a star differ</source>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>സ്ഫുട</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>മധ്യമ</translation>
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
@@ -619,15 +619,15 @@
     </message>
     <message>
         <source>Orvano banner</source>
-        <translation type="unfinished"></translation>
+        <translation>ഓർവാനോ ബാനർ</translation>
     </message>
     <message>
         <source>Decorative picture</source>
-        <translation type="unfinished"></translation>
+        <translation>അലങ്കാര ചിത്രം</translation>
     </message>
     <message>
         <source>Chart of now</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇപ്പോഴത്തെ ജാതകം</translation>
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
@@ -651,15 +651,15 @@
     </message>
     <message>
         <source>Opens a birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന വിവര ഫയൽ തുറക്കുന്നു</translation>
     </message>
     <message>
         <source>Saves the birth data to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന വിവരം ഫയലിൽ സംരക്ഷിക്കുന്നു</translation>
     </message>
     <message>
         <source>Opens the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>സഹായ പേജ് തുറക്കുന്നു</translation>
     </message>
 </context>
 <context>
@@ -686,15 +686,15 @@
     </message>
     <message>
         <source>Horoscope details</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതക വിശദാംശം</translation>
     </message>
     <message>
         <source>Planet details</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗ്രഹ വിശദാംശം</translation>
     </message>
     <message>
         <source>KP lords</source>
-        <translation type="unfinished"></translation>
+        <translation>കെപി അധിപന്മാർ</translation>
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Left over (&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ബാക്കി (&quot;)</translation>
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
@@ -854,53 +854,53 @@
     </message>
     <message>
         <source>Print Chart Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതക ഷീറ്റ് അച്ചടിക്കുക</translation>
     </message>
 </context>
 <context>
     <name>MatchHandlers</name>
     <message>
         <source>Print Match</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്തം അച്ചടിക്കുക</translation>
     </message>
 </context>
 <context>
     <name>MatchPage</name>
     <message>
         <source>latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>അക്ഷാംശം</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>രേഖാംശം</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷം</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>മാസം</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>പകൽ</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>മണി</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>മിനിറ്റ്</translation>
     </message>
     <message>
         <source>time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>സമയ മേഖല</translation>
     </message>
     <message>
         <source>correction</source>
-        <translation type="unfinished"></translation>
+        <translation>തിരുത്ത്</translation>
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
@@ -916,15 +916,15 @@
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>പേരില്ലാത്ത</translation>
     </message>
     <message>
         <source>A (bride): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>എ (വധു): %1</translation>
     </message>
     <message>
         <source>B (groom): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ബി (വരൻ): %1</translation>
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
@@ -956,43 +956,43 @@
     </message>
     <message>
         <source>Match heading</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്ത ശീർഷകം</translation>
     </message>
     <message>
         <source>Birth stars</source>
-        <translation type="unfinished"></translation>
+        <translation>ജന്മ നക്ഷത്രങ്ങൾ</translation>
     </message>
     <message>
         <source>Birth star</source>
-        <translation type="unfinished"></translation>
+        <translation>ജന്മ നക്ഷത്രം</translation>
     </message>
     <message>
         <source>A (bride)</source>
-        <translation type="unfinished"></translation>
+        <translation>എ (വധു)</translation>
     </message>
     <message>
         <source>B (groom)</source>
-        <translation type="unfinished"></translation>
+        <translation>ബി (വരൻ)</translation>
     </message>
     <message>
         <source>Kutas</source>
-        <translation type="unfinished"></translation>
+        <translation>കൂടങ്ങൾ</translation>
     </message>
     <message>
         <source>Kuta</source>
-        <translation type="unfinished"></translation>
+        <translation>കൂടം</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>പോയിന്റുകൾ</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>പരമാവധി</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>അർത്ഥം</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1000,23 +1000,23 @@
     </message>
     <message>
         <source>Poruthams</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്തങ്ങൾ</translation>
     </message>
     <message>
         <source>Porutham</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്തം</translation>
     </message>
     <message>
         <source>Agrees</source>
-        <translation type="unfinished"></translation>
+        <translation>യോജിക്കുന്നു</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>വിധി</translation>
     </message>
     <message>
         <source>Mars check</source>
-        <translation type="unfinished"></translation>
+        <translation>ചൊവ്വാദോഷ പരിശോധന</translation>
     </message>
     <message>
         <source>Mars</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>Groom&apos;s ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>വരന്റെ അയനാംശം</translation>
     </message>
     <message>
         <source>Standard Ayanamsa</source>
@@ -1112,11 +1112,11 @@
     </message>
     <message>
         <source>Match status</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്ത നില</translation>
     </message>
     <message>
         <source>Nothing matched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇതുവരെ ഒന്നും യോജിച്ചില്ല.</translation>
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
@@ -1128,31 +1128,31 @@
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>യോജിച്ചു: %1, %2.</translation>
     </message>
     <message>
         <source>Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനനം</translation>
     </message>
     <message>
         <source>Nakshatra</source>
-        <translation type="unfinished"></translation>
+        <translation>നക്ഷത്രം</translation>
     </message>
     <message>
         <source> pada </source>
-        <translation type="unfinished"></translation>
+        <translation> പാദം </translation>
     </message>
     <message>
         <source>Rashi</source>
-        <translation type="unfinished"></translation>
+        <translation>രാശി</translation>
     </message>
     <message>
         <source>Lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നം</translation>
     </message>
     <message>
         <source>Rajju</source>
-        <translation type="unfinished"></translation>
+        <translation>രജ്ജു</translation>
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
@@ -1160,19 +1160,19 @@
     </message>
     <message>
         <source>Nadi</source>
-        <translation type="unfinished"></translation>
+        <translation>നാഡി</translation>
     </message>
     <message>
         <source>Bhakoot</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭകൂടം</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>അതെ</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇല്ല</translation>
     </message>
     <message>
         <source>House from </source>
@@ -1180,11 +1180,11 @@
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒഴിവുകൾ</translation>
     </message>
     <message>
         <source>Afflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>പീഡിതം</translation>
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Not matched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>യോജിച്ചില്ല: %1</translation>
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>House system</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ രീതി</translation>
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
@@ -1239,11 +1239,11 @@
     </message>
     <message>
         <source>House system note</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ രീതി കുറിപ്പ്</translation>
     </message>
     <message>
         <source>Divisional chart title</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഗ്ഗ ജാതക ശീർഷകം</translation>
     </message>
 </context>
 <context>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>It cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇത് സൃഷ്ടിക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>Cannot open the file</source>
@@ -1262,11 +1262,11 @@
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇത് സാധാരണ ഫയലല്ല.</translation>
     </message>
     <message>
         <source>It cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇത് തുറക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>Cannot read the file</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>It cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇത് വായിക്കാനാവില്ല.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@
     <name>QObject</name>
     <message>
         <source>Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>പഞ്ചവർഗ്ഗീയ ബലം</translation>
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
@@ -1365,7 +1365,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save image as</source>
-        <translation type="unfinished"></translation>
+        <translation>ചിത്രം ഇങ്ങനെ സംരക്ഷിക്കുക</translation>
     </message>
     <message>
         <source>Birth files (*.orv *.jhd *.csv)</source>
@@ -1467,7 +1467,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, മേഖല %1</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
@@ -1475,11 +1475,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>cannot be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>കണക്കാക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>Ruling planets at birth</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനനസമയത്തെ ഭരണ ഗ്രഹങ്ങൾ</translation>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
@@ -1487,11 +1487,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>വിധിയുടെ നിമിഷം</translation>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ഇപ്പോൾ</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1521,7 +1521,7 @@ Do you want to replace it?</source>
     <name>StrengthPage</name>
     <message>
         <source>Print Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>ബലം അച്ചടിക്കുക</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
@@ -1529,7 +1529,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No sunrise: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യോദയമില്ല: %1.</translation>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
@@ -1537,11 +1537,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>പകൽ</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>രാത്രി</translation>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
@@ -1549,7 +1549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 Bala</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ബലം</translation>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
@@ -1557,23 +1557,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>ആകെ (വിരൂപം)</translation>
     </message>
     <message>
         <source>The six groups added</source>
-        <translation type="unfinished"></translation>
+        <translation>ആറ് ഗണങ്ങളുടെ ആകെ</translation>
     </message>
     <message>
         <source>Rupas</source>
-        <translation type="unfinished"></translation>
+        <translation>രൂപം</translation>
     </message>
     <message>
         <source>Virupas / 60</source>
-        <translation type="unfinished"></translation>
+        <translation>വിരൂപം / 60</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>ആവശ്യം</translation>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
@@ -1581,15 +1581,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>അനുപാതം</translation>
     </message>
     <message>
         <source>Rupas / required</source>
-        <translation type="unfinished"></translation>
+        <translation>രൂപം / ആവശ്യം</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>സ്ഥാനം</translation>
     </message>
     <message>
         <source>1 the highest ratio</source>
@@ -1605,11 +1605,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇഷ്ടം</translation>
     </message>
     <message>
         <source>Kashta</source>
-        <translation type="unfinished"></translation>
+        <translation>കഷ്ടം</translation>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
@@ -1645,7 +1645,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 trikona</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ത്രികോണം</translation>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നം</translation>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarva</source>
-        <translation type="unfinished"></translation>
+        <translation>സർവ്വ</translation>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
@@ -1669,7 +1669,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarva with Lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നം സഹിതം സർവ്വ</translation>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
@@ -1681,15 +1681,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rasi pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>രാശി പിണ്ഡം</translation>
     </message>
     <message>
         <source>Graha pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗ്രഹ പിണ്ഡം</translation>
     </message>
     <message>
         <source>Shodhya pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>ശോധ്യ പിണ്ഡം</translation>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
@@ -1701,7 +1701,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day</source>
-        <translation type="unfinished"></translation>
+        <translation>ആഴ്ച</translation>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
@@ -1709,19 +1709,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ഷഡ്ബല ചിത്രം</translation>
     </message>
     <message>
         <source>rupas</source>
-        <translation type="unfinished"></translation>
+        <translation>രൂപം</translation>
     </message>
     <message>
         <source>Shadbala sub-parts</source>
-        <translation type="unfinished"></translation>
+        <translation>ഷഡ്ബല ഉപഭാഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Part (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാഗം (വിരൂപം)</translation>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇഷ്ടവും കഷ്ടവും</translation>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
@@ -1737,19 +1737,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ ബല ചിത്രം</translation>
     </message>
     <message>
         <source>Bhava Bala</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ ബലം</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവം</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>രാശി</translation>
     </message>
     <message>
         <source>Lord</source>
@@ -1757,15 +1757,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhavadhipati</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവാധിപൻ</translation>
     </message>
     <message>
         <source>Dig</source>
-        <translation type="unfinished"></translation>
+        <translation>ദിക്</translation>
     </message>
     <message>
         <source>Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>ദൃഷ്ടി</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1773,7 +1773,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>ശോധിത അഷ്ടകവർഗ്ഗം</translation>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
@@ -1781,23 +1781,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>പട്ടിക</translation>
     </message>
     <message>
         <source>Pindas</source>
-        <translation type="unfinished"></translation>
+        <translation>പിണ്ഡങ്ങൾ</translation>
     </message>
     <message>
         <source>Pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>പിണ്ഡം</translation>
     </message>
     <message>
         <source>Upagrahas</source>
-        <translation type="unfinished"></translation>
+        <translation>ഉപഗ്രഹങ്ങൾ</translation>
     </message>
     <message>
         <source>Upagraha</source>
-        <translation type="unfinished"></translation>
+        <translation>ഉപഗ്രഹം</translation>
     </message>
     <message>
         <source>Longitude</source>
@@ -1805,15 +1805,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules followed</source>
-        <translation type="unfinished"></translation>
+        <translation>പാലിച്ച നിയമങ്ങൾ</translation>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ബലങ്ങൾ അച്ചടിക്കുക...</translation>
     </message>
     <message>
         <source>Print strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>ബലങ്ങൾ അച്ചടിക്കുക</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1824,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No sunrise: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യോദയമില്ല: %1</translation>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
@@ -1832,18 +1832,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>പകൽ</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>രാത്രി</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>birth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനനം %1</translation>
     </message>
     <message>
         <source>Factor</source>
@@ -1851,11 +1851,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Nearest change</source>
-        <translation type="unfinished"></translation>
+        <translation>അടുത്ത മാറ്റം</translation>
     </message>
     <message>
         <source>  FRAGILE</source>
-        <translation type="unfinished"></translation>
+        <translation>  അസ്ഥിരം</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>മേഖല -5.0</translation>
     </message>
     <message>
         <source>« Year</source>
@@ -1874,7 +1874,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A year back</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു വർഷം പിന്നോട്ട്</translation>
     </message>
     <message>
         <source>« Month</source>
@@ -1882,7 +1882,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A month back</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു മാസം പിന്നോട്ട്</translation>
     </message>
     <message>
         <source>« Day</source>
@@ -1890,7 +1890,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A day back</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു ദിവസം പിന്നോട്ട്</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1898,7 +1898,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transits now</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇപ്പോഴത്തെ ഗോചരം</translation>
     </message>
     <message>
         <source>Day »</source>
@@ -1906,7 +1906,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A day forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു ദിവസം മുന്നോട്ട്</translation>
     </message>
     <message>
         <source>Month »</source>
@@ -1914,7 +1914,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു മാസം മുന്നോട്ട്</translation>
     </message>
     <message>
         <source>Year »</source>
@@ -1922,11 +1922,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു വർഷം മുന്നോട്ട്</translation>
     </message>
     <message>
         <source>Transit date</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗോചര തീയതി</translation>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
@@ -1934,7 +1934,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transit time</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗോചര സമയം</translation>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
@@ -1950,7 +1950,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transiting planets</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗോചര ഗ്രഹങ്ങൾ</translation>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
@@ -1965,11 +1965,11 @@ Do you want to replace it?</source>
     <name>VargasPage</name>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>മധ്യം</translation>
     </message>
     <message>
         <source>Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ സന്ധി</translation>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
@@ -1985,23 +1985,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vimsopaka</source>
-        <translation type="unfinished"></translation>
+        <translation>വിംശോപക</translation>
     </message>
     <message>
         <source>Varga table</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഗ്ഗ പട്ടിക</translation>
     </message>
     <message>
         <source>KP house system</source>
-        <translation type="unfinished"></translation>
+        <translation>കെപി ഭാവ രീതി</translation>
     </message>
     <message>
         <source>KP cusps</source>
-        <translation type="unfinished"></translation>
+        <translation>കെപി ഭാവ സന്ധികൾ</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവം</translation>
     </message>
     <message>
         <source>Sign Lord</source>
@@ -2021,27 +2021,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Begins</source>
-        <translation type="unfinished"></translation>
+        <translation>ആരംഭം</translation>
     </message>
     <message>
         <source>Significators</source>
-        <translation type="unfinished"></translation>
+        <translation>കാരകന്മാർ</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>തലം 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>തലം 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>തലം 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>തലം 4</translation>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
@@ -2052,7 +2052,7 @@ Do you want to replace it?</source>
     <name>YogasPage</name>
     <message>
         <source>Print Yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>യോഗങ്ങൾ അച്ചടിക്കുക</translation>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
@@ -2060,23 +2060,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>രാജയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Dhana yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ധനയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Lunar yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ചന്ദ്രയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Solar yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Nabhasa yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>നാഭസയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
@@ -2084,7 +2084,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>വിപരീത രാജയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
@@ -2092,55 +2092,55 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Daridra yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ദരിദ്രയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>ദോഷങ്ങൾ</translation>
     </message>
     <message>
         <source>Other yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>മറ്റ് യോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Also called:</source>
-        <translation type="unfinished"></translation>
+        <translation>മറ്റ് പേര്:</translation>
     </message>
     <message>
         <source>Condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>വ്യവസ്ഥ:</translation>
     </message>
     <message>
         <source>Bodies:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗ്രഹങ്ങൾ:</translation>
     </message>
     <message>
         <source>Houses:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവങ്ങൾ:</translation>
     </message>
     <message>
         <source>Cancellation:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭംഗം:</translation>
     </message>
     <message>
         <source>none applies</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒന്നും ബാധകമല്ല</translation>
     </message>
     <message>
         <source>Effect:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഫലം:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഉറവിടം:</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>റദ്ദായി</translation>
     </message>
     <message>
         <source>Yogas found</source>
-        <translation type="unfinished"></translation>
+        <translation>കണ്ട യോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
@@ -2148,15 +2148,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>യോഗങ്ങൾ അരിക്കുക</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;അരിക്കുക:</translation>
     </message>
     <message>
         <source>Yogas present</source>
-        <translation type="unfinished"></translation>
+        <translation>ഉള്ള യോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
@@ -2168,7 +2168,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗ്രഹങ്ങൾ</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -2176,11 +2176,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>റദ്ദായി</translation>
     </message>
     <message>
         <source>Chosen yoga</source>
-        <translation type="unfinished"></translation>
+        <translation>തിരഞ്ഞെടുത്ത യോഗം</translation>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
@@ -2188,15 +2188,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;പട്ടിക അച്ചടിക്കുക</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
-        <translation type="unfinished"></translation>
+        <translation>കാണിച്ച യോഗങ്ങൾ അച്ചടിക്കുക</translation>
     </message>
     <message>
         <source>No calculated chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>കണക്കാക്കിയ ജാതകമില്ല.</translation>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
@@ -2234,11 +2234,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>മാസം %1</translation>
     </message>
     <message>
         <source>Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>തിഥി പ്രവേശം</translation>
     </message>
     <message>
         <source>&amp;Print report...</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office or strength</source>
-        <translation type="unfinished"></translation>
+        <translation>പദവി അല്ലെങ്കിൽ ബലം</translation>
     </message>
     <message>
         <source>Planet</source>
@@ -2258,15 +2258,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Saham</source>
-        <translation type="unfinished"></translation>
+        <translation>സഹമം</translation>
     </message>
     <message>
         <source>Sign and degree</source>
-        <translation type="unfinished"></translation>
+        <translation>രാശിയും ഡിഗ്രിയും</translation>
     </message>
     <message>
         <source>Longitude</source>
@@ -2306,15 +2306,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lords and strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>അധിപന്മാരും ബലങ്ങളും</translation>
     </message>
     <message>
         <source>Sahams</source>
-        <translation type="unfinished"></translation>
+        <translation>സഹമങ്ങൾ</translation>
     </message>
     <message>
         <source>Tajaka yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>താജിക യോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Dasas</source>
@@ -2322,7 +2322,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Completed years</source>
-        <translation type="unfinished"></translation>
+        <translation>പൂർത്തിയായ വർഷങ്ങൾ</translation>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
@@ -2330,7 +2330,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chart of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷത്തിന്റെ ജാതകം</translation>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
@@ -2342,7 +2342,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതകത്തിന്റെ നിമിഷം</translation>
     </message>
     <message>
         <source>Natal chart</source>
@@ -2358,7 +2358,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Tables of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷത്തിന്റെ പട്ടികകൾ</translation>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
@@ -2370,7 +2370,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No annual chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷ ജാതകമില്ല: %1</translation>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
@@ -2378,11 +2378,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>പകൽ</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>രാത്രി</translation>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
@@ -2390,19 +2390,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Mudda</source>
-        <translation type="unfinished"></translation>
+        <translation>മുദ്ദ</translation>
     </message>
     <message>
         <source>Patyayini</source>
-        <translation type="unfinished"></translation>
+        <translation>പാത്യായിനി</translation>
     </message>
     <message>
         <source>Narayana</source>
-        <translation type="unfinished"></translation>
+        <translation>നാരായണ</translation>
     </message>
     <message>
         <source>Annual chart (Tajaka)</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷ ജാതകം (താജികം)</translation>
     </message>
     <message>
         <source>Print the annual report</source>
@@ -2433,7 +2433,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതകം അച്ചടിക്കുക</translation>
     </message>
 </context>
 <context>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa system</source>
-        <translation type="unfinished"></translation>
+        <translation>ദശാ രീതി</translation>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
@@ -2476,19 +2476,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
-        <translation type="unfinished"></translation>
+        <translation>ജൂലിയൻ വർഷം, 365.25 ദിവസം</translation>
     </message>
     <message>
         <source>Sidereal year, 365.256364 days</source>
-        <translation type="unfinished"></translation>
+        <translation>നാക്ഷത്ര വർഷം, 365.256364 ദിവസം</translation>
     </message>
     <message>
         <source>Savana year, 360 days</source>
-        <translation type="unfinished"></translation>
+        <translation>സാവന വർഷം, 360 ദിവസം</translation>
     </message>
     <message>
         <source>Year length</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷ ദൈർഘ്യം</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>ദശകൾ അച്ചടിക്കുക</translation>
     </message>
     <message>
         <source>Whether the system applies</source>
@@ -2536,7 +2536,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Jaimini</source>
-        <translation type="unfinished"></translation>
+        <translation>ജൈമിനി</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2544,7 +2544,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Jaimini tables</source>
-        <translation type="unfinished"></translation>
+        <translation>ജൈമിനി പട്ടികകൾ</translation>
     </message>
     <message>
         <source> — applies</source>
@@ -2576,11 +2576,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ആരൂഢ ലഗ്നം (A1)</translation>
     </message>
     <message>
         <source>Upapada (A12)</source>
-        <translation type="unfinished"></translation>
+        <translation>ഉപപദം (A12)</translation>
     </message>
     <message>
         <source>A%1</source>
@@ -2596,19 +2596,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ ലഗ്നം</translation>
     </message>
     <message>
         <source>Hora lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>ഹോരാ ലഗ്നം</translation>
     </message>
     <message>
         <source>Ghati lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>ഘടി ലഗ്നം</translation>
     </message>
     <message>
         <source>Varnada lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>വർണ്ണദ ലഗ്നം</translation>
     </message>
     <message>
         <source>None</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>House %1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവം %1 എതിരെ %2</translation>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
@@ -2632,11 +2632,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>prevails</source>
-        <translation type="unfinished"></translation>
+        <translation>പ്രബലം</translation>
     </message>
     <message>
         <source>obstructed or none</source>
-        <translation type="unfinished"></translation>
+        <translation>തടസ്സപ്പെട്ടു അല്ലെങ്കിൽ ഇല്ല</translation>
     </message>
 </context>
 <context>
@@ -2670,7 +2670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open a list of charts</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതക പട്ടിക തുറക്കുക</translation>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation type="unfinished"></translation>
+        <translation>आवृत्ती 1.0, ऑगस्ट 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 येथे अव्याख्यित)</translation>
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>Mapped chart</source>
-        <translation type="unfinished"></translation>
+        <translation>नकाशित कुंडली</translation>
     </message>
     <message>
         <source>Window: ±</source>
-        <translation type="unfinished"></translation>
+        <translation>कालावधी: ±</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"></translation>
+        <translation> ता</translation>
     </message>
     <message>
         <source>Map</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Window in hours</source>
-        <translation type="unfinished"></translation>
+        <translation>तासांत कालावधी</translation>
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
@@ -99,15 +99,15 @@
     </message>
     <message>
         <source>Map the birth time</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्मवेळेचा नकाशा</translation>
     </message>
     <message>
         <source>Map status</source>
-        <translation type="unfinished"></translation>
+        <translation>नकाशा स्थिती</translation>
     </message>
     <message>
         <source>Birth-time timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्मवेळ कालरेषा</translation>
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>, fragile</source>
-        <translation type="unfinished"></translation>
+        <translation>, अस्थिर</translation>
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>, tree sign </source>
-        <translation type="unfinished"></translation>
+        <translation>, वृक्ष राशी </translation>
     </message>
     <message>
         <source>, symbol </source>
-        <translation type="unfinished"></translation>
+        <translation>, प्रतीक </translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Celtic tree picture</source>
-        <translation type="unfinished"></translation>
+        <translation>केल्टिक वृक्ष चित्र</translation>
     </message>
     <message>
         <source>Tree sign</source>
@@ -168,15 +168,15 @@
     </message>
     <message>
         <source>Tree Sign - </source>
-        <translation type="unfinished"></translation>
+        <translation>वृक्ष राशी - </translation>
     </message>
     <message>
         <source>Symbol is - </source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतीक - </translation>
     </message>
     <message>
         <source>Tree Reading - </source>
-        <translation type="unfinished"></translation>
+        <translation>वृक्ष फळ - </translation>
     </message>
 </context>
 <context>
@@ -199,14 +199,14 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिहिता येत नाही: %2</translation>
     </message>
 </context>
 <context>
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;फोल्डर उघडा...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;यादी फाइल उघडा...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Search the charts</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडल्या शोधा</translation>
     </message>
     <message>
         <source>Name</source>
@@ -234,19 +234,19 @@
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>दिनांक</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>वेळ</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थळ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>फाइल</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -310,7 +310,7 @@
     <name>ChartSignSources</name>
     <message>
         <source>Bhava chart, %1 houses</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव कुंडली, %1 भाव</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Chart titles</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडली शीर्षके</translation>
     </message>
     <message>
         <source>Natal chart</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>वेगळे आहे</translation>
     </message>
     <message>
         <source>is the same</source>
-        <translation type="unfinished"></translation>
+        <translation>सारखेच</translation>
     </message>
     <message>
         <source>Comparison</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Longitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>रेखांश</translation>
     </message>
     <message>
         <source>Body</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Difference (&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>फरक (&quot;)</translation>
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Derived values that differ</source>
-        <translation type="unfinished"></translation>
+        <translation>वेगळी व्युत्पन्न मूल्ये</translation>
     </message>
     <message>
         <source>Value</source>
@@ -464,27 +464,27 @@
     </message>
     <message>
         <source>Maha dasa ends</source>
-        <translation type="unfinished"></translation>
+        <translation>महादशा समाप्ती</translation>
     </message>
     <message>
         <source>Maha Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>महा पारंपरिक</translation>
     </message>
     <message>
         <source>Ends Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>समाप्ती पारंपरिक</translation>
     </message>
     <message>
         <source>Maha Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>महा सूक्ष्म</translation>
     </message>
     <message>
         <source>Ends Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>समाप्ती सूक्ष्म</translation>
     </message>
     <message>
         <source>Shift (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>फरक (दिवस)</translation>
     </message>
     <message>
         <source>Rows marked with a star differ</source>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पष्ट</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्यम</translation>
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
@@ -619,15 +619,15 @@
     </message>
     <message>
         <source>Orvano banner</source>
-        <translation type="unfinished"></translation>
+        <translation>ओर्वानो फलक</translation>
     </message>
     <message>
         <source>Decorative picture</source>
-        <translation type="unfinished"></translation>
+        <translation>सजावटी चित्र</translation>
     </message>
     <message>
         <source>Chart of now</source>
-        <translation type="unfinished"></translation>
+        <translation>आताची कुंडली</translation>
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
@@ -651,15 +651,15 @@
     </message>
     <message>
         <source>Opens a birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म माहिती फाइल उघडते</translation>
     </message>
     <message>
         <source>Saves the birth data to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म माहिती फाइलमध्ये जतन करते</translation>
     </message>
     <message>
         <source>Opens the help page</source>
-        <translation type="unfinished"></translation>
+        <translation>मदत पान उघडते</translation>
     </message>
 </context>
 <context>
@@ -686,15 +686,15 @@
     </message>
     <message>
         <source>Horoscope details</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडली तपशील</translation>
     </message>
     <message>
         <source>Planet details</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह तपशील</translation>
     </message>
     <message>
         <source>KP lords</source>
-        <translation type="unfinished"></translation>
+        <translation>केपी स्वामी</translation>
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Left over (&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>उरलेले (&quot;)</translation>
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
@@ -854,53 +854,53 @@
     </message>
     <message>
         <source>Print Chart Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडली पत्रक छापा</translation>
     </message>
 </context>
 <context>
     <name>MatchHandlers</name>
     <message>
         <source>Print Match</source>
-        <translation type="unfinished"></translation>
+        <translation>गुणमिलन छापा</translation>
     </message>
 </context>
 <context>
     <name>MatchPage</name>
     <message>
         <source>latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>अक्षांश</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>रेखांश</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>महिना</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिवस</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>तास</translation>
     </message>
     <message>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>मिनिट</translation>
     </message>
     <message>
         <source>time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>वेळ विभाग</translation>
     </message>
     <message>
         <source>correction</source>
-        <translation type="unfinished"></translation>
+        <translation>दुरुस्ती</translation>
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
@@ -916,15 +916,15 @@
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>निनावी</translation>
     </message>
     <message>
         <source>A (bride): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अ (वधू): %1</translation>
     </message>
     <message>
         <source>B (groom): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ब (वर): %1</translation>
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
@@ -956,43 +956,43 @@
     </message>
     <message>
         <source>Match heading</source>
-        <translation type="unfinished"></translation>
+        <translation>गुणमिलन शीर्षक</translation>
     </message>
     <message>
         <source>Birth stars</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म नक्षत्रे</translation>
     </message>
     <message>
         <source>Birth star</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म नक्षत्र</translation>
     </message>
     <message>
         <source>A (bride)</source>
-        <translation type="unfinished"></translation>
+        <translation>अ (वधू)</translation>
     </message>
     <message>
         <source>B (groom)</source>
-        <translation type="unfinished"></translation>
+        <translation>ब (वर)</translation>
     </message>
     <message>
         <source>Kutas</source>
-        <translation type="unfinished"></translation>
+        <translation>कूट</translation>
     </message>
     <message>
         <source>Kuta</source>
-        <translation type="unfinished"></translation>
+        <translation>कूट</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>गुण</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>कमाल</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>अर्थ</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1000,23 +1000,23 @@
     </message>
     <message>
         <source>Poruthams</source>
-        <translation type="unfinished"></translation>
+        <translation>पोरुथम</translation>
     </message>
     <message>
         <source>Porutham</source>
-        <translation type="unfinished"></translation>
+        <translation>पोरुथम</translation>
     </message>
     <message>
         <source>Agrees</source>
-        <translation type="unfinished"></translation>
+        <translation>जुळते</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्णय</translation>
     </message>
     <message>
         <source>Mars check</source>
-        <translation type="unfinished"></translation>
+        <translation>मंगळ दोष तपासणी</translation>
     </message>
     <message>
         <source>Mars</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>Groom&apos;s ayanamsa</source>
-        <translation type="unfinished"></translation>
+        <translation>वराचा अयनांश</translation>
     </message>
     <message>
         <source>Standard Ayanamsa</source>
@@ -1112,11 +1112,11 @@
     </message>
     <message>
         <source>Match status</source>
-        <translation type="unfinished"></translation>
+        <translation>गुणमिलन स्थिती</translation>
     </message>
     <message>
         <source>Nothing matched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>अजून काहीही जुळले नाही.</translation>
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
@@ -1128,31 +1128,31 @@
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>जुळले: %1 आणि %2.</translation>
     </message>
     <message>
         <source>Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म</translation>
     </message>
     <message>
         <source>Nakshatra</source>
-        <translation type="unfinished"></translation>
+        <translation>नक्षत्र</translation>
     </message>
     <message>
         <source> pada </source>
-        <translation type="unfinished"></translation>
+        <translation> पाद </translation>
     </message>
     <message>
         <source>Rashi</source>
-        <translation type="unfinished"></translation>
+        <translation>राशी</translation>
     </message>
     <message>
         <source>Lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न</translation>
     </message>
     <message>
         <source>Rajju</source>
-        <translation type="unfinished"></translation>
+        <translation>रज्जू</translation>
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
@@ -1160,19 +1160,19 @@
     </message>
     <message>
         <source>Nadi</source>
-        <translation type="unfinished"></translation>
+        <translation>नाडी</translation>
     </message>
     <message>
         <source>Bhakoot</source>
-        <translation type="unfinished"></translation>
+        <translation>भकूट</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>होय</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>नाही</translation>
     </message>
     <message>
         <source>House from </source>
@@ -1180,11 +1180,11 @@
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>अपवाद</translation>
     </message>
     <message>
         <source>Afflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>पीडित</translation>
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Not matched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>जुळले नाही: %1</translation>
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>House system</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव पद्धत</translation>
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
@@ -1239,11 +1239,11 @@
     </message>
     <message>
         <source>House system note</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव पद्धत टीप</translation>
     </message>
     <message>
         <source>Divisional chart title</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ग कुंडली शीर्षक</translation>
     </message>
 </context>
 <context>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>It cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>ते तयार करता येत नाही.</translation>
     </message>
     <message>
         <source>Cannot open the file</source>
@@ -1262,11 +1262,11 @@
     </message>
     <message>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ही साधी फाइल नाही.</translation>
     </message>
     <message>
         <source>It cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ते उघडता येत नाही.</translation>
     </message>
     <message>
         <source>Cannot read the file</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>It cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ते वाचता येत नाही.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1344,7 @@
     <name>QObject</name>
     <message>
         <source>Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>पंचवर्गीय बल</translation>
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
@@ -1365,7 +1365,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save image as</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र असे जतन करा</translation>
     </message>
     <message>
         <source>Birth files (*.orv *.jhd *.csv)</source>
@@ -1467,7 +1467,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, विभाग %1</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
@@ -1475,11 +1475,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>cannot be calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>गणना करता येत नाही.</translation>
     </message>
     <message>
         <source>Ruling planets at birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्मवेळचे अधिपती ग्रह</translation>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
@@ -1487,11 +1487,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्णयाचा क्षण</translation>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;आता</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1521,7 +1521,7 @@ Do you want to replace it?</source>
     <name>StrengthPage</name>
     <message>
         <source>Print Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>बल छापा</translation>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
@@ -1529,7 +1529,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No sunrise: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्योदय नाही: %1.</translation>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
@@ -1537,11 +1537,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिवस</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>रात्र</translation>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
@@ -1549,7 +1549,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 Bala</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 बल</translation>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
@@ -1557,23 +1557,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Total (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>एकूण (विरूप)</translation>
     </message>
     <message>
         <source>The six groups added</source>
-        <translation type="unfinished"></translation>
+        <translation>सहा गटांची बेरीज</translation>
     </message>
     <message>
         <source>Rupas</source>
-        <translation type="unfinished"></translation>
+        <translation>रूप</translation>
     </message>
     <message>
         <source>Virupas / 60</source>
-        <translation type="unfinished"></translation>
+        <translation>विरूप / 60</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>आवश्यक</translation>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
@@ -1581,15 +1581,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>गुणोत्तर</translation>
     </message>
     <message>
         <source>Rupas / required</source>
-        <translation type="unfinished"></translation>
+        <translation>रूप / आवश्यक</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रम</translation>
     </message>
     <message>
         <source>1 the highest ratio</source>
@@ -1605,11 +1605,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta</source>
-        <translation type="unfinished"></translation>
+        <translation>इष्ट</translation>
     </message>
     <message>
         <source>Kashta</source>
-        <translation type="unfinished"></translation>
+        <translation>कष्ट</translation>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
@@ -1645,7 +1645,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 trikona</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 त्रिकोण</translation>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न</translation>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarva</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्व</translation>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
@@ -1669,7 +1669,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarva with Lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्नासह सर्व</translation>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
@@ -1681,15 +1681,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rasi pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>राशी पिंड</translation>
     </message>
     <message>
         <source>Graha pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह पिंड</translation>
     </message>
     <message>
         <source>Shodhya pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>शोध्य पिंड</translation>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
@@ -1701,7 +1701,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day</source>
-        <translation type="unfinished"></translation>
+        <translation>वार</translation>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
@@ -1709,19 +1709,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala picture</source>
-        <translation type="unfinished"></translation>
+        <translation>षड्बल चित्र</translation>
     </message>
     <message>
         <source>rupas</source>
-        <translation type="unfinished"></translation>
+        <translation>रूप</translation>
     </message>
     <message>
         <source>Shadbala sub-parts</source>
-        <translation type="unfinished"></translation>
+        <translation>षड्बल उपभाग</translation>
     </message>
     <message>
         <source>Part (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>भाग (विरूप)</translation>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta</source>
-        <translation type="unfinished"></translation>
+        <translation>इष्ट आणि कष्ट</translation>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
@@ -1737,19 +1737,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala picture</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव बल चित्र</translation>
     </message>
     <message>
         <source>Bhava Bala</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव बल</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>राशी</translation>
     </message>
     <message>
         <source>Lord</source>
@@ -1757,15 +1757,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhavadhipati</source>
-        <translation type="unfinished"></translation>
+        <translation>भावाधिपती</translation>
     </message>
     <message>
         <source>Dig</source>
-        <translation type="unfinished"></translation>
+        <translation>दिग्</translation>
     </message>
     <message>
         <source>Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>दृष्टी</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1773,7 +1773,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reduced</source>
-        <translation type="unfinished"></translation>
+        <translation>शोधित अष्टकवर्ग</translation>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
@@ -1781,23 +1781,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>तक्ता</translation>
     </message>
     <message>
         <source>Pindas</source>
-        <translation type="unfinished"></translation>
+        <translation>पिंड</translation>
     </message>
     <message>
         <source>Pinda</source>
-        <translation type="unfinished"></translation>
+        <translation>पिंड</translation>
     </message>
     <message>
         <source>Upagrahas</source>
-        <translation type="unfinished"></translation>
+        <translation>उपग्रह</translation>
     </message>
     <message>
         <source>Upagraha</source>
-        <translation type="unfinished"></translation>
+        <translation>उपग्रह</translation>
     </message>
     <message>
         <source>Longitude</source>
@@ -1805,15 +1805,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules followed</source>
-        <translation type="unfinished"></translation>
+        <translation>पाळलेले नियम</translation>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;बल छापा...</translation>
     </message>
     <message>
         <source>Print strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>बल छापा</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1824,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No sunrise: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्योदय नाही: %1</translation>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
@@ -1832,18 +1832,18 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिवस</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>रात्र</translation>
     </message>
 </context>
 <context>
     <name>TimelineView</name>
     <message>
         <source>birth %1</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म %1</translation>
     </message>
     <message>
         <source>Factor</source>
@@ -1851,11 +1851,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Nearest change</source>
-        <translation type="unfinished"></translation>
+        <translation>जवळचा बदल</translation>
     </message>
     <message>
         <source>  FRAGILE</source>
-        <translation type="unfinished"></translation>
+        <translation>  अस्थिर</translation>
     </message>
 </context>
 <context>
@@ -1866,7 +1866,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>विभाग -5.0</translation>
     </message>
     <message>
         <source>« Year</source>
@@ -1874,7 +1874,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A year back</source>
-        <translation type="unfinished"></translation>
+        <translation>एक वर्ष मागे</translation>
     </message>
     <message>
         <source>« Month</source>
@@ -1882,7 +1882,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A month back</source>
-        <translation type="unfinished"></translation>
+        <translation>एक महिना मागे</translation>
     </message>
     <message>
         <source>« Day</source>
@@ -1890,7 +1890,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A day back</source>
-        <translation type="unfinished"></translation>
+        <translation>एक दिवस मागे</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1898,7 +1898,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transits now</source>
-        <translation type="unfinished"></translation>
+        <translation>आताचे गोचर</translation>
     </message>
     <message>
         <source>Day »</source>
@@ -1906,7 +1906,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A day forward</source>
-        <translation type="unfinished"></translation>
+        <translation>एक दिवस पुढे</translation>
     </message>
     <message>
         <source>Month »</source>
@@ -1914,7 +1914,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>एक महिना पुढे</translation>
     </message>
     <message>
         <source>Year »</source>
@@ -1922,11 +1922,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>एक वर्ष पुढे</translation>
     </message>
     <message>
         <source>Transit date</source>
-        <translation type="unfinished"></translation>
+        <translation>गोचर दिनांक</translation>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
@@ -1934,7 +1934,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transit time</source>
-        <translation type="unfinished"></translation>
+        <translation>गोचर वेळ</translation>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
@@ -1950,7 +1950,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Transiting planets</source>
-        <translation type="unfinished"></translation>
+        <translation>गोचर ग्रह</translation>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
@@ -1965,11 +1965,11 @@ Do you want to replace it?</source>
     <name>VargasPage</name>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य</translation>
     </message>
     <message>
         <source>Cusp</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव संधी</translation>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
@@ -1985,23 +1985,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vimsopaka</source>
-        <translation type="unfinished"></translation>
+        <translation>विंशोपक</translation>
     </message>
     <message>
         <source>Varga table</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ग तक्ता</translation>
     </message>
     <message>
         <source>KP house system</source>
-        <translation type="unfinished"></translation>
+        <translation>केपी भाव पद्धत</translation>
     </message>
     <message>
         <source>KP cusps</source>
-        <translation type="unfinished"></translation>
+        <translation>केपी भाव संधी</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव</translation>
     </message>
     <message>
         <source>Sign Lord</source>
@@ -2021,27 +2021,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Begins</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरुवात</translation>
     </message>
     <message>
         <source>Significators</source>
-        <translation type="unfinished"></translation>
+        <translation>कारक</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तर 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तर 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तर 3</translation>
     </message>
     <message>
         <source>Level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तर 4</translation>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
@@ -2052,7 +2052,7 @@ Do you want to replace it?</source>
     <name>YogasPage</name>
     <message>
         <source>Print Yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>योग छापा</translation>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
@@ -2060,23 +2060,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>राजयोग</translation>
     </message>
     <message>
         <source>Dhana yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>धनयोग</translation>
     </message>
     <message>
         <source>Lunar yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>चंद्रयोग</translation>
     </message>
     <message>
         <source>Solar yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्ययोग</translation>
     </message>
     <message>
         <source>Nabhasa yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>नाभस योग</translation>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
@@ -2084,7 +2084,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>विपरीत राजयोग</translation>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
@@ -2092,55 +2092,55 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Daridra yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>दरिद्र योग</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation type="unfinished"></translation>
+        <translation>दोष</translation>
     </message>
     <message>
         <source>Other yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>इतर योग</translation>
     </message>
     <message>
         <source>Also called:</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य नाव:</translation>
     </message>
     <message>
         <source>Condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>अट:</translation>
     </message>
     <message>
         <source>Bodies:</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह:</translation>
     </message>
     <message>
         <source>Houses:</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव:</translation>
     </message>
     <message>
         <source>Cancellation:</source>
-        <translation type="unfinished"></translation>
+        <translation>भंग:</translation>
     </message>
     <message>
         <source>none applies</source>
-        <translation type="unfinished"></translation>
+        <translation>काहीही लागू नाही</translation>
     </message>
     <message>
         <source>Effect:</source>
-        <translation type="unfinished"></translation>
+        <translation>फळ:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>स्रोत:</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द</translation>
     </message>
     <message>
         <source>Yogas found</source>
-        <translation type="unfinished"></translation>
+        <translation>आढळलेले योग</translation>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
@@ -2148,15 +2148,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>योग गाळा</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;गाळणी:</translation>
     </message>
     <message>
         <source>Yogas present</source>
-        <translation type="unfinished"></translation>
+        <translation>असलेले योग</translation>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
@@ -2168,7 +2168,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -2176,11 +2176,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द</translation>
     </message>
     <message>
         <source>Chosen yoga</source>
-        <translation type="unfinished"></translation>
+        <translation>निवडलेला योग</translation>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
@@ -2188,15 +2188,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;यादी छापा</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
-        <translation type="unfinished"></translation>
+        <translation>दाखवलेले योग छापा</translation>
     </message>
     <message>
         <source>No calculated chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>गणना केलेली कुंडली नाही.</translation>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
@@ -2234,11 +2234,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>महिना %1</translation>
     </message>
     <message>
         <source>Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>तिथी प्रवेश</translation>
     </message>
     <message>
         <source>&amp;Print report...</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office or strength</source>
-        <translation type="unfinished"></translation>
+        <translation>पद किंवा बल</translation>
     </message>
     <message>
         <source>Planet</source>
@@ -2258,15 +2258,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>भाग</translation>
     </message>
     <message>
         <source>Saham</source>
-        <translation type="unfinished"></translation>
+        <translation>सहम</translation>
     </message>
     <message>
         <source>Sign and degree</source>
-        <translation type="unfinished"></translation>
+        <translation>राशी आणि अंश</translation>
     </message>
     <message>
         <source>Longitude</source>
@@ -2306,15 +2306,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lords and strengths</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वामी आणि बल</translation>
     </message>
     <message>
         <source>Sahams</source>
-        <translation type="unfinished"></translation>
+        <translation>सहम</translation>
     </message>
     <message>
         <source>Tajaka yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ताजिक योग</translation>
     </message>
     <message>
         <source>Dasas</source>
@@ -2322,7 +2322,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Completed years</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण वर्षे</translation>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
@@ -2330,7 +2330,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chart of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्षाची कुंडली</translation>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
@@ -2342,7 +2342,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडलीचा क्षण</translation>
     </message>
     <message>
         <source>Natal chart</source>
@@ -2358,7 +2358,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Tables of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्षाचे तक्ते</translation>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
@@ -2370,7 +2370,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No annual chart: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष कुंडली नाही: %1</translation>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
@@ -2378,11 +2378,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिवस</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>रात्र</translation>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
@@ -2390,19 +2390,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Mudda</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्दा</translation>
     </message>
     <message>
         <source>Patyayini</source>
-        <translation type="unfinished"></translation>
+        <translation>पात्यायिनी</translation>
     </message>
     <message>
         <source>Narayana</source>
-        <translation type="unfinished"></translation>
+        <translation>नारायण</translation>
     </message>
     <message>
         <source>Annual chart (Tajaka)</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष कुंडली (ताजिक)</translation>
     </message>
     <message>
         <source>Print the annual report</source>
@@ -2433,7 +2433,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडली छापा</translation>
     </message>
 </context>
 <context>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa system</source>
-        <translation type="unfinished"></translation>
+        <translation>दशा पद्धत</translation>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
@@ -2476,19 +2476,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
-        <translation type="unfinished"></translation>
+        <translation>ज्युलियन वर्ष, 365.25 दिवस</translation>
     </message>
     <message>
         <source>Sidereal year, 365.256364 days</source>
-        <translation type="unfinished"></translation>
+        <translation>नाक्षत्र वर्ष, 365.256364 दिवस</translation>
     </message>
     <message>
         <source>Savana year, 360 days</source>
-        <translation type="unfinished"></translation>
+        <translation>सावन वर्ष, 360 दिवस</translation>
     </message>
     <message>
         <source>Year length</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्षाची लांबी</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>दशा छापा</translation>
     </message>
     <message>
         <source>Whether the system applies</source>
@@ -2536,7 +2536,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Jaimini</source>
-        <translation type="unfinished"></translation>
+        <translation>जैमिनी</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2544,7 +2544,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Jaimini tables</source>
-        <translation type="unfinished"></translation>
+        <translation>जैमिनी तक्ते</translation>
     </message>
     <message>
         <source> — applies</source>
@@ -2576,11 +2576,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
-        <translation type="unfinished"></translation>
+        <translation>आरूढ लग्न (A1)</translation>
     </message>
     <message>
         <source>Upapada (A12)</source>
-        <translation type="unfinished"></translation>
+        <translation>उपपद (A12)</translation>
     </message>
     <message>
         <source>A%1</source>
@@ -2596,19 +2596,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव लग्न</translation>
     </message>
     <message>
         <source>Hora lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>होरा लग्न</translation>
     </message>
     <message>
         <source>Ghati lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>घटी लग्न</translation>
     </message>
     <message>
         <source>Varnada lagna</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्णद लग्न</translation>
     </message>
     <message>
         <source>None</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>House %1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव %1 विरुद्ध %2</translation>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
@@ -2632,11 +2632,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>prevails</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रबळ</translation>
     </message>
     <message>
         <source>obstructed or none</source>
-        <translation type="unfinished"></translation>
+        <translation>अडथळा किंवा नाही</translation>
     </message>
 </context>
 <context>
@@ -2670,7 +2670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open a list of charts</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंडल्यांची यादी उघडा</translation>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
