@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>তথ্য পৃষ্ঠার কোষ্ঠী: এখনও নেই</translation>
     </message>
     <message>
         <source>Mapped chart</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম সময়ের দুই দিকে ঘণ্টা, 1 থেকে 24</translation>
     </message>
     <message>
         <source>Map the birth time</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
-        <translation type="unfinished"></translation>
+        <translation>এখনও কোষ্ঠী নেই: তথ্য পৃষ্ঠায় GO টিপুন।</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই জন্ম তথ্যে মানচিত্র গণনা করা যায় না।</translation>
     </message>
     <message>
         <source>, fragile</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>the PNG file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ফাইল সংরক্ষণ করা যায়নি</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম ফাইলের ফোল্ডার খুলুন</translation>
     </message>
     <message>
         <source>Open &amp;list file...</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
-        <translation type="unfinished"></translation>
+        <translation>অনেক কোষ্ঠীর CSV ফাইল খুলুন</translation>
     </message>
     <message>
         <source>Search by name, date or place</source>
-        <translation type="unfinished"></translation>
+        <translation>নাম, তারিখ বা স্থান দিয়ে খুঁজুন</translation>
     </message>
     <message>
         <source>Search the charts</source>
@@ -320,10 +320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; Pluto approximate outside 1885ₙ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Natal Chart</source>
         <translation>জন্ম কোষ্ঠী</translation>
     </message>
@@ -349,7 +345,7 @@
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম কোষ্ঠীর গণনা পদ্ধতি</translation>
     </message>
     <message>
         <source>Dasa balance</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
-        <translation type="unfinished"></translation>
+        <translation>মহাদশা, অন্তর্দশা ও প্রতিটি কালের শেষ তারিখ</translation>
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
@@ -369,11 +365,15 @@
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>বারো রাশিতে প্রতিটি গ্রহের বিন্দু, মেষ থেকে, ও মোট</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
         <translation>বর্গ কোষ্ঠী</translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside %1</source>
+        <translation>; %1-এর বাইরে প্লুটো আনুমানিক</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো গ্রহের উদ্ভূত মান ভিন্ন নয়।</translation>
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Rows marked with a star differ</source>
-        <translation type="unfinished"></translation>
+        <translation>তারকাচিহ্নিত সারি ভিন্ন</translation>
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
@@ -631,23 +631,23 @@
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
-        <translation type="unfinished"></translation>
+        <translation>ঠিকানার অক্ষাংশ, দ্রাঘিমা ও সময় অঞ্চল খোঁজে</translation>
     </message>
     <message>
         <source>Ayanamsa of the natal chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম কোষ্ঠীর অয়নাংশ; তীর কী দিয়ে বাছুন</translation>
     </message>
     <message>
         <source>GO can be pressed once this box is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>এই ঘরে টিক দিলে GO টেপা যায়</translation>
     </message>
     <message>
         <source>Shows the disclaimer on the About Orvano page</source>
-        <translation type="unfinished"></translation>
+        <translation>ওর্ভানো সম্পর্কে পৃষ্ঠায় দায়মুক্তি দেখায়</translation>
     </message>
     <message>
         <source>Checks the birth data, calculates the charts and opens the Charts page</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম তথ্য যাচাই করে, কোষ্ঠী গণনা করে এবং কোষ্ঠী পৃষ্ঠা খোলে</translation>
     </message>
     <message>
         <source>Opens a birth-data file</source>
@@ -698,54 +698,54 @@
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
-        <translation type="unfinished"></translation>
+        <translation>লগ্ন ও প্রতিটি গ্রহের রাশি, নক্ষত্র, উপ ও উপ-উপ অধিপতি</translation>
     </message>
 </context>
 <context>
     <name>EntryCheck</name>
     <message>
         <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে অক্ষাংশ, দ্রাঘিমা, তারিখ, সময় অঞ্চল দেখুন। মনে হচ্ছে আপনি যা লিখেছেন তা সংখ্যা নয়।</translation>
     </message>
     <message>
         <source>Please check the year value. Range is 1850-2100. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে বছর দেখুন। সীমা 1850-2100। </translation>
     </message>
     <message>
         <source>Please check the month value. Range is 1-12. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে মাস দেখুন। সীমা 1-12। </translation>
     </message>
     <message>
         <source>Please check the day value. Range is 1-[28..31]. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে দিন দেখুন। সীমা 1-[28..31]। </translation>
     </message>
     <message>
         <source>Please check the hour value. Range is 0-24. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে ঘণ্টা দেখুন। সীমা 0-24। </translation>
     </message>
     <message>
         <source>Please check the minute value. Range is 0-59. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে মিনিট দেখুন। সীমা 0-59। </translation>
     </message>
     <message>
         <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে সময় অঞ্চল দেখুন। সীমা -12.0 থেকে 12.0 </translation>
     </message>
     <message>
         <source>Please check the correction value. Range is -2 to 2. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে সংশোধন দেখুন। সীমা -2 থেকে 2। </translation>
     </message>
     <message>
         <source>Please check the date. %1 does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে তারিখ দেখুন। %1 নেই। </translation>
     </message>
     <message>
         <source>Please check the latitude value. Range is -90 to 90. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে অক্ষাংশ দেখুন। সীমা -90 থেকে 90। </translation>
     </message>
     <message>
         <source>Please check the longitude value. Range is -180 to 180. </source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে দ্রাঘিমা দেখুন। সীমা -180 থেকে 180। </translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@
     </message>
     <message>
         <source>Values of the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>অন্য প্রোগ্রামের মান</translation>
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;পার্থক্য ব্যাখ্যা করুন</translation>
     </message>
     <message>
         <source>Body</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রতি গ্রহে অবশিষ্ট, চাপ সেকেন্ডে</translation>
     </message>
     <message>
         <source>These lines cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>এই লাইনগুলি পড়া যায় না:</translation>
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
@@ -836,7 +836,7 @@
     <name>GeocodeLookup</name>
     <message>
         <source>Search gave up: no reply within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>খোঁজ থেমেছে: %1 সেকেন্ডে উত্তর নেই।</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>বরের জন্ম তথ্যের ফাইল খুলুন</translation>
     </message>
     <message>
         <source>Match status</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্গ কোষ্ঠীতে ষোলো বর্গের যেকোনো একটি বা ভাব কোষ্ঠী আঁকে</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাব কোষ্ঠী ও বর্গ পৃষ্ঠার কেপি সারণির ভাব পদ্ধতি</translation>
     </message>
     <message>
         <source>House system note</source>
@@ -1448,15 +1448,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>চারটি কোষ্ঠীর ধরন; তীর কী দিয়ে বাছুন</translation>
     </message>
     <message>
         <source>Planet whose aspects the charts draw; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>যে গ্রহের দৃষ্টি কোষ্ঠী দেখায়; তীর কী দিয়ে বাছুন</translation>
     </message>
     <message>
         <source>Division of the divisional chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্গ কোষ্ঠীর বিভাগ; তীর কী দিয়ে বাছুন</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Judge at the present moment</source>
-        <translation type="unfinished"></translation>
+        <translation>বর্তমান মুহূর্তে বিচার করুন</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
@@ -1777,7 +1777,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
-        <translation type="unfinished"></translation>
+        <translation>অষ্টকবর্গ শোধন</translation>
     </message>
     <message>
         <source>Table</source>
@@ -1930,7 +1930,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>গোচর কোষ্ঠীর তারিখ, অঞ্চল -5.0-এর ঘড়িতে</translation>
     </message>
     <message>
         <source>Transit time</source>
@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>গোচর কোষ্ঠীর সময়, অঞ্চল -5.0-এর ঘড়িতে</translation>
     </message>
     <message>
         <source>Running dasa</source>
@@ -1958,7 +1958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>চলতি দশা: কোষ্ঠী গণনা হয়নি</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>পঞ্চ মহাপুরুষ যোগ</translation>
     </message>
     <message>
         <source>Raja yogas</source>
@@ -2080,7 +2080,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>পরিবর্তন যোগ</translation>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
@@ -2088,7 +2088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>নীচভঙ্গ রাজযোগ</translation>
     </message>
     <message>
         <source>Daridra yogas</source>
@@ -2144,7 +2144,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
-        <translation type="unfinished"></translation>
+        <translation>ছাঁকুন: নাম, দল, গ্রহ বা উৎস</translation>
     </message>
     <message>
         <source>Filter yogas</source>
@@ -2326,7 +2326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>সূর্যের এই প্রত্যাবর্তনে শুরু হওয়া বছরের কোষ্ঠী</translation>
     </message>
     <message>
         <source>Chart of the year</source>
@@ -2334,7 +2334,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর, তার একটি মাস বা তিথি প্রবেশ</translation>
     </message>
     <message>
         <source>Print report</source>
@@ -2354,7 +2354,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>মুন্থা ও বর্ষেশ</translation>
     </message>
     <message>
         <source>Tables of the year</source>
@@ -2362,11 +2362,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>পদাধিকারী ও পঞ্চবর্গীয় বল</translation>
     </message>
     <message>
         <source>Mudda, Patyayini and Narayana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>মুদ্দা, পাত্যায়িনী ও নারায়ণ দশা</translation>
     </message>
     <message>
         <source>No annual chart: %1</source>
@@ -2406,7 +2406,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>বার্ষিক বিবরণী ছাপুন</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুগ্রহ করে .png, .svg বা .pdf ফাইলের নাম দিন।</translation>
     </message>
     <message>
         <source>Print Chart</source>
@@ -2500,11 +2500,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Whether the system applies</source>
-        <translation type="unfinished"></translation>
+        <translation>পদ্ধতি প্রযোজ্য কি না</translation>
     </message>
     <message>
         <source>Timeline of the maha dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>মহাদশার সময়রেখা</translation>
     </message>
     <message>
         <source>Running periods</source>
@@ -2556,7 +2556,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>চলতি কাল: মুহূর্ত বাছা হয়নি</translation>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
@@ -2658,15 +2658,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
-        <translation type="unfinished"></translation>
+        <translation>আগে তথ্য পৃষ্ঠায় GO টিপুন: কনে (ক) সেখানে গণনা করা কোষ্ঠী।</translation>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই জন্ম তথ্যে বরের কোষ্ঠী গণনা করা যায় না।</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম ফাইলের ফোল্ডার খুলুন</translation>
     </message>
     <message>
         <source>Open a list of charts</source>

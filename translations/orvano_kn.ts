@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಿವರ ಪುಟದ ಕುಂಡಲಿ: ಇನ್ನೂ ಇಲ್ಲ</translation>
     </message>
     <message>
         <source>Mapped chart</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನ ಸಮಯದ ಎರಡೂ ಕಡೆ ಗಂಟೆಗಳು, 1 ರಿಂದ 24</translation>
     </message>
     <message>
         <source>Map the birth time</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಇನ್ನೂ ಕುಂಡಲಿ ಇಲ್ಲ: ವಿವರ ಪುಟದಲ್ಲಿ GO ಒತ್ತಿ.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಜನನ ವಿವರಕ್ಕೆ ನಕ್ಷೆ ಲೆಕ್ಕಿಸಲಾಗದು.</translation>
     </message>
     <message>
         <source>, fragile</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>the PNG file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ಕಡತ ಉಳಿಸಲಾಗಲಿಲ್ಲ</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನ ಕಡತಗಳ ಫೋಲ್ಡರ್ ತೆರೆ</translation>
     </message>
     <message>
         <source>Open &amp;list file...</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅನೇಕ ಕುಂಡಲಿಗಳ CSV ಕಡತ ತೆರೆ</translation>
     </message>
     <message>
         <source>Search by name, date or place</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹೆಸರು, ದಿನಾಂಕ ಅಥವಾ ಸ್ಥಳದಿಂದ ಹುಡುಕು</translation>
     </message>
     <message>
         <source>Search the charts</source>
@@ -320,10 +320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; Pluto approximate outside 1885ₙ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Natal Chart</source>
         <translation>ಜನ್ಮ ಕುಂಡಲಿ</translation>
     </message>
@@ -349,7 +345,7 @@
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನ್ಮ ಕುಂಡಲಿಯ ಗಣನಾ ಪದ್ಧತಿ</translation>
     </message>
     <message>
         <source>Dasa balance</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮಹಾದಶೆ, ಅಂತರ್ದಶೆ ಮತ್ತು ಪ್ರತಿ ಕಾಲ ಮುಗಿಯುವ ದಿನಾಂಕ</translation>
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
@@ -369,11 +365,15 @@
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹನ್ನೆರಡು ರಾಶಿಗಳಲ್ಲಿ ಪ್ರತಿ ಗ್ರಹದ ಅಂಕಗಳು, ಮೇಷದಿಂದ, ಮತ್ತು ಒಟ್ಟು</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
         <translation>ವರ್ಗ ಕುಂಡಲಿ</translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside %1</source>
+        <translation>; %1 ಹೊರಗೆ ಪ್ಲೂಟೋ ಅಂದಾಜು</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಯಾವ ಗ್ರಹದ ವ್ಯುತ್ಪನ್ನ ಮೌಲ್ಯವೂ ಭಿನ್ನವಿಲ್ಲ.</translation>
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Rows marked with a star differ</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಕ್ಷತ್ರ ಗುರುತಿನ ಸಾಲುಗಳು ಭಿನ್ನ</translation>
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
@@ -631,23 +631,23 @@
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಿಳಾಸದ ಅಕ್ಷಾಂಶ, ರೇಖಾಂಶ, ಸಮಯ ವಲಯ ಹುಡುಕುತ್ತದೆ</translation>
     </message>
     <message>
         <source>Ayanamsa of the natal chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನ್ಮ ಕುಂಡಲಿಯ ಅಯನಾಂಶ; ಬಾಣದ ಕೀಲಿಗಳಿಂದ ಆಯ್ಕೆ</translation>
     </message>
     <message>
         <source>GO can be pressed once this box is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಪೆಟ್ಟಿಗೆ ಗುರುತಿಸಿದ ನಂತರ GO ಒತ್ತಬಹುದು</translation>
     </message>
     <message>
         <source>Shows the disclaimer on the About Orvano page</source>
-        <translation type="unfinished"></translation>
+        <translation>ಓರ್ವಾನೋ ಬಗ್ಗೆ ಪುಟದಲ್ಲಿ ಹಕ್ಕು ನಿರಾಕರಣೆ ತೋರಿಸುತ್ತದೆ</translation>
     </message>
     <message>
         <source>Checks the birth data, calculates the charts and opens the Charts page</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನ ವಿವರ ಪರಿಶೀಲಿಸಿ, ಕುಂಡಲಿಗಳನ್ನು ಲೆಕ್ಕಿಸಿ, ಕುಂಡಲಿ ಪುಟ ತೆರೆಯುತ್ತದೆ</translation>
     </message>
     <message>
         <source>Opens a birth-data file</source>
@@ -698,54 +698,54 @@
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
-        <translation type="unfinished"></translation>
+        <translation>ಲಗ್ನ ಮತ್ತು ಪ್ರತಿ ಗ್ರಹದ ರಾಶಿ, ನಕ್ಷತ್ರ, ಉಪ, ಉಪ-ಉಪ ಅಧಿಪತಿಗಳು</translation>
     </message>
 </context>
 <context>
     <name>EntryCheck</name>
     <message>
         <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ಅಕ್ಷಾಂಶ, ರೇಖಾಂಶ, ದಿನಾಂಕ, ಸಮಯ ವಲಯ ಪರಿಶೀಲಿಸಿ. ನೀವು ನಮೂದಿಸಿದ್ದು ಸಂಖ್ಯೆಯಲ್ಲ ಎನಿಸುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>Please check the year value. Range is 1850-2100. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ವರ್ಷ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ 1850-2100. </translation>
     </message>
     <message>
         <source>Please check the month value. Range is 1-12. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ತಿಂಗಳು ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ 1-12. </translation>
     </message>
     <message>
         <source>Please check the day value. Range is 1-[28..31]. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ದಿನ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ 1-[28..31]. </translation>
     </message>
     <message>
         <source>Please check the hour value. Range is 0-24. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ಗಂಟೆ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ 0-24. </translation>
     </message>
     <message>
         <source>Please check the minute value. Range is 0-59. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ನಿಮಿಷ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ 0-59. </translation>
     </message>
     <message>
         <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ಸಮಯ ವಲಯ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ -12.0 ರಿಂದ 12.0 </translation>
     </message>
     <message>
         <source>Please check the correction value. Range is -2 to 2. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ತಿದ್ದುಪಡಿ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ -2 ರಿಂದ 2. </translation>
     </message>
     <message>
         <source>Please check the date. %1 does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ದಿನಾಂಕ ಪರಿಶೀಲಿಸಿ. %1 ಇಲ್ಲ. </translation>
     </message>
     <message>
         <source>Please check the latitude value. Range is -90 to 90. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ಅಕ್ಷಾಂಶ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ -90 ರಿಂದ 90. </translation>
     </message>
     <message>
         <source>Please check the longitude value. Range is -180 to 180. </source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು ರೇಖಾಂಶ ಪರಿಶೀಲಿಸಿ. ವ್ಯಾಪ್ತಿ -180 ರಿಂದ 180. </translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@
     </message>
     <message>
         <source>Values of the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>ಇತರ ಪ್ರೋಗ್ರಾಂನ ಮೌಲ್ಯಗಳು</translation>
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ವ್ಯತ್ಯಾಸಗಳನ್ನು ವಿವರಿಸು</translation>
     </message>
     <message>
         <source>Body</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪ್ರತಿ ಗ್ರಹಕ್ಕೆ ಉಳಿಕೆ, ಕಲಾ ಸೆಕೆಂಡುಗಳಲ್ಲಿ</translation>
     </message>
     <message>
         <source>These lines cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಸಾಲುಗಳನ್ನು ಓದಲಾಗದು:</translation>
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
@@ -836,7 +836,7 @@
     <name>GeocodeLookup</name>
     <message>
         <source>Search gave up: no reply within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹುಡುಕಾಟ ನಿಂತಿತು: %1 ಸೆಕೆಂಡುಗಳಲ್ಲಿ ಉತ್ತರವಿಲ್ಲ.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>ವರನ ಜನನ ವಿವರ ಕಡತ ತೆರೆ</translation>
     </message>
     <message>
         <source>Match status</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ವರ್ಗ ಕುಂಡಲಿಯಲ್ಲಿ ಹದಿನಾರು ವರ್ಗಗಳಲ್ಲಿ ಯಾವುದಾದರೂ ಅಥವಾ ಭಾವ ಕುಂಡಲಿ ತೋರುತ್ತದೆ</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾವ ಕುಂಡಲಿ ಮತ್ತು ವರ್ಗ ಪುಟದ ಕೆಪಿ ಕೋಷ್ಟಕಗಳ ಭಾವ ಪದ್ಧತಿ</translation>
     </message>
     <message>
         <source>House system note</source>
@@ -1448,15 +1448,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಾಲ್ಕೂ ಕುಂಡಲಿಗಳ ಶೈಲಿ; ಬಾಣದ ಕೀಲಿಗಳಿಂದ ಆಯ್ಕೆ</translation>
     </message>
     <message>
         <source>Planet whose aspects the charts draw; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ಕುಂಡಲಿಗಳು ತೋರುವ ದೃಷ್ಟಿಯ ಗ್ರಹ; ಬಾಣದ ಕೀಲಿಗಳಿಂದ ಆಯ್ಕೆ</translation>
     </message>
     <message>
         <source>Division of the divisional chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ವರ್ಗ ಕುಂಡಲಿಯ ವಿಭಾಗ; ಬಾಣದ ಕೀಲಿಗಳಿಂದ ಆಯ್ಕೆ</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Judge at the present moment</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈಗಿನ ಕ್ಷಣದಲ್ಲಿ ತೀರ್ಮಾನಿಸು</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
@@ -1777,7 +1777,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅಷ್ಟಕವರ್ಗ ಶೋಧನೆಗಳು</translation>
     </message>
     <message>
         <source>Table</source>
@@ -1930,7 +1930,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ಗೋಚಾರ ಕುಂಡಲಿಯ ದಿನಾಂಕ, ವಲಯ -5.0 ಗಡಿಯಾರದಂತೆ</translation>
     </message>
     <message>
         <source>Transit time</source>
@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ಗೋಚಾರ ಕುಂಡಲಿಯ ಸಮಯ, ವಲಯ -5.0 ಗಡಿಯಾರದಂತೆ</translation>
     </message>
     <message>
         <source>Running dasa</source>
@@ -1958,7 +1958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಡೆಯುತ್ತಿರುವ ದಶೆ: ಕುಂಡಲಿಗಳನ್ನು ಲೆಕ್ಕಿಸಿಲ್ಲ</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪಂಚ ಮಹಾಪುರುಷ ಯೋಗಗಳು</translation>
     </message>
     <message>
         <source>Raja yogas</source>
@@ -2080,7 +2080,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪರಿವರ್ತನ ಯೋಗಗಳು</translation>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
@@ -2088,7 +2088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>ನೀಚಭಂಗ ರಾಜ ಯೋಗಗಳು</translation>
     </message>
     <message>
         <source>Daridra yogas</source>
@@ -2144,7 +2144,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೋಸು: ಹೆಸರು, ಗುಂಪು, ಗ್ರಹ ಅಥವಾ ಮೂಲ</translation>
     </message>
     <message>
         <source>Filter yogas</source>
@@ -2326,7 +2326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂರ್ಯನ ಈ ಮರಳುವಿಕೆಯಲ್ಲಿ ಆರಂಭವಾಗುವ ವರ್ಷದ ಕುಂಡಲಿ</translation>
     </message>
     <message>
         <source>Chart of the year</source>
@@ -2334,7 +2334,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>ವರ್ಷ, ಅದರ ಒಂದು ತಿಂಗಳು ಅಥವಾ ತಿಥಿ ಪ್ರವೇಶ</translation>
     </message>
     <message>
         <source>Print report</source>
@@ -2354,7 +2354,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮುಂಥಾ ಮತ್ತು ವರ್ಷಾಧಿಪತಿ</translation>
     </message>
     <message>
         <source>Tables of the year</source>
@@ -2362,11 +2362,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪದಾಧಿಕಾರಿಗಳು ಮತ್ತು ಪಂಚವರ್ಗೀಯ ಬಲ</translation>
     </message>
     <message>
         <source>Mudda, Patyayini and Narayana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮುದ್ದಾ, ಪಾತ್ಯಾಯಿನಿ ಮತ್ತು ನಾರಾಯಣ ದಶೆಗಳು</translation>
     </message>
     <message>
         <source>No annual chart: %1</source>
@@ -2406,7 +2406,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಾರ್ಷಿಕ ವರದಿ ಮುದ್ರಿಸು</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ದಯವಿಟ್ಟು .png, .svg ಅಥವಾ .pdf ಕಡತದ ಹೆಸರು ನೀಡಿ.</translation>
     </message>
     <message>
         <source>Print Chart</source>
@@ -2500,11 +2500,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Whether the system applies</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪದ್ಧತಿ ಅನ್ವಯಿಸುತ್ತದೆಯೇ</translation>
     </message>
     <message>
         <source>Timeline of the maha dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮಹಾದಶೆಗಳ ಕಾಲರೇಖೆ</translation>
     </message>
     <message>
         <source>Running periods</source>
@@ -2556,7 +2556,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಡೆಯುತ್ತಿರುವ ಕಾಲಗಳು: ಕ್ಷಣ ಆಯ್ಕೆಯಾಗಿಲ್ಲ</translation>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
@@ -2658,15 +2658,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೊದಲು ವಿವರ ಪುಟದಲ್ಲಿ GO ಒತ್ತಿ: ವಧು (ಎ) ಅಲ್ಲಿ ಲೆಕ್ಕಿಸಿದ ಕುಂಡಲಿ.</translation>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಜನನ ವಿವರಕ್ಕೆ ವರನ ಕುಂಡಲಿ ಲೆಕ್ಕಿಸಲಾಗದು.</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನ ಕಡತಗಳ ಫೋಲ್ಡರ್ ತೆರೆ</translation>
     </message>
     <message>
         <source>Open a list of charts</source>

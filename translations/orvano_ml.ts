@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>വിവരം പേജിലെ ജാതകം: ഇതുവരെ ഇല്ല</translation>
     </message>
     <message>
         <source>Mapped chart</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന സമയത്തിന് ഇരുവശവും മണിക്കൂറുകൾ, 1 മുതൽ 24</translation>
     </message>
     <message>
         <source>Map the birth time</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇതുവരെ ജാതകമില്ല: വിവരം പേജിൽ GO അമർത്തുക.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ ജനന വിവരത്തിന് മാപ്പ് കണക്കാക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>, fragile</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>the PNG file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ഫയൽ സംരക്ഷിക്കാനായില്ല</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന ഫയലുകളുടെ ഫോൾഡർ തുറക്കുക</translation>
     </message>
     <message>
         <source>Open &amp;list file...</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
-        <translation type="unfinished"></translation>
+        <translation>പല ജാതകങ്ങളുടെ CSV ഫയൽ തുറക്കുക</translation>
     </message>
     <message>
         <source>Search by name, date or place</source>
-        <translation type="unfinished"></translation>
+        <translation>പേര്, തീയതി അല്ലെങ്കിൽ സ്ഥലം കൊണ്ട് തിരയുക</translation>
     </message>
     <message>
         <source>Search the charts</source>
@@ -320,10 +320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; Pluto approximate outside 1885ₙ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Natal Chart</source>
         <translation>ജന്മ ജാതകം</translation>
     </message>
@@ -349,7 +345,7 @@
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ജന്മ ജാതകത്തിന്റെ ഗണന രീതി</translation>
     </message>
     <message>
         <source>Dasa balance</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
-        <translation type="unfinished"></translation>
+        <translation>മഹാദശ, അപഹാരം, ഓരോ കാലവും അവസാനിക്കുന്ന തീയതി</translation>
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
@@ -369,11 +365,15 @@
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>പന്ത്രണ്ട് രാശികളിൽ ഓരോ ഗ്രഹത്തിന്റെയും ബിന്ദുക്കൾ, മേടം മുതൽ, ആകെയും</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
         <translation>വർഗ്ഗ ജാതകം</translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside %1</source>
+        <translation>; %1 ന് പുറത്ത് പ്ലൂട്ടോ ഏകദേശം</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരു ഗ്രഹത്തിന്റെയും ഉരുത്തിരിഞ്ഞ മൂല്യം വ്യത്യസ്തമല്ല.</translation>
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Rows marked with a star differ</source>
-        <translation type="unfinished"></translation>
+        <translation>നക്ഷത്രചിഹ്നമുള്ള വരികൾ വ്യത്യസ്തം</translation>
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
@@ -631,23 +631,23 @@
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
-        <translation type="unfinished"></translation>
+        <translation>വിലാസത്തിന്റെ അക്ഷാംശം, രേഖാംശം, സമയ മേഖല തിരയുന്നു</translation>
     </message>
     <message>
         <source>Ayanamsa of the natal chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ജന്മ ജാതകത്തിന്റെ അയനാംശം; അമ്പടയാള കീകൾ കൊണ്ട് തിരഞ്ഞെടുക്കുക</translation>
     </message>
     <message>
         <source>GO can be pressed once this box is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ പെട്ടി അടയാളപ്പെടുത്തിയാൽ GO അമർത്താം</translation>
     </message>
     <message>
         <source>Shows the disclaimer on the About Orvano page</source>
-        <translation type="unfinished"></translation>
+        <translation>ഓർവാനോയെക്കുറിച്ച് പേജിൽ നിരാകരണം കാണിക്കുന്നു</translation>
     </message>
     <message>
         <source>Checks the birth data, calculates the charts and opens the Charts page</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന വിവരം പരിശോധിച്ച്, ജാതകങ്ങൾ കണക്കാക്കി, ജാതകം പേജ് തുറക്കുന്നു</translation>
     </message>
     <message>
         <source>Opens a birth-data file</source>
@@ -698,54 +698,54 @@
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നത്തിന്റെയും ഓരോ ഗ്രഹത്തിന്റെയും രാശി, നക്ഷത്ര, ഉപ, ഉപ-ഉപ അധിപന്മാർ</translation>
     </message>
 </context>
 <context>
     <name>EntryCheck</name>
     <message>
         <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി അക്ഷാംശം, രേഖാംശം, തീയതി, സമയ മേഖല പരിശോധിക്കുക. നൽകിയത് സംഖ്യയല്ലെന്ന് തോന്നുന്നു.</translation>
     </message>
     <message>
         <source>Please check the year value. Range is 1850-2100. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി വർഷം പരിശോധിക്കുക. പരിധി 1850-2100. </translation>
     </message>
     <message>
         <source>Please check the month value. Range is 1-12. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി മാസം പരിശോധിക്കുക. പരിധി 1-12. </translation>
     </message>
     <message>
         <source>Please check the day value. Range is 1-[28..31]. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി ദിവസം പരിശോധിക്കുക. പരിധി 1-[28..31]. </translation>
     </message>
     <message>
         <source>Please check the hour value. Range is 0-24. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി മണിക്കൂർ പരിശോധിക്കുക. പരിധി 0-24. </translation>
     </message>
     <message>
         <source>Please check the minute value. Range is 0-59. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി മിനിറ്റ് പരിശോധിക്കുക. പരിധി 0-59. </translation>
     </message>
     <message>
         <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി സമയ മേഖല പരിശോധിക്കുക. പരിധി -12.0 മുതൽ 12.0 </translation>
     </message>
     <message>
         <source>Please check the correction value. Range is -2 to 2. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി തിരുത്ത് പരിശോധിക്കുക. പരിധി -2 മുതൽ 2. </translation>
     </message>
     <message>
         <source>Please check the date. %1 does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി തീയതി പരിശോധിക്കുക. %1 നിലവിലില്ല. </translation>
     </message>
     <message>
         <source>Please check the latitude value. Range is -90 to 90. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി അക്ഷാംശം പരിശോധിക്കുക. പരിധി -90 മുതൽ 90. </translation>
     </message>
     <message>
         <source>Please check the longitude value. Range is -180 to 180. </source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി രേഖാംശം പരിശോധിക്കുക. പരിധി -180 മുതൽ 180. </translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@
     </message>
     <message>
         <source>Values of the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>മറ്റ് പ്രോഗ്രാമിന്റെ മൂല്യങ്ങൾ</translation>
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;വ്യത്യാസങ്ങൾ വിശദീകരിക്കുക</translation>
     </message>
     <message>
         <source>Body</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ഓരോ ഗ്രഹത്തിനും ബാക്കി, ആർക്ക് സെക്കൻഡിൽ</translation>
     </message>
     <message>
         <source>These lines cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ വരികൾ വായിക്കാനാവില്ല:</translation>
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
@@ -836,7 +836,7 @@
     <name>GeocodeLookup</name>
     <message>
         <source>Search gave up: no reply within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>തിരച്ചിൽ നിർത്തി: %1 സെക്കൻഡിനുള്ളിൽ മറുപടിയില്ല.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>വരന്റെ ജനന വിവര ഫയൽ തുറക്കുക</translation>
     </message>
     <message>
         <source>Match status</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഗ്ഗ ജാതകത്തിൽ പതിനാറ് വർഗ്ഗങ്ങളിൽ ഏതെങ്കിലും അല്ലെങ്കിൽ ഭാവ ജാതകം വരയ്ക്കുന്നു</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവ ജാതകത്തിന്റെയും വർഗ്ഗ പേജിലെ കെപി പട്ടികകളുടെയും ഭാവ രീതി</translation>
     </message>
     <message>
         <source>House system note</source>
@@ -1448,15 +1448,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>നാല് ജാതകങ്ങളുടെയും ശൈലി; അമ്പടയാള കീകൾ കൊണ്ട് തിരഞ്ഞെടുക്കുക</translation>
     </message>
     <message>
         <source>Planet whose aspects the charts draw; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ജാതകങ്ങൾ വരയ്ക്കുന്ന ദൃഷ്ടിയുടെ ഗ്രഹം; അമ്പടയാള കീകൾ കൊണ്ട് തിരഞ്ഞെടുക്കുക</translation>
     </message>
     <message>
         <source>Division of the divisional chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഗ്ഗ ജാതകത്തിന്റെ വിഭാഗം; അമ്പടയാള കീകൾ കൊണ്ട് തിരഞ്ഞെടുക്കുക</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Judge at the present moment</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇപ്പോഴത്തെ നിമിഷത്തിൽ വിധിക്കുക</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
@@ -1777,7 +1777,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
-        <translation type="unfinished"></translation>
+        <translation>അഷ്ടകവർഗ്ഗ ശോധനകൾ</translation>
     </message>
     <message>
         <source>Table</source>
@@ -1930,7 +1930,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗോചര ജാതകത്തിന്റെ തീയതി, മേഖല -5.0 ഘടികാരപ്രകാരം</translation>
     </message>
     <message>
         <source>Transit time</source>
@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗോചര ജാതകത്തിന്റെ സമയം, മേഖല -5.0 ഘടികാരപ്രകാരം</translation>
     </message>
     <message>
         <source>Running dasa</source>
@@ -1958,7 +1958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>നടപ്പ് ദശ: ജാതകങ്ങൾ കണക്കാക്കിയിട്ടില്ല</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>പഞ്ചമഹാപുരുഷ യോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Raja yogas</source>
@@ -2080,7 +2080,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>പരിവർത്തന യോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
@@ -2088,7 +2088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>നീചഭംഗ രാജയോഗങ്ങൾ</translation>
     </message>
     <message>
         <source>Daridra yogas</source>
@@ -2144,7 +2144,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
-        <translation type="unfinished"></translation>
+        <translation>അരിക്കുക: പേര്, ഗണം, ഗ്രഹം അല്ലെങ്കിൽ ഉറവിടം</translation>
     </message>
     <message>
         <source>Filter yogas</source>
@@ -2326,7 +2326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യന്റെ ഈ മടങ്ങിവരവിൽ തുടങ്ങുന്ന വർഷത്തിന്റെ ജാതകം</translation>
     </message>
     <message>
         <source>Chart of the year</source>
@@ -2334,7 +2334,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷം, അതിലെ ഒരു മാസം അല്ലെങ്കിൽ തിഥി പ്രവേശം</translation>
     </message>
     <message>
         <source>Print report</source>
@@ -2354,7 +2354,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>മുന്ഥയും വർഷാധിപനും</translation>
     </message>
     <message>
         <source>Tables of the year</source>
@@ -2362,11 +2362,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>പദവിക്കാരും പഞ്ചവർഗ്ഗീയ ബലവും</translation>
     </message>
     <message>
         <source>Mudda, Patyayini and Narayana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>മുദ്ദ, പാത്യായിനി, നാരായണ ദശകൾ</translation>
     </message>
     <message>
         <source>No annual chart: %1</source>
@@ -2406,7 +2406,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>വാർഷിക റിപ്പോർട്ട് അച്ചടിക്കുക</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ദയവായി .png, .svg അല്ലെങ്കിൽ .pdf ഫയലിന് പേര് നൽകുക.</translation>
     </message>
     <message>
         <source>Print Chart</source>
@@ -2500,11 +2500,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Whether the system applies</source>
-        <translation type="unfinished"></translation>
+        <translation>രീതി ബാധകമാണോ</translation>
     </message>
     <message>
         <source>Timeline of the maha dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>മഹാദശകളുടെ കാലരേഖ</translation>
     </message>
     <message>
         <source>Running periods</source>
@@ -2556,7 +2556,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>നടപ്പ് കാലങ്ങൾ: നിമിഷം തിരഞ്ഞെടുത്തിട്ടില്ല</translation>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
@@ -2658,15 +2658,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആദ്യം വിവരം പേജിൽ GO അമർത്തുക: വധു (എ) അവിടെ കണക്കാക്കിയ ജാതകമാണ്.</translation>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ ജനന വിവരത്തിന് വരന്റെ ജാതകം കണക്കാക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന ഫയലുകളുടെ ഫോൾഡർ തുറക്കുക</translation>
     </message>
     <message>
         <source>Open a list of charts</source>

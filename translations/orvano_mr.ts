@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>माहिती पानाची कुंडली: अजून नाही</translation>
     </message>
     <message>
         <source>Mapped chart</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्मवेळेच्या दोन्ही बाजूंचे तास, 1 ते 24</translation>
     </message>
     <message>
         <source>Map the birth time</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
-        <translation type="unfinished"></translation>
+        <translation>अजून कुंडली नाही: माहिती पानावर GO दाबा.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>या जन्म माहितीसाठी नकाशा गणता येत नाही.</translation>
     </message>
     <message>
         <source>, fragile</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>the PNG file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG फाइल जतन करता आली नाही</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म फाइल्सचे फोल्डर उघडा</translation>
     </message>
     <message>
         <source>Open &amp;list file...</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
-        <translation type="unfinished"></translation>
+        <translation>अनेक कुंडल्यांची CSV फाइल उघडा</translation>
     </message>
     <message>
         <source>Search by name, date or place</source>
-        <translation type="unfinished"></translation>
+        <translation>नाव, दिनांक किंवा स्थळाने शोधा</translation>
     </message>
     <message>
         <source>Search the charts</source>
@@ -320,10 +320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; Pluto approximate outside 1885ₙ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Natal Chart</source>
         <translation>जन्म कुंडली</translation>
     </message>
@@ -349,7 +345,7 @@
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म कुंडलीची गणना पद्धत</translation>
     </message>
     <message>
         <source>Dasa balance</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
-        <translation type="unfinished"></translation>
+        <translation>महादशा, अंतर्दशा आणि प्रत्येक काळ संपण्याचा दिनांक</translation>
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
@@ -369,11 +365,15 @@
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>बारा राशींमध्ये प्रत्येक ग्रहाचे गुण, मेषापासून, आणि एकूण</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
         <translation>वर्ग कुंडली</translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside %1</source>
+        <translation>; %1 बाहेर प्लूटो अंदाजे</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोणत्याही ग्रहाचे व्युत्पन्न मूल्य वेगळे नाही.</translation>
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Rows marked with a star differ</source>
-        <translation type="unfinished"></translation>
+        <translation>तारांकित ओळी वेगळ्या आहेत</translation>
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
@@ -631,23 +631,23 @@
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
-        <translation type="unfinished"></translation>
+        <translation>पत्त्याचे अक्षांश, रेखांश आणि वेळ विभाग शोधते</translation>
     </message>
     <message>
         <source>Ayanamsa of the natal chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म कुंडलीचा अयनांश; बाण कळांनी निवडा</translation>
     </message>
     <message>
         <source>GO can be pressed once this box is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ही चौकट खूण केल्यावर GO दाबता येते</translation>
     </message>
     <message>
         <source>Shows the disclaimer on the About Orvano page</source>
-        <translation type="unfinished"></translation>
+        <translation>ओर्वानोविषयी पानावर अस्वीकरण दाखवते</translation>
     </message>
     <message>
         <source>Checks the birth data, calculates the charts and opens the Charts page</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म माहिती तपासते, कुंडल्या गणते आणि कुंडली पान उघडते</translation>
     </message>
     <message>
         <source>Opens a birth-data file</source>
@@ -698,54 +698,54 @@
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न आणि प्रत्येक ग्रहाचे राशी, नक्षत्र, उप व उप-उप स्वामी</translation>
     </message>
 </context>
 <context>
     <name>EntryCheck</name>
     <message>
         <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अक्षांश, रेखांश, दिनांक, वेळ विभाग तपासा. आपण लिहिलेले संख्या नाही असे दिसते.</translation>
     </message>
     <message>
         <source>Please check the year value. Range is 1850-2100. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया वर्ष तपासा. मर्यादा 1850-2100. </translation>
     </message>
     <message>
         <source>Please check the month value. Range is 1-12. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया महिना तपासा. मर्यादा 1-12. </translation>
     </message>
     <message>
         <source>Please check the day value. Range is 1-[28..31]. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया दिवस तपासा. मर्यादा 1-[28..31]. </translation>
     </message>
     <message>
         <source>Please check the hour value. Range is 0-24. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया तास तपासा. मर्यादा 0-24. </translation>
     </message>
     <message>
         <source>Please check the minute value. Range is 0-59. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया मिनिट तपासा. मर्यादा 0-59. </translation>
     </message>
     <message>
         <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया वेळ विभाग तपासा. मर्यादा -12.0 ते 12.0 </translation>
     </message>
     <message>
         <source>Please check the correction value. Range is -2 to 2. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया दुरुस्ती तपासा. मर्यादा -2 ते 2. </translation>
     </message>
     <message>
         <source>Please check the date. %1 does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया दिनांक तपासा. %1 अस्तित्वात नाही. </translation>
     </message>
     <message>
         <source>Please check the latitude value. Range is -90 to 90. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया अक्षांश तपासा. मर्यादा -90 ते 90. </translation>
     </message>
     <message>
         <source>Please check the longitude value. Range is -180 to 180. </source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया रेखांश तपासा. मर्यादा -180 ते 180. </translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@
     </message>
     <message>
         <source>Values of the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>दुसऱ्या प्रोग्रामची मूल्ये</translation>
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;फरक स्पष्ट करा</translation>
     </message>
     <message>
         <source>Body</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रति ग्रह उरलेले, कला सेकंदांत</translation>
     </message>
     <message>
         <source>These lines cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>या ओळी वाचता येत नाहीत:</translation>
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
@@ -836,7 +836,7 @@
     <name>GeocodeLookup</name>
     <message>
         <source>Search gave up: no reply within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>शोध थांबला: %1 सेकंदांत उत्तर नाही.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>वराची जन्म माहिती फाइल उघडा</translation>
     </message>
     <message>
         <source>Match status</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ग कुंडलीत सोळा वर्गांपैकी कोणताही किंवा भाव कुंडली दाखवते</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव कुंडली आणि वर्ग पानावरील केपी तक्त्यांची भाव पद्धत</translation>
     </message>
     <message>
         <source>House system note</source>
@@ -1448,15 +1448,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>चारही कुंडल्यांची शैली; बाण कळांनी निवडा</translation>
     </message>
     <message>
         <source>Planet whose aspects the charts draw; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ज्या ग्रहाची दृष्टी कुंडल्या दाखवतात; बाण कळांनी निवडा</translation>
     </message>
     <message>
         <source>Division of the divisional chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ग कुंडलीचा विभाग; बाण कळांनी निवडा</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Judge at the present moment</source>
-        <translation type="unfinished"></translation>
+        <translation>सध्याच्या क्षणी निर्णय करा</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
@@ -1777,7 +1777,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
-        <translation type="unfinished"></translation>
+        <translation>अष्टकवर्ग शोधन</translation>
     </message>
     <message>
         <source>Table</source>
@@ -1930,7 +1930,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>गोचर कुंडलीचा दिनांक, विभाग -5.0 च्या घड्याळानुसार</translation>
     </message>
     <message>
         <source>Transit time</source>
@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>गोचर कुंडलीची वेळ, विभाग -5.0 च्या घड्याळानुसार</translation>
     </message>
     <message>
         <source>Running dasa</source>
@@ -1958,7 +1958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू दशा: कुंडल्या गणल्या नाहीत</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>पंच महापुरुष योग</translation>
     </message>
     <message>
         <source>Raja yogas</source>
@@ -2080,7 +2080,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>परिवर्तन योग</translation>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
@@ -2088,7 +2088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>नीचभंग राजयोग</translation>
     </message>
     <message>
         <source>Daridra yogas</source>
@@ -2144,7 +2144,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
-        <translation type="unfinished"></translation>
+        <translation>गाळणी: नाव, गट, ग्रह किंवा स्रोत</translation>
     </message>
     <message>
         <source>Filter yogas</source>
@@ -2326,7 +2326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्याच्या या पुनरागमनाने सुरू होणाऱ्या वर्षाची कुंडली</translation>
     </message>
     <message>
         <source>Chart of the year</source>
@@ -2334,7 +2334,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष, त्याचा एखादा महिना किंवा तिथी प्रवेश</translation>
     </message>
     <message>
         <source>Print report</source>
@@ -2354,7 +2354,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>मुंथा आणि वर्षेश</translation>
     </message>
     <message>
         <source>Tables of the year</source>
@@ -2362,11 +2362,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>पदाधिकारी आणि पंचवर्गीय बल</translation>
     </message>
     <message>
         <source>Mudda, Patyayini and Narayana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्दा, पात्यायिनी आणि नारायण दशा</translation>
     </message>
     <message>
         <source>No annual chart: %1</source>
@@ -2406,7 +2406,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>वार्षिक अहवाल छापा</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया .png, .svg किंवा .pdf फाइलचे नाव द्या.</translation>
     </message>
     <message>
         <source>Print Chart</source>
@@ -2500,11 +2500,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Whether the system applies</source>
-        <translation type="unfinished"></translation>
+        <translation>पद्धत लागू होते का</translation>
     </message>
     <message>
         <source>Timeline of the maha dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>महादशांची कालरेषा</translation>
     </message>
     <message>
         <source>Running periods</source>
@@ -2556,7 +2556,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू काळ: क्षण निवडलेला नाही</translation>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
@@ -2658,15 +2658,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
-        <translation type="unfinished"></translation>
+        <translation>आधी माहिती पानावर GO दाबा: वधू (अ) ही तेथे गणना केलेली कुंडली.</translation>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>या जन्म माहितीसाठी वराची कुंडली गणता येत नाही.</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म फाइल्सचे फोल्डर उघडा</translation>
     </message>
     <message>
         <source>Open a list of charts</source>

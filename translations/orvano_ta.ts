@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>தரவு பக்கத்தின் ஜாதகம்: இன்னும் இல்லை</translation>
     </message>
     <message>
         <source>Mapped chart</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறந்த நேரத்தின் இருபுறமும் மணிகள், 1 முதல் 24</translation>
     </message>
     <message>
         <source>Map the birth time</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
-        <translation type="unfinished"></translation>
+        <translation>இன்னும் ஜாதகம் இல்லை: தரவு பக்கத்தில் GO அழுத்தவும்.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்தப் பிறப்பு விவரத்திற்கு வரைபடத்தைக் கணிக்க முடியாது.</translation>
     </message>
     <message>
         <source>, fragile</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>the PNG file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG கோப்பைச் சேமிக்க முடியவில்லை</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்புக் கோப்புகளின் அடைவைத் திற</translation>
     </message>
     <message>
         <source>Open &amp;list file...</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
-        <translation type="unfinished"></translation>
+        <translation>பல ஜாதகங்களின் CSV கோப்பைத் திற</translation>
     </message>
     <message>
         <source>Search by name, date or place</source>
-        <translation type="unfinished"></translation>
+        <translation>பெயர், தேதி அல்லது இடத்தால் தேடு</translation>
     </message>
     <message>
         <source>Search the charts</source>
@@ -320,10 +320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; Pluto approximate outside 1885ₙ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Natal Chart</source>
         <translation>ஜனன ஜாதகம்</translation>
     </message>
@@ -349,7 +345,7 @@
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ஜனன ஜாதகத்தின் கணித முறை</translation>
     </message>
     <message>
         <source>Dasa balance</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
-        <translation type="unfinished"></translation>
+        <translation>மகா தசை, புத்தி, ஒவ்வொரு காலமும் முடியும் தேதி</translation>
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
@@ -369,11 +365,15 @@
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>பன்னிரண்டு ராசிகளில் ஒவ்வொரு கிரகத்தின் புள்ளிகள், மேஷம் முதல், மொத்தமும்</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
         <translation>வர்க்க ஜாதகம்</translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside %1</source>
+        <translation>; %1 க்கு வெளியே புளூட்டோ தோராயமானது</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>எந்தக் கிரகத்தின் வருவிக்கப்பட்ட மதிப்பும் வேறுபடவில்லை.</translation>
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Rows marked with a star differ</source>
-        <translation type="unfinished"></translation>
+        <translation>நட்சத்திரக் குறியுள்ள வரிசைகள் வேறுபடுகின்றன</translation>
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
@@ -631,23 +631,23 @@
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
-        <translation type="unfinished"></translation>
+        <translation>முகவரியின் அட்சம், தீர்க்கம், நேர மண்டலத்தைத் தேடும்</translation>
     </message>
     <message>
         <source>Ayanamsa of the natal chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ஜனன ஜாதகத்தின் அயனாம்சம்; அம்புக் குறி விசைகளால் தேர்வு</translation>
     </message>
     <message>
         <source>GO can be pressed once this box is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்தப் பெட்டி குறியிடப்பட்டதும் GO அழுத்தலாம்</translation>
     </message>
     <message>
         <source>Shows the disclaimer on the About Orvano page</source>
-        <translation type="unfinished"></translation>
+        <translation>ஓர்வானோ பற்றி பக்கத்தில் பொறுப்புத் துறப்பைக் காட்டும்</translation>
     </message>
     <message>
         <source>Checks the birth data, calculates the charts and opens the Charts page</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்பு விவரத்தைச் சரிபார்த்து, ஜாதகங்களைக் கணித்து, ஜாதகப் பக்கத்தைத் திறக்கும்</translation>
     </message>
     <message>
         <source>Opens a birth-data file</source>
@@ -698,54 +698,54 @@
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
-        <translation type="unfinished"></translation>
+        <translation>லக்னம், ஒவ்வொரு கிரகத்தின் ராசி, நட்சத்திர, உப, உப-உப அதிபதிகள்</translation>
     </message>
 </context>
 <context>
     <name>EntryCheck</name>
     <message>
         <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
-        <translation type="unfinished"></translation>
+        <translation>அட்சம், தீர்க்கம், தேதி, நேர மண்டலத்தைச் சரிபார்க்கவும். நீங்கள் உள்ளிட்டது எண் அல்ல எனத் தெரிகிறது.</translation>
     </message>
     <message>
         <source>Please check the year value. Range is 1850-2100. </source>
-        <translation type="unfinished"></translation>
+        <translation>ஆண்டைச் சரிபார்க்கவும். வரம்பு 1850-2100. </translation>
     </message>
     <message>
         <source>Please check the month value. Range is 1-12. </source>
-        <translation type="unfinished"></translation>
+        <translation>மாதத்தைச் சரிபார்க்கவும். வரம்பு 1-12. </translation>
     </message>
     <message>
         <source>Please check the day value. Range is 1-[28..31]. </source>
-        <translation type="unfinished"></translation>
+        <translation>நாளைச் சரிபார்க்கவும். வரம்பு 1-[28..31]. </translation>
     </message>
     <message>
         <source>Please check the hour value. Range is 0-24. </source>
-        <translation type="unfinished"></translation>
+        <translation>மணியைச் சரிபார்க்கவும். வரம்பு 0-24. </translation>
     </message>
     <message>
         <source>Please check the minute value. Range is 0-59. </source>
-        <translation type="unfinished"></translation>
+        <translation>நிமிடத்தைச் சரிபார்க்கவும். வரம்பு 0-59. </translation>
     </message>
     <message>
         <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>நேர மண்டலத்தைச் சரிபார்க்கவும். வரம்பு -12.0 முதல் 12.0 </translation>
     </message>
     <message>
         <source>Please check the correction value. Range is -2 to 2. </source>
-        <translation type="unfinished"></translation>
+        <translation>திருத்தத்தைச் சரிபார்க்கவும். வரம்பு -2 முதல் 2. </translation>
     </message>
     <message>
         <source>Please check the date. %1 does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>தேதியைச் சரிபார்க்கவும். %1 இல்லை. </translation>
     </message>
     <message>
         <source>Please check the latitude value. Range is -90 to 90. </source>
-        <translation type="unfinished"></translation>
+        <translation>அட்சத்தைச் சரிபார்க்கவும். வரம்பு -90 முதல் 90. </translation>
     </message>
     <message>
         <source>Please check the longitude value. Range is -180 to 180. </source>
-        <translation type="unfinished"></translation>
+        <translation>தீர்க்கத்தைச் சரிபார்க்கவும். வரம்பு -180 முதல் 180. </translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@
     </message>
     <message>
         <source>Values of the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>மற்ற நிரலின் மதிப்புகள்</translation>
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;வேறுபாடுகளை விளக்கு</translation>
     </message>
     <message>
         <source>Body</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ஒவ்வொரு கிரகத்திற்கும் மீதம், விநாடிகளில்</translation>
     </message>
     <message>
         <source>These lines cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த வரிகளைப் படிக்க முடியாது:</translation>
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
@@ -836,7 +836,7 @@
     <name>GeocodeLookup</name>
     <message>
         <source>Search gave up: no reply within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>தேடல் நின்றது: %1 வினாடிகளில் பதில் இல்லை.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>மணமகனின் பிறப்பு விவரக் கோப்பைத் திற</translation>
     </message>
     <message>
         <source>Match status</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>வர்க்க ஜாதகத்தில் பதினாறு வர்க்கங்களில் ஒன்றையோ பாவ ஜாதகத்தையோ வரையும்</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
-        <translation type="unfinished"></translation>
+        <translation>பாவ ஜாதகத்தின், வர்க்கப் பக்கக் கே.பி. அட்டவணைகளின் பாவ முறை</translation>
     </message>
     <message>
         <source>House system note</source>
@@ -1448,15 +1448,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>நான்கு ஜாதகங்களின் வடிவம்; அம்புக் குறி விசைகளால் தேர்வு</translation>
     </message>
     <message>
         <source>Planet whose aspects the charts draw; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>ஜாதகங்கள் வரையும் பார்வையின் கிரகம்; அம்புக் குறி விசைகளால் தேர்வு</translation>
     </message>
     <message>
         <source>Division of the divisional chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>வர்க்க ஜாதகத்தின் பிரிவு; அம்புக் குறி விசைகளால் தேர்வு</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Judge at the present moment</source>
-        <translation type="unfinished"></translation>
+        <translation>தற்போதைய கணத்தில் தீர்மானி</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
@@ -1777,7 +1777,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
-        <translation type="unfinished"></translation>
+        <translation>அஷ்டகவர்க்கச் சோதனைகள்</translation>
     </message>
     <message>
         <source>Table</source>
@@ -1930,7 +1930,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>கோசார ஜாதகத்தின் தேதி, மண்டலம் -5.0 கடிகாரப்படி</translation>
     </message>
     <message>
         <source>Transit time</source>
@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>கோசார ஜாதகத்தின் நேரம், மண்டலம் -5.0 கடிகாரப்படி</translation>
     </message>
     <message>
         <source>Running dasa</source>
@@ -1958,7 +1958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>நடப்பு தசை: ஜாதகங்கள் கணிக்கப்படவில்லை</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>பஞ்ச மகாபுருஷ யோகங்கள்</translation>
     </message>
     <message>
         <source>Raja yogas</source>
@@ -2080,7 +2080,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>பரிவர்த்தனை யோகங்கள்</translation>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
@@ -2088,7 +2088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>நீச பங்க ராஜ யோகங்கள்</translation>
     </message>
     <message>
         <source>Daridra yogas</source>
@@ -2144,7 +2144,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
-        <translation type="unfinished"></translation>
+        <translation>வடிகட்டு: பெயர், குழு, கிரகம் அல்லது மூலம்</translation>
     </message>
     <message>
         <source>Filter yogas</source>
@@ -2326,7 +2326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>சூரியனின் இந்தத் திரும்புதலில் தொடங்கும் ஆண்டின் ஜாதகம்</translation>
     </message>
     <message>
         <source>Chart of the year</source>
@@ -2334,7 +2334,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>ஆண்டு, அதன் ஒரு மாதம் அல்லது திதி பிரவேசம்</translation>
     </message>
     <message>
         <source>Print report</source>
@@ -2354,7 +2354,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>முந்தாவும் வருஷாதிபதியும்</translation>
     </message>
     <message>
         <source>Tables of the year</source>
@@ -2362,11 +2362,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>பதவியாளர்களும் பஞ்சவர்க்கீய பலமும்</translation>
     </message>
     <message>
         <source>Mudda, Patyayini and Narayana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>முத்தா, பாத்யாயினி, நாராயண தசைகள்</translation>
     </message>
     <message>
         <source>No annual chart: %1</source>
@@ -2406,7 +2406,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>வருஷ அறிக்கையை அச்சிடு</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>தயவுசெய்து .png, .svg அல்லது .pdf கோப்புப் பெயர் தரவும்.</translation>
     </message>
     <message>
         <source>Print Chart</source>
@@ -2500,11 +2500,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Whether the system applies</source>
-        <translation type="unfinished"></translation>
+        <translation>முறை பொருந்துமா</translation>
     </message>
     <message>
         <source>Timeline of the maha dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>மகா தசைகளின் காலவரிசை</translation>
     </message>
     <message>
         <source>Running periods</source>
@@ -2556,7 +2556,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>நடப்புக் காலங்கள்: கணம் தேர்வு செய்யப்படவில்லை</translation>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
@@ -2658,15 +2658,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
-        <translation type="unfinished"></translation>
+        <translation>முதலில் தரவு பக்கத்தில் GO அழுத்தவும்: மணமகள் (அ) அங்கு கணித்த ஜாதகம்.</translation>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்தப் பிறப்பு விவரத்திற்கு மணமகனின் ஜாதகத்தைக் கணிக்க முடியாது.</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்புக் கோப்புகளின் அடைவைத் திற</translation>
     </message>
     <message>
         <source>Open a list of charts</source>

@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Chart of the Data page: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>వివరాలు పేజీ చక్రం: ఇంకా లేదు</translation>
     </message>
     <message>
         <source>Mapped chart</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Hours either side of the birth time, 1 to 24</source>
-        <translation type="unfinished"></translation>
+        <translation>జనన సమయానికి ఇరువైపులా గంటలు, 1 నుండి 24</translation>
     </message>
     <message>
         <source>Map the birth time</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>No chart yet: press GO on the Data page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇంకా చక్రం లేదు: వివరాలు పేజీలో GO నొక్కండి.</translation>
     </message>
     <message>
         <source>Calculating...</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>The map cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ జనన వివరాలకు పటం లెక్కించలేము.</translation>
     </message>
     <message>
         <source>, fragile</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>the PNG file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ఫైలు భద్రపరచలేకపోయాము</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>జనన ఫైళ్ల ఫోల్డర్ తెరువు</translation>
     </message>
     <message>
         <source>Open &amp;list file...</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
-        <translation type="unfinished"></translation>
+        <translation>అనేక చక్రాల CSV ఫైలు తెరువు</translation>
     </message>
     <message>
         <source>Search by name, date or place</source>
-        <translation type="unfinished"></translation>
+        <translation>పేరు, తేదీ లేదా స్థలంతో వెతుకు</translation>
     </message>
     <message>
         <source>Search the charts</source>
@@ -320,10 +320,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; Pluto approximate outside 1885ₙ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Natal Chart</source>
         <translation>జన్మ చక్రం</translation>
     </message>
@@ -349,7 +345,7 @@
     </message>
     <message>
         <source>Ephemeris of the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>జన్మ చక్ర గణన పద్ధతి</translation>
     </message>
     <message>
         <source>Dasa balance</source>
@@ -361,7 +357,7 @@
     </message>
     <message>
         <source>Maha dasa, antar dasa and the date each period ends</source>
-        <translation type="unfinished"></translation>
+        <translation>మహాదశ, అంతర్దశ, ప్రతి కాలం ముగిసే తేదీ</translation>
     </message>
     <message>
         <source>Ashtak Varga Chart</source>
@@ -369,11 +365,15 @@
     </message>
     <message>
         <source>Points of each graha in the twelve signs, Aries first, and the total</source>
-        <translation type="unfinished"></translation>
+        <translation>పన్నెండు రాశుల్లో ప్రతి గ్రహ బిందువులు, మేషం మొదలు, మొత్తం</translation>
     </message>
     <message>
         <source>Divisional Chart</source>
         <translation>వర్గ చక్రం</translation>
+    </message>
+    <message>
+        <source>; Pluto approximate outside %1</source>
+        <translation>; %1 బయట ప్లూటో సుమారు</translation>
     </message>
 </context>
 <context>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>No body&apos;s derived value differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఏ గ్రహ ఉత్పన్న విలువా భిన్నంగా లేదు.</translation>
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Rows marked with a star differ</source>
-        <translation type="unfinished"></translation>
+        <translation>నక్షత్ర గుర్తున్న వరుసలు భిన్నం</translation>
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
@@ -631,23 +631,23 @@
     </message>
     <message>
         <source>Looks up the latitude, longitude and time zone of the address</source>
-        <translation type="unfinished"></translation>
+        <translation>చిరునామా అక్షాంశం, రేఖాంశం, కాల మండలం వెతుకుతుంది</translation>
     </message>
     <message>
         <source>Ayanamsa of the natal chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>జన్మ చక్ర అయనాంశ; బాణం కీలతో ఎంచుకోండి</translation>
     </message>
     <message>
         <source>GO can be pressed once this box is ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ పెట్టె గుర్తించిన తర్వాత GO నొక్కవచ్చు</translation>
     </message>
     <message>
         <source>Shows the disclaimer on the About Orvano page</source>
-        <translation type="unfinished"></translation>
+        <translation>ఓర్వానో గురించి పేజీలో నిరాకరణ చూపిస్తుంది</translation>
     </message>
     <message>
         <source>Checks the birth data, calculates the charts and opens the Charts page</source>
-        <translation type="unfinished"></translation>
+        <translation>జనన వివరాలు సరిచూసి, చక్రాలు లెక్కించి, చక్రాలు పేజీ తెరుస్తుంది</translation>
     </message>
     <message>
         <source>Opens a birth-data file</source>
@@ -698,54 +698,54 @@
     </message>
     <message>
         <source>The sign, star, sub and sub-sub lord of the Lagna and of each body</source>
-        <translation type="unfinished"></translation>
+        <translation>లగ్నం, ప్రతి గ్రహ రాశి, నక్షత్ర, ఉప, ఉప-ఉప అధిపతులు</translation>
     </message>
 </context>
 <context>
     <name>EntryCheck</name>
     <message>
         <source>Please check the latitude, longitude, date, timezone values. Apparently what you entered is not numeric.</source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి అక్షాంశం, రేఖాంశం, తేదీ, కాల మండలం సరిచూడండి. మీరు నమోదు చేసినది సంఖ్య కాదని తెలుస్తోంది.</translation>
     </message>
     <message>
         <source>Please check the year value. Range is 1850-2100. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి సంవత్సరం సరిచూడండి. పరిధి 1850-2100. </translation>
     </message>
     <message>
         <source>Please check the month value. Range is 1-12. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి నెల సరిచూడండి. పరిధి 1-12. </translation>
     </message>
     <message>
         <source>Please check the day value. Range is 1-[28..31]. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి రోజు సరిచూడండి. పరిధి 1-[28..31]. </translation>
     </message>
     <message>
         <source>Please check the hour value. Range is 0-24. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి గంట సరిచూడండి. పరిధి 0-24. </translation>
     </message>
     <message>
         <source>Please check the minute value. Range is 0-59. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి నిమిషం సరిచూడండి. పరిధి 0-59. </translation>
     </message>
     <message>
         <source>Please check the TZ value. Range is -12.0 to 12.0 </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి కాల మండలం సరిచూడండి. పరిధి -12.0 నుండి 12.0 </translation>
     </message>
     <message>
         <source>Please check the correction value. Range is -2 to 2. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి సవరణ సరిచూడండి. పరిధి -2 నుండి 2. </translation>
     </message>
     <message>
         <source>Please check the date. %1 does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి తేదీ సరిచూడండి. %1 లేదు. </translation>
     </message>
     <message>
         <source>Please check the latitude value. Range is -90 to 90. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి అక్షాంశం సరిచూడండి. పరిధి -90 నుండి 90. </translation>
     </message>
     <message>
         <source>Please check the longitude value. Range is -180 to 180. </source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి రేఖాంశం సరిచూడండి. పరిధి -180 నుండి 180. </translation>
     </message>
 </context>
 <context>
@@ -790,11 +790,11 @@
     </message>
     <message>
         <source>Values of the other program</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇతర ప్రోగ్రామ్ విలువలు</translation>
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;తేడాలను వివరించు</translation>
     </message>
     <message>
         <source>Body</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>What is left over per body, in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రతి గ్రహానికి మిగులు, కళా సెకన్లలో</translation>
     </message>
     <message>
         <source>These lines cannot be read:</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ పంక్తులను చదవలేము:</translation>
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
@@ -836,7 +836,7 @@
     <name>GeocodeLookup</name>
     <message>
         <source>Search gave up: no reply within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>వెతుకులాట ఆగింది: %1 సెకన్లలో జవాబు లేదు.</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
-        <translation type="unfinished"></translation>
+        <translation>వరుని జనన వివరాల ఫైలు తెరువు</translation>
     </message>
     <message>
         <source>Match status</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Draws any of the sixteen divisions or the bhava chart in the divisional chart</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గ చక్రంలో పదహారు వర్గాల్లో ఏదైనా లేదా భావ చక్రం గీస్తుంది</translation>
     </message>
     <message>
         <source>Houses</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>House system of the bhava chart and of the KP tables on the Vargas page</source>
-        <translation type="unfinished"></translation>
+        <translation>భావ చక్రం, వర్గాలు పేజీ కేపీ పట్టికల భావ పద్ధతి</translation>
     </message>
     <message>
         <source>House system note</source>
@@ -1448,15 +1448,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Style of all four charts; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>నాలుగు చక్రాల శైలి; బాణం కీలతో ఎంచుకోండి</translation>
     </message>
     <message>
         <source>Planet whose aspects the charts draw; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>చక్రాలు గీసే దృష్టుల గ్రహం; బాణం కీలతో ఎంచుకోండి</translation>
     </message>
     <message>
         <source>Division of the divisional chart; arrow keys choose</source>
-        <translation type="unfinished"></translation>
+        <translation>వర్గ చక్ర విభాగం; బాణం కీలతో ఎంచుకోండి</translation>
     </message>
 </context>
 <context>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Judge at the present moment</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రస్తుత క్షణంలో నిర్ణయించు</translation>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
@@ -1777,7 +1777,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ashtakavarga reductions</source>
-        <translation type="unfinished"></translation>
+        <translation>అష్టకవర్గు శోధనలు</translation>
     </message>
     <message>
         <source>Table</source>
@@ -1930,7 +1930,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Date of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>గోచార చక్ర తేదీ, మండలం -5.0 గడియారం ప్రకారం</translation>
     </message>
     <message>
         <source>Transit time</source>
@@ -1938,7 +1938,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Time of the transit chart, on the clock of zone -5.0</source>
-        <translation type="unfinished"></translation>
+        <translation>గోచార చక్ర సమయం, మండలం -5.0 గడియారం ప్రకారం</translation>
     </message>
     <message>
         <source>Running dasa</source>
@@ -1958,7 +1958,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>నడుస్తున్న దశ: చక్రాలు లెక్కించలేదు</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Pancha Mahapurusha yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>పంచ మహాపురుష యోగాలు</translation>
     </message>
     <message>
         <source>Raja yogas</source>
@@ -2080,7 +2080,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exchange (Parivartana) yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>పరివర్తన యోగాలు</translation>
     </message>
     <message>
         <source>Viparita Raja yogas</source>
@@ -2088,7 +2088,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Neecha Bhanga Raja yogas</source>
-        <translation type="unfinished"></translation>
+        <translation>నీచభంగ రాజ యోగాలు</translation>
     </message>
     <message>
         <source>Daridra yogas</source>
@@ -2144,7 +2144,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Filter: name, group, body or source</source>
-        <translation type="unfinished"></translation>
+        <translation>వడపోత: పేరు, సమూహం, గ్రహం లేదా మూలం</translation>
     </message>
     <message>
         <source>Filter yogas</source>
@@ -2326,7 +2326,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The chart of the year that begins at this return of the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుని ఈ పునరాగమనంతో మొదలయ్యే సంవత్సర చక్రం</translation>
     </message>
     <message>
         <source>Chart of the year</source>
@@ -2334,7 +2334,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The year, one of its months or the Tithi Pravesha</source>
-        <translation type="unfinished"></translation>
+        <translation>సంవత్సరం, దాని ఒక నెల లేదా తిథి ప్రవేశం</translation>
     </message>
     <message>
         <source>Print report</source>
@@ -2354,7 +2354,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha and lord of the year</source>
-        <translation type="unfinished"></translation>
+        <translation>ముంథా, వర్షాధిపతి</translation>
     </message>
     <message>
         <source>Tables of the year</source>
@@ -2362,11 +2362,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Office-bearers and Pancha-vargeeya bala</source>
-        <translation type="unfinished"></translation>
+        <translation>పదవీధారులు, పంచవర్గీయ బలం</translation>
     </message>
     <message>
         <source>Mudda, Patyayini and Narayana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>ముద్దా, పాత్యాయిని, నారాయణ దశలు</translation>
     </message>
     <message>
         <source>No annual chart: %1</source>
@@ -2406,7 +2406,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Print the annual report</source>
-        <translation type="unfinished"></translation>
+        <translation>వార్షిక నివేదిక ముద్రించు</translation>
     </message>
 </context>
 <context>
@@ -2429,7 +2429,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please name a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>దయచేసి .png, .svg లేదా .pdf ఫైలు పేరు ఇవ్వండి.</translation>
     </message>
     <message>
         <source>Print Chart</source>
@@ -2500,11 +2500,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Whether the system applies</source>
-        <translation type="unfinished"></translation>
+        <translation>పద్ధతి వర్తిస్తుందా</translation>
     </message>
     <message>
         <source>Timeline of the maha dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>మహాదశల కాలరేఖ</translation>
     </message>
     <message>
         <source>Running periods</source>
@@ -2556,7 +2556,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>నడుస్తున్న కాలాలు: క్షణం ఎంచుకోలేదు</translation>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
@@ -2658,15 +2658,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Press GO on the Data page first: the bride (A) is the chart calculated there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ముందుగా వివరాలు పేజీలో GO నొక్కండి: వధువు (ఎ) అక్కడ లెక్కించిన చక్రం.</translation>
     </message>
     <message>
         <source>The groom&apos;s chart cannot be calculated for this birth data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ జనన వివరాలకు వరుని చక్రం లెక్కించలేము.</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
-        <translation type="unfinished"></translation>
+        <translation>జనన ఫైళ్ల ఫోల్డర్ తెరువు</translation>
     </message>
     <message>
         <source>Open a list of charts</source>

@@ -44,7 +44,7 @@ QString EphemerisCaption(const horoscope::THorosVCL& natal) {
   QString caption = PageText::tr("Precise ephemeris (VSOP87 and ERFA), %1 node")
                         .arg(settings.Node == ephemeris::NodeKind::True ? QStringLiteral("true")
                                                                         : QStringLiteral("mean"));
-  if (!natal.PlutoValid()) caption += PageText::tr("; Pluto approximate outside 1885\u20132099");
+  if (!natal.PlutoValid()) caption += PageText::tr("; Pluto approximate outside %1").arg(QStringLiteral("1885\u20132099"));
   return caption;
 }
 
