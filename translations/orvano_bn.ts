@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>দায়মুক্তি ও স্বত্ব বিজ্ঞপ্তি</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>সহায়তা পৃষ্ঠা আপাতত শুধু ইংরেজিতে।</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -44,7 +48,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>সংস্করণ 1.0, আগস্ট 2012</translation>
+        <translation>সংস্করণ 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>

@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>अस्वीकरण और सर्वाधिकार सूचना</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>सहायता पृष्ठ अभी केवल अंग्रेज़ी में है।</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -44,7 +48,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>संस्करण 1.0, अगस्त 2012</translation>
+        <translation>संस्करण 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>

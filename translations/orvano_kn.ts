@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>ಹಕ್ಕು ನಿರಾಕರಣೆ ಮತ್ತು ಕೃತಿಸ್ವಾಮ್ಯ ಸೂಚನೆ</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>ಸಹಾಯ ಪುಟ ಸದ್ಯಕ್ಕೆ ಇಂಗ್ಲಿಷ್‌ನಲ್ಲಿ ಮಾತ್ರ ಇದೆ.</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -44,7 +48,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>ಬಿಡುಗಡೆ 1.0, ಆಗಸ್ಟ್ 2012</translation>
+        <translation>ಬಿಡುಗಡೆ 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
@@ -436,7 +440,7 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>ಸಾಂಪ್ರದಾಯಿಕ</translation>
+        <translation>ಮೂಲ</translation>
     </message>
     <message>
         <source>Precise</source>
@@ -595,11 +599,11 @@
     </message>
     <message>
         <source>Check here to agree to the disclaimer</source>
-        <translation>ಹಕ್ಕು ನಿರಾಕರಣೆಗೆ ಒಪ್ಪಲು ಇಲ್ಲಿ ಗುರುತು ಹಾಕಿ</translation>
+        <translation>ನಿರಾಕರಣೆಗೆ ಒಪ್ಪಲು ಗುರುತು ಹಾಕಿ</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation>ಹಕ್ಕು ನಿರಾಕರಣೆ</translation>
+        <translation>ನಿರಾಕರಣೆ</translation>
     </message>
     <message>
         <source>GO</source>
@@ -756,7 +760,7 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>ಸಾಂಪ್ರದಾಯಿಕ</translation>
+        <translation>ಮೂಲ</translation>
     </message>
     <message>
         <source>Precise</source>

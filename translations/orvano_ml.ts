@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>നിരാകരണവും പകർപ്പവകാശ അറിയിപ്പും</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>സഹായ പേജ് ഇപ്പോൾ ഇംഗ്ലീഷിൽ മാത്രം.</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -44,7 +48,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>പതിപ്പ് 1.0, ഓഗസ്റ്റ് 2012</translation>
+        <translation>പതിപ്പ് 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
@@ -436,7 +440,7 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>പരമ്പരാഗത</translation>
+        <translation>പഴയ</translation>
     </message>
     <message>
         <source>Precise</source>
@@ -535,7 +539,7 @@
     </message>
     <message>
         <source>Latitude Longitude</source>
-        <translation>അക്ഷാംശം രേഖാംശം</translation>
+        <translation>അക്ഷാം. രേഖാം.</translation>
     </message>
     <message>
         <source>YYYY</source>
@@ -567,7 +571,7 @@
     </message>
     <message>
         <source>Hour Correction</source>
-        <translation>മണിക്കൂർ തിരുത്ത്</translation>
+        <translation>സമയ തിരുത്ത്</translation>
     </message>
     <message>
         <source>Ayanamsa</source>
@@ -595,7 +599,7 @@
     </message>
     <message>
         <source>Check here to agree to the disclaimer</source>
-        <translation>നിരാകരണം അംഗീകരിക്കാൻ ഇവിടെ അടയാളമിടുക</translation>
+        <translation>നിരാകരണത്തിന് സമ്മതം</translation>
     </message>
     <message>
         <source>Disclaimer</source>
@@ -611,7 +615,7 @@
     </message>
     <message>
         <source>Save...</source>
-        <translation>സംരക്ഷിക്കുക...</translation>
+        <translation>സേവ്...</translation>
     </message>
     <message>
         <source>Help</source>
@@ -756,7 +760,7 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>പരമ്പരാഗത</translation>
+        <translation>പഴയ</translation>
     </message>
     <message>
         <source>Precise</source>
@@ -1211,7 +1215,7 @@
     <name>MoreCharts</name>
     <message>
         <source>Panel choice</source>
-        <translation>പാനൽ തിരഞ്ഞെടുപ്പ്</translation>
+        <translation>പാനലിലേത്</translation>
     </message>
     <message>
         <source>Bhava chart</source>

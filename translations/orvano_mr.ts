@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>अस्वीकरण आणि प्रताधिकार सूचना</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>मदत पान सध्या फक्त इंग्रजीत आहे.</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -44,7 +48,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>आवृत्ती 1.0, ऑगस्ट 2012</translation>
+        <translation>आवृत्ती 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>

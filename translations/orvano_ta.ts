@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>பொறுப்புத் துறப்பு மற்றும் பதிப்புரிமை அறிவிப்பு</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>உதவிப் பக்கம் தற்போது ஆங்கிலத்தில் மட்டும்.</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -32,7 +36,7 @@
     </message>
     <message>
         <source>Places and zones</source>
-        <translation>இடங்களும் நேர மண்டலங்களும்</translation>
+        <translation>இடங்கள், வலயங்கள்</translation>
     </message>
     <message>
         <source>Charts and printing</source>
@@ -40,11 +44,11 @@
     </message>
     <message>
         <source>Files</source>
-        <translation>கோப்புகள்</translation>
+        <translation>கோப்பு</translation>
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>வெளியீடு 1.0, ஆகஸ்ட் 2012</translation>
+        <translation>பதிப்பு 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
@@ -436,11 +440,11 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>பாரம்பரிய</translation>
+        <translation>மரபு</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation>துல்லிய</translation>
+        <translation>துல்லியம்</translation>
     </message>
     <message>
         <source>Difference (&quot;)</source>
@@ -563,7 +567,7 @@
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>நேர மண்டலம்</translation>
+        <translation>நேர வலயம்</translation>
     </message>
     <message>
         <source>Hour Correction</source>
@@ -595,11 +599,11 @@
     </message>
     <message>
         <source>Check here to agree to the disclaimer</source>
-        <translation>பொறுப்புத் துறப்பை ஏற்க இங்கே குறியிடவும்</translation>
+        <translation>மறுப்பை ஏற்க இங்கே குறியிடுக</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation>பொறுப்புத் துறப்பு</translation>
+        <translation>மறுப்பு</translation>
     </message>
     <message>
         <source>GO</source>
@@ -756,11 +760,11 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>பாரம்பரிய</translation>
+        <translation>மரபு</translation>
     </message>
     <message>
         <source>Precise</source>
-        <translation>துல்லிய</translation>
+        <translation>துல்லியம்</translation>
     </message>
     <message>
         <source>Node</source>

@@ -23,6 +23,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>నిరాకరణ మరియు కాపీరైట్ ప్రకటన</translation>
     </message>
+    <message>
+        <source>The help page is in English for now.</source>
+        <translation>సహాయ పేజీ ప్రస్తుతం ఆంగ్లంలో మాత్రమే ఉంది.</translation>
+    </message>
 </context>
 <context>
     <name>AboutTexts</name>
@@ -44,7 +48,7 @@
     </message>
     <message>
         <source>Release 1.0 Aug 2012</source>
-        <translation>విడుదల 1.0, ఆగస్టు 2012</translation>
+        <translation>విడుదల 1.0, 2012</translation>
     </message>
     <message>
         <source>Disclaimer and Copyright Notice</source>
@@ -436,7 +440,7 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>సాంప్రదాయ</translation>
+        <translation>మూల</translation>
     </message>
     <message>
         <source>Precise</source>
@@ -756,7 +760,7 @@
     </message>
     <message>
         <source>Classic</source>
-        <translation>సాంప్రదాయ</translation>
+        <translation>మూల</translation>
     </message>
     <message>
         <source>Precise</source>

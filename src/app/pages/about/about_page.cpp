@@ -73,7 +73,10 @@ void AddLanguageChoice(QWidget& page, AboutPage& about) {
   about.ComboLanguage->setGeometry(8, 558, 200, 24);
   about.ComboLanguage->setAccessibleName(PageText::tr("Language"));
   about.LabelLanguageNote =
-      MakeWrappedLabel(page, PageText::tr("A new language takes effect at the next start."), QRect(8, 586, 200, 34));
+      MakeWrappedLabel(page,
+                       PageText::tr("A new language takes effect at the next start.") + u' ' +
+                           PageText::tr("The help page is in English for now."),
+                       QRect(8, 586, 200, 64));
 }
 
 }  // namespace
