@@ -210,7 +210,7 @@
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>&amp;फ़ोल्डर खोलें...</translation>
+        <translation>फ़ोल्डर खोलें (&amp;F)...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation>&amp;सूची फ़ाइल खोलें...</translation>
+        <translation>सूची फ़ाइल खोलें (&amp;L)...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation>&amp;अंतर समझाएँ</translation>
+        <translation>अंतर समझाएँ (&amp;E)</translation>
     </message>
     <message>
         <source>Body</source>
@@ -1100,15 +1100,15 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;खोलें...</translation>
+        <translation>खोलें (&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>&amp;मिलान</translation>
+        <translation>मिलान (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;छापें...</translation>
+        <translation>छापें (&amp;P)...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation>&amp;अभी</translation>
+        <translation>अभी (&amp;N)</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1813,7 +1813,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation>&amp;बल छापें...</translation>
+        <translation>बल छापें (&amp;P)...</translation>
     </message>
     <message>
         <source>Print strengths</source>
@@ -2156,7 +2156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;छाँटें:</translation>
+        <translation>छाँटें (&amp;F):</translation>
     </message>
     <message>
         <source>Yogas present</source>
@@ -2192,7 +2192,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation>&amp;सूची छापें</translation>
+        <translation>सूची छापें (&amp;P)</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
@@ -2230,7 +2230,7 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation>पूर्ण &amp;वर्ष:</translation>
+        <translation>पूर्ण वर्ष (&amp;Y):</translation>
     </message>
     <message>
         <source>The year</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation>&amp;विवरण छापें...</translation>
+        <translation>विवरण छापें (&amp;P)...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation>दशा &amp;पद्धति:</translation>
+        <translation>दशा पद्धति (&amp;S):</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2476,7 +2476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation>&amp;वर्ष की लंबाई:</translation>
+        <translation>वर्ष की लंबाई (&amp;Y):</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;छापें...</translation>
+        <translation>छापें (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the dasas</source>

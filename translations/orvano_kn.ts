@@ -210,7 +210,7 @@
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>&amp;ಫೋಲ್ಡರ್ ತೆರೆ...</translation>
+        <translation>ಫೋಲ್ಡರ್ ತೆರೆ (&amp;F)...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation>&amp;ಪಟ್ಟಿ ಕಡತ ತೆರೆ...</translation>
+        <translation>ಪಟ್ಟಿ ಕಡತ ತೆರೆ (&amp;L)...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation>&amp;ವ್ಯತ್ಯಾಸಗಳನ್ನು ವಿವರಿಸು</translation>
+        <translation>ವ್ಯತ್ಯಾಸಗಳನ್ನು ವಿವರಿಸು (&amp;E)</translation>
     </message>
     <message>
         <source>Body</source>
@@ -1100,15 +1100,15 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;ತೆರೆ...</translation>
+        <translation>ತೆರೆ (&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>&amp;ಹೊಂದಿಸು</translation>
+        <translation>ಹೊಂದಿಸು (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;ಮುದ್ರಿಸು...</translation>
+        <translation>ಮುದ್ರಿಸು (&amp;P)...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation>&amp;ಈಗ</translation>
+        <translation>ಈಗ (&amp;N)</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1813,7 +1813,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation>&amp;ಬಲಗಳನ್ನು ಮುದ್ರಿಸು...</translation>
+        <translation>ಬಲಗಳನ್ನು ಮುದ್ರಿಸು (&amp;P)...</translation>
     </message>
     <message>
         <source>Print strengths</source>
@@ -2156,7 +2156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;ಸೋಸು:</translation>
+        <translation>ಸೋಸು (&amp;F):</translation>
     </message>
     <message>
         <source>Yogas present</source>
@@ -2192,7 +2192,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation>&amp;ಪಟ್ಟಿ ಮುದ್ರಿಸು</translation>
+        <translation>ಪಟ್ಟಿ ಮುದ್ರಿಸು (&amp;P)</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
@@ -2230,7 +2230,7 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation>ಪೂರ್ಣ &amp;ವರ್ಷಗಳು:</translation>
+        <translation>ಪೂರ್ಣ ವರ್ಷಗಳು (&amp;Y):</translation>
     </message>
     <message>
         <source>The year</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation>&amp;ವರದಿ ಮುದ್ರಿಸು...</translation>
+        <translation>ವರದಿ ಮುದ್ರಿಸು (&amp;P)...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation>ದಶಾ &amp;ಪದ್ಧತಿ:</translation>
+        <translation>ದಶಾ ಪದ್ಧತಿ (&amp;S):</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2476,7 +2476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation>&amp;ವರ್ಷದ ಉದ್ದ:</translation>
+        <translation>ವರ್ಷದ ಉದ್ದ (&amp;Y):</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;ಮುದ್ರಿಸು...</translation>
+        <translation>ಮುದ್ರಿಸು (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the dasas</source>

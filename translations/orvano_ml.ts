@@ -210,7 +210,7 @@
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>&amp;ഫോൾഡർ തുറക്കുക...</translation>
+        <translation>ഫോൾഡർ തുറക്കുക (&amp;F)...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation>&amp;പട്ടിക ഫയൽ തുറക്കുക...</translation>
+        <translation>പട്ടിക ഫയൽ തുറക്കുക (&amp;L)...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation>&amp;വ്യത്യാസങ്ങൾ വിശദീകരിക്കുക</translation>
+        <translation>വ്യത്യാസങ്ങൾ വിശദീകരിക്കുക (&amp;E)</translation>
     </message>
     <message>
         <source>Body</source>
@@ -1100,15 +1100,15 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;തുറക്കുക...</translation>
+        <translation>തുറക്കുക (&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>&amp;പൊരുത്തം</translation>
+        <translation>പൊരുത്തം (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;അച്ചടിക്കുക...</translation>
+        <translation>അച്ചടിക്കുക (&amp;P)...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation>&amp;ഇപ്പോൾ</translation>
+        <translation>ഇപ്പോൾ (&amp;N)</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1813,7 +1813,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation>&amp;ബലങ്ങൾ അച്ചടിക്കുക...</translation>
+        <translation>ബലങ്ങൾ അച്ചടിക്കുക (&amp;P)...</translation>
     </message>
     <message>
         <source>Print strengths</source>
@@ -2156,7 +2156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;അരിക്കുക:</translation>
+        <translation>അരിക്കുക (&amp;F):</translation>
     </message>
     <message>
         <source>Yogas present</source>
@@ -2192,7 +2192,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation>&amp;പട്ടിക അച്ചടിക്കുക</translation>
+        <translation>പട്ടിക അച്ചടിക്കുക (&amp;P)</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
@@ -2230,7 +2230,7 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation>പൂർത്തിയായ &amp;വർഷങ്ങൾ:</translation>
+        <translation>പൂർത്തിയായ വർഷങ്ങൾ (&amp;Y):</translation>
     </message>
     <message>
         <source>The year</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation>&amp;റിപ്പോർട്ട് അച്ചടിക്കുക...</translation>
+        <translation>റിപ്പോർട്ട് അച്ചടിക്കുക (&amp;P)...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation>ദശാ &amp;രീതി:</translation>
+        <translation>ദശാ രീതി (&amp;S):</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2476,7 +2476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation>&amp;വർഷ ദൈർഘ്യം:</translation>
+        <translation>വർഷ ദൈർഘ്യം (&amp;Y):</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;അച്ചടിക്കുക...</translation>
+        <translation>അച്ചടിക്കുക (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the dasas</source>

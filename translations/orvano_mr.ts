@@ -210,7 +210,7 @@
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>&amp;फोल्डर उघडा...</translation>
+        <translation>फोल्डर उघडा (&amp;F)...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation>&amp;यादी फाइल उघडा...</translation>
+        <translation>यादी फाइल उघडा (&amp;L)...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation>&amp;फरक स्पष्ट करा</translation>
+        <translation>फरक स्पष्ट करा (&amp;E)</translation>
     </message>
     <message>
         <source>Body</source>
@@ -1100,15 +1100,15 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;उघडा...</translation>
+        <translation>उघडा (&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>&amp;गुणमिलन</translation>
+        <translation>गुणमिलन (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;छापा...</translation>
+        <translation>छापा (&amp;P)...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation>&amp;आता</translation>
+        <translation>आता (&amp;N)</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1813,7 +1813,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation>&amp;बल छापा...</translation>
+        <translation>बल छापा (&amp;P)...</translation>
     </message>
     <message>
         <source>Print strengths</source>
@@ -2156,7 +2156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;गाळणी:</translation>
+        <translation>गाळणी (&amp;F):</translation>
     </message>
     <message>
         <source>Yogas present</source>
@@ -2192,7 +2192,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation>&amp;यादी छापा</translation>
+        <translation>यादी छापा (&amp;P)</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
@@ -2230,7 +2230,7 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation>पूर्ण &amp;वर्षे:</translation>
+        <translation>पूर्ण वर्षे (&amp;Y):</translation>
     </message>
     <message>
         <source>The year</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation>&amp;अहवाल छापा...</translation>
+        <translation>अहवाल छापा (&amp;P)...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation>दशा &amp;पद्धत:</translation>
+        <translation>दशा पद्धत (&amp;S):</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2476,7 +2476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation>&amp;वर्षाची लांबी:</translation>
+        <translation>वर्षाची लांबी (&amp;Y):</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;छापा...</translation>
+        <translation>छापा (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the dasas</source>

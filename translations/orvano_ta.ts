@@ -210,7 +210,7 @@
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>&amp;அடைவைத் திற...</translation>
+        <translation>அடைவைத் திற (&amp;F)...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation>&amp;பட்டியல் கோப்பைத் திற...</translation>
+        <translation>பட்டியல் கோப்பைத் திற (&amp;L)...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation>&amp;வேறுபாடுகளை விளக்கு</translation>
+        <translation>வேறுபாடுகளை விளக்கு (&amp;E)</translation>
     </message>
     <message>
         <source>Body</source>
@@ -1100,15 +1100,15 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;திற...</translation>
+        <translation>திற (&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>&amp;பொருத்து</translation>
+        <translation>பொருத்து (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;அச்சிடு...</translation>
+        <translation>அச்சிடு (&amp;P)...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation>&amp;இப்போது</translation>
+        <translation>இப்போது (&amp;N)</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1813,7 +1813,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation>&amp;பலங்களை அச்சிடு...</translation>
+        <translation>பலங்களை அச்சிடு (&amp;P)...</translation>
     </message>
     <message>
         <source>Print strengths</source>
@@ -2156,7 +2156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;வடிகட்டு:</translation>
+        <translation>வடிகட்டு (&amp;F):</translation>
     </message>
     <message>
         <source>Yogas present</source>
@@ -2192,7 +2192,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation>&amp;பட்டியலை அச்சிடு</translation>
+        <translation>பட்டியலை அச்சிடு (&amp;P)</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
@@ -2230,7 +2230,7 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation>நிறைவு &amp;ஆண்டுகள்:</translation>
+        <translation>நிறைவு ஆண்டுகள் (&amp;Y):</translation>
     </message>
     <message>
         <source>The year</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation>&amp;அறிக்கையை அச்சிடு...</translation>
+        <translation>அறிக்கையை அச்சிடு (&amp;P)...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation>தசா &amp;முறை:</translation>
+        <translation>தசா முறை (&amp;S):</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2476,7 +2476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation>&amp;ஆண்டின் நீளம்:</translation>
+        <translation>ஆண்டின் நீளம் (&amp;Y):</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;அச்சிடு...</translation>
+        <translation>அச்சிடு (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the dasas</source>

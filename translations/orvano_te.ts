@@ -210,7 +210,7 @@
     <name>ChartListPage</name>
     <message>
         <source>Open &amp;folder...</source>
-        <translation>&amp;ఫోల్డర్ తెరువు...</translation>
+        <translation>ఫోల్డర్ తెరువు (&amp;F)...</translation>
     </message>
     <message>
         <source>Open a folder of birth files</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Open &amp;list file...</source>
-        <translation>&amp;జాబితా ఫైలు తెరువు...</translation>
+        <translation>జాబితా ఫైలు తెరువు (&amp;L)...</translation>
     </message>
     <message>
         <source>Open a CSV file of many charts</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>&amp;Explain the differences</source>
-        <translation>&amp;తేడాలను వివరించు</translation>
+        <translation>తేడాలను వివరించు (&amp;E)</translation>
     </message>
     <message>
         <source>Body</source>
@@ -1100,15 +1100,15 @@
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;తెరువు...</translation>
+        <translation>తెరువు (&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Match</source>
-        <translation>&amp;పొంతన</translation>
+        <translation>పొంతన (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;ముద్రించు...</translation>
+        <translation>ముద్రించు (&amp;P)...</translation>
     </message>
     <message>
         <source>Open the groom&apos;s birth-data file</source>
@@ -1495,7 +1495,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Now</source>
-        <translation>&amp;ఇప్పుడు</translation>
+        <translation>ఇప్పుడు (&amp;N)</translation>
     </message>
     <message>
         <source>Judge at the present moment</source>
@@ -1813,7 +1813,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print strengths...</source>
-        <translation>&amp;బలాలు ముద్రించు...</translation>
+        <translation>బలాలు ముద్రించు (&amp;P)...</translation>
     </message>
     <message>
         <source>Print strengths</source>
@@ -2156,7 +2156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;వడపోత:</translation>
+        <translation>వడపోత (&amp;F):</translation>
     </message>
     <message>
         <source>Yogas present</source>
@@ -2192,7 +2192,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print list</source>
-        <translation>&amp;జాబితా ముద్రించు</translation>
+        <translation>జాబితా ముద్రించు (&amp;P)</translation>
     </message>
     <message>
         <source>Print the yogas shown</source>
@@ -2230,7 +2230,7 @@ Do you want to replace it?</source>
     <name>orvano::app::AnnualPage</name>
     <message>
         <source>Completed &amp;years:</source>
-        <translation>పూర్తి &amp;సంవత్సరాలు:</translation>
+        <translation>పూర్తి సంవత్సరాలు (&amp;Y):</translation>
     </message>
     <message>
         <source>The year</source>
@@ -2246,7 +2246,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print report...</source>
-        <translation>&amp;నివేదిక ముద్రించు...</translation>
+        <translation>నివేదిక ముద్రించు (&amp;P)...</translation>
     </message>
     <message>
         <source>Office or strength</source>
@@ -2464,7 +2464,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Dasa &amp;system:</source>
-        <translation>దశా &amp;పద్ధతి:</translation>
+        <translation>దశా పద్ధతి (&amp;S):</translation>
     </message>
     <message>
         <source>Dasa system</source>
@@ -2476,7 +2476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Year length:</source>
-        <translation>&amp;సంవత్సర నిడివి:</translation>
+        <translation>సంవత్సర నిడివి (&amp;Y):</translation>
     </message>
     <message>
         <source>Julian year, 365.25 days</source>
@@ -2496,7 +2496,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;ముద్రించు...</translation>
+        <translation>ముద్రించు (&amp;P)...</translation>
     </message>
     <message>
         <source>Print the dasas</source>
