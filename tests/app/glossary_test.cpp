@@ -6,6 +6,7 @@
 #include <QSet>
 #include <string>
 
+#include "app/platform/ui_language.h"
 #include "app/window/glossary.h"
 #include "horoscope/name_tables.h"
 
@@ -37,6 +38,19 @@ TEST_P(GlossaryOfLanguage, NamesEverySignNakshatraAndPlanet) {
     abbreviations.insert(glossary.Term(key, {}));
   }
   EXPECT_EQ(abbreviations.size(), 10) << "two bodies share an abbreviation";
+}
+
+// The engine's names of the kutas, poruthams and tithis, as the Match page and
+// the panchanga show them.
+TEST_P(GlossaryOfLanguage, NamesEveryKutaPoruthamAndTithi) {
+  const char* const keys[] = {
+      "kuta:Varna", "kuta:Vashya", "kuta:Tara", "kuta:Yoni", "kuta:Graha maitri", "kuta:Gana", "kuta:Bhakoot",
+      "kuta:Nadi", "porutham:Dina", "porutham:Gana", "porutham:Mahendra", "porutham:Stree deergha",
+      "porutham:Yoni", "porutham:Rasi", "porutham:Rasiyathipathi", "porutham:Vasya", "porutham:Rajju",
+      "porutham:Vedha", "tithi:Pratipad", "tithi:Dvitiya", "tithi:Tritiya", "tithi:Chaturthi", "tithi:Panchami",
+      "tithi:Sashti", "tithi:Saptami", "tithi:Ashtami", "tithi:Navami", "tithi:Dasami", "tithi:Ekadasi",
+      "tithi:Dvadasi", "tithi:Trayodasi", "tithi:Chaturdasi", "tithi:Purnima", "tithi:Amavasya"};
+  for (const char* key : keys) EXPECT_TRUE(glossary.Has(QString::fromLatin1(key))) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GlossaryOfLanguage, testing::Values("hi", "ta", "te", "kn", "ml", "bn", "mr"),
@@ -75,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"ml", "മേടം", "അശ്വതി", "രേവതി", "സൂര്യൻ", "സൂ"},
                     SampleCase{"bn", "মেষ", "অশ্বিনী", "রেবতী", "রবি", "র"}),
     [](const testing::TestParamInfo<SampleCase>& c) { return std::string(c.param.language); });
+
+TEST(InstalledGlossary, FollowsTheInstalledLanguage) {
+  ASSERT_TRUE(InstallUiLanguage(QStringLiteral("ta")));
+  EXPECT_EQ(Glossary::Installed().Term(QStringLiteral("kuta:Varna"), {}), QStringLiteral("வர்ணம்"));
+  InstallUiLanguage(QStringLiteral("en"));
+  EXPECT_EQ(Glossary::Installed().Term(QStringLiteral("kuta:Varna"), QStringLiteral("Varna")), QStringLiteral("Varna"));
+}
 
 TEST(GlossaryOfEnglish, IsEmptyAndGivesTheEnglishName) {
   const Glossary english = Glossary::Load(QStringLiteral("en"));

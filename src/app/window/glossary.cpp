@@ -25,8 +25,13 @@ Glossary Glossary::Load(const QString& code) {
 }
 
 const Glossary& Glossary::Installed() {
-  // Loaded once: the language is chosen at the start and kept for the run.
-  static const Glossary glossary = Load(InstalledUiLanguage());
+  // Loaded again only when another language has been installed since.
+  static QString code;
+  static Glossary glossary;
+  if (code != InstalledUiLanguage()) {
+    code = InstalledUiLanguage();
+    glossary = Load(code);
+  }
   return glossary;
 }
 

@@ -15,7 +15,7 @@ class Glossary {
  public:
   // The glossary of `code`; empty for English or a language without one.
   static Glossary Load(const QString& code);
-  // The glossary of the window's installed language.
+  // The glossary of the window's installed language (empty for English).
   static const Glossary& Installed();
 
   // The term of `key`, or `english` when the glossary has none.

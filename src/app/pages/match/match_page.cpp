@@ -20,6 +20,7 @@
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
 #include "app/pages/match/wrapped_table.h"
+#include "app/window/glossary.h"
 #include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 
@@ -37,6 +38,11 @@ struct PageText {
 constexpr int kWrapColumnWidth = 240;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// An engine name of `kind` ("kuta:") in the window's language, from its glossary.
+QString Local(const char* kind, const QString& english) {
+  return Glossary::Installed().Term(QLatin1StringView(kind) + english.trimmed(), english);
+}
 QString Engine(const horoscope::Text& text) { return QString::fromLatin1(std::string_view(text)); }
 
 QString PointsText(double points) {
@@ -263,15 +269,15 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
   const an::NakshatraClasses& groomClasses = an::ClassesOfNakshatra(match.groom.star.nakshatra);
   SetRows(*page.TablePersons,
           {{PageText::tr("Birth"), BirthText(bride), BirthText(groom)},
-           {PageText::tr("Nakshatra"), Engine(bride.Nakshatra) + PageText::tr(" pada ") + QString::number(match.bride.star.pada),
-            Engine(groom.Nakshatra) + PageText::tr(" pada ") + QString::number(match.groom.star.pada)},
+           {PageText::tr("Nakshatra"), Local("nakshatra:", Engine(bride.Nakshatra)) + PageText::tr(" pada ") + QString::number(match.bride.star.pada),
+            Local("nakshatra:", Engine(groom.Nakshatra)) + PageText::tr(" pada ") + QString::number(match.groom.star.pada)},
            {PageText::tr("Rashi"), Engine(bride.Rashi), Engine(groom.Rashi)},
            {PageText::tr("Lagna"), Engine(bride.Lagna), Engine(groom.Lagna)},
            {PageText::tr("Rajju"), Q(an::NameOf(brideClasses.rajju)), Q(an::NameOf(groomClasses.rajju))}});
 
   std::vector<QStringList> kutas;
   for (const an::KutaScore& kuta : match.ashtakoota.kutas)
-    kutas.push_back({Q(an::NameOf(kuta.kuta)), Q(an::KutaValueOf(kuta.kuta, match.bride.star)),
+    kutas.push_back({Local("kuta:", Q(an::NameOf(kuta.kuta))), Q(an::KutaValueOf(kuta.kuta, match.bride.star)),
                      Q(an::KutaValueOf(kuta.kuta, match.groom.star)), PointsText(kuta.points),
                      PointsText(kuta.maximum), Q(an::MeaningOf(kuta.kuta))});
   SetRows(*page.TableKutas, kutas);
@@ -284,7 +290,7 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
 
   std::vector<QStringList> poruthams;
   for (const an::PoruthamResult& result : match.poruthams.poruthams)
-    poruthams.push_back({Q(an::NameOf(result.porutham)), result.agrees ? PageText::tr("yes") : PageText::tr("no")});
+    poruthams.push_back({Local("porutham:", Q(an::NameOf(result.porutham))), result.agrees ? PageText::tr("yes") : PageText::tr("no")});
   SetRows(*page.TablePoruthams, poruthams);
 
   std::vector<QStringList> mars;
