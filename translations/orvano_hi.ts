@@ -168,7 +168,7 @@
     <name>CelticTree</name>
     <message>
         <source>There is no date %1-%2-%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>तिथि %1-%2-%3 नहीं है।</translation>
     </message>
     <message>
         <source>Tree Sign - </source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Only the first %1 are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल पहले %1 सूचीबद्ध हैं।</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>और %1 अन्य।</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@
     <name>ChartsPage</name>
     <message>
         <source>Precise ephemeris (VSOP87 and ERFA), %1 node</source>
-        <translation type="unfinished"></translation>
+        <translation>सूक्ष्म गणना (VSOP87 और ERFA), %1 राहु</translation>
     </message>
     <message>
         <source>Natal Chart</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>शेष दशा: पारंपरिक %1, सूक्ष्म %2%3</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     <name>FormCreate</name>
     <message>
         <source>Now - Lat:40.68, Lng:-73.95, </source>
-        <translation type="unfinished"></translation>
+        <translation>अभी - अक्षांश:40.68, देशांतर:-73.95, </translation>
     </message>
     <message>
         <source>TZ: -5.0, DST: </source>
-        <translation type="unfinished"></translation>
+        <translation>समय क्षेत्र: -5.0, DST: </translation>
     </message>
 </context>
 <context>
@@ -936,23 +936,23 @@
     </message>
     <message>
         <source> dosha: none</source>
-        <translation type="unfinished"></translation>
+        <translation> दोष: नहीं</translation>
     </message>
     <message>
         <source> dosha: present, not cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> दोष: उपस्थित, निरस्त नहीं</translation>
     </message>
     <message>
         <source> dosha: cancelled (</source>
-        <translation type="unfinished"></translation>
+        <translation> दोष: निरस्त (</translation>
     </message>
     <message>
         <source> (afflicting, lifted)</source>
-        <translation type="unfinished"></translation>
+        <translation> (पीड़क, निवारित)</translation>
     </message>
     <message>
         <source> (afflicting)</source>
-        <translation type="unfinished"></translation>
+        <translation> (पीड़क)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation type="unfinished"></translation>
+        <translation>भाव, से: </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>पोरुथम: 10 में से %1 मेल, %2।  मंगल: %3।</translation>
     </message>
     <message>
         <source>Not matched: %1</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>  नीचे अब भी पिछला मिलान: %1।</translation>
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
@@ -1503,7 +1503,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्णय के क्षण पर केपी शासक ग्रह</translation>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
@@ -1518,7 +1518,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, required %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, आवश्यक %1</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर के उपभागों का योग</translation>
     </message>
     <message>
         <source>Total (virupas)</source>
@@ -1597,7 +1597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>1 the highest ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = सर्वोच्च अनुपात</translation>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
@@ -1625,15 +1625,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव स्वामी का कुल षड्बल</translation>
     </message>
     <message>
         <source>House %1 in %2 houses: %3 rupas, rank %4</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव %1, %2 भाव पद्धति: %3 रूप, क्रम %4</translation>
     </message>
     <message>
         <source>Bhavadhipati + Dig + Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>भावाधिपति + दिग् + दृष्टि</translation>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 एकाधिपत्य</translation>
     </message>
     <message>
         <source>Lagna</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न की अपनी सारणी (बृ.पा.हो.शा. 66)</translation>
     </message>
     <message>
         <source>Sarva</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>इष्ट और कष्ट फल (विरूप)</translation>
     </message>
     <message>
         <source>Ishta and Kashta</source>
@@ -1737,7 +1737,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>बारह भावों का भाव बल (रूप)</translation>
     </message>
     <message>
         <source>Bhava Bala picture</source>
@@ -1977,7 +1977,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
-        <translation type="unfinished"></translation>
+        <translation>केपी: भाव संधियाँ और कारक, %1 भाव।</translation>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
@@ -2204,7 +2204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची की %2 प्रविष्टियों में से %1 उपस्थित हैं।</translation>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
@@ -2219,11 +2219,11 @@ Do you want to replace it?</source>
     <name>orvano::app::AddressAtlas</name>
     <message>
         <source>%1: not in this system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: इस प्रणाली के समय क्षेत्र डेटाबेस में नहीं</translation>
     </message>
     <message>
         <source>No zone followed: check the zone boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई क्षेत्र नहीं चुना: क्षेत्र खाने जाँचें</translation>
     </message>
 </context>
 <context>
@@ -2552,11 +2552,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> — applies</source>
-        <translation type="unfinished"></translation>
+        <translation> — लागू</translation>
     </message>
     <message>
         <source>. Rules: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>। नियम: %1।</translation>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
@@ -2572,11 +2572,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chara karakas (eight, BPHS ch. 32)</source>
-        <translation type="unfinished"></translation>
+        <translation>चर कारक (आठ, बृ.पा.हो.शा. अ. 32)</translation>
     </message>
     <message>
         <source>Arudha padas (BPHS ch. 29)</source>
-        <translation type="unfinished"></translation>
+        <translation>आरूढ़ पद (बृ.पा.हो.शा. अ. 29)</translation>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
@@ -2592,11 +2592,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 के लिए %1</translation>
     </message>
     <message>
         <source>Special lagnas (BPHS ch. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>विशेष लग्न (बृ.पा.हो.शा. अ. 5)</translation>
     </message>
     <message>
         <source>Bhava lagna</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न पर अर्गला (बृ.पा.हो.शा. अ. 31)</translation>
     </message>
     <message>
         <source>House %1 against %2</source>
@@ -2632,7 +2632,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ग्रह बनाम %2: %3</translation>
     </message>
     <message>
         <source>prevails</source>

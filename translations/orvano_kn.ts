@@ -168,7 +168,7 @@
     <name>CelticTree</name>
     <message>
         <source>There is no date %1-%2-%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 ದಿನಾಂಕ ಇಲ್ಲ.</translation>
     </message>
     <message>
         <source>Tree Sign - </source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Only the first %1 are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೊದಲ %1 ಮಾತ್ರ ಪಟ್ಟಿಯಲ್ಲಿವೆ.</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಇನ್ನೂ %1.</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@
     <name>ChartsPage</name>
     <message>
         <source>Precise ephemeris (VSOP87 and ERFA), %1 node</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂಕ್ಷ್ಮ ಗಣನೆ (VSOP87, ERFA), %1 ರಾಹು</translation>
     </message>
     <message>
         <source>Natal Chart</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ದಶಾ ಶೇಷ: ಮೂಲ %1, ಸೂಕ್ಷ್ಮ %2%3</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     <name>FormCreate</name>
     <message>
         <source>Now - Lat:40.68, Lng:-73.95, </source>
-        <translation type="unfinished"></translation>
+        <translation>ಈಗ - ಅಕ್ಷಾಂಶ:40.68, ರೇಖಾಂಶ:-73.95, </translation>
     </message>
     <message>
         <source>TZ: -5.0, DST: </source>
-        <translation type="unfinished"></translation>
+        <translation>ಸಮಯ ವಲಯ: -5.0, DST: </translation>
     </message>
 </context>
 <context>
@@ -936,23 +936,23 @@
     </message>
     <message>
         <source> dosha: none</source>
-        <translation type="unfinished"></translation>
+        <translation> ದೋಷ: ಇಲ್ಲ</translation>
     </message>
     <message>
         <source> dosha: present, not cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> ದೋಷ: ಇದೆ, ರದ್ದಾಗಿಲ್ಲ</translation>
     </message>
     <message>
         <source> dosha: cancelled (</source>
-        <translation type="unfinished"></translation>
+        <translation> ದೋಷ: ರದ್ದು (</translation>
     </message>
     <message>
         <source> (afflicting, lifted)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ಪೀಡಕ, ನಿವಾರಿತ)</translation>
     </message>
     <message>
         <source> (afflicting)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ಪೀಡಕ)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾವ, ಇಂದ: </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪೊರುತ್ತಂಗಳು: 10 ರಲ್ಲಿ %1 ಹೊಂದಿವೆ, %2.  ಕುಜ: %3.</translation>
     </message>
     <message>
         <source>Not matched: %1</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>  ಕೆಳಗೆ ಇನ್ನೂ ಹಿಂದಿನ ಹೊಂದಾಣಿಕೆ: %1.</translation>
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
@@ -1503,7 +1503,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>ತೀರ್ಮಾನದ ಕ್ಷಣದ ಕೆಪಿ ಆಳುವ ಗ್ರಹಗಳು</translation>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
@@ -1518,7 +1518,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, required %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ಅಗತ್ಯ %1</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೇಲಿನ ಉಪಭಾಗಗಳ ಮೊತ್ತ</translation>
     </message>
     <message>
         <source>Total (virupas)</source>
@@ -1597,7 +1597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>1 the highest ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = ಗರಿಷ್ಠ ಅನುಪಾತ</translation>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
@@ -1625,15 +1625,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾವಾಧಿಪತಿಯ ಒಟ್ಟು ಷಡ್ಬಲ</translation>
     </message>
     <message>
         <source>House %1 in %2 houses: %3 rupas, rank %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾವ %1, %2 ಭಾವಗಳಲ್ಲಿ: %3 ರೂಪ, ಶ್ರೇಣಿ %4</translation>
     </message>
     <message>
         <source>Bhavadhipati + Dig + Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾವಾಧಿಪತಿ + ದಿಕ್ + ದೃಷ್ಟಿ</translation>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ಏಕಾಧಿಪತ್ಯ</translation>
     </message>
     <message>
         <source>Lagna</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಲಗ್ನದ ಸ್ವಂತ ಕೋಷ್ಟಕ (BPHS 66)</translation>
     </message>
     <message>
         <source>Sarva</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಇಷ್ಟ ಮತ್ತು ಕಷ್ಟ ಫಲ (ವಿರೂಪ)</translation>
     </message>
     <message>
         <source>Ishta and Kashta</source>
@@ -1737,7 +1737,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹನ್ನೆರಡು ಭಾವಗಳ ಭಾವ ಬಲ (ರೂಪ)</translation>
     </message>
     <message>
         <source>Bhava Bala picture</source>
@@ -1977,7 +1977,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಕೆಪಿ: ಭಾವ ಸಂಧಿಗಳು, ಕಾರಕರು, %1 ಭಾವಗಳು.</translation>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
@@ -2204,7 +2204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪಟ್ಟಿಯ %2 ನಮೂದುಗಳಲ್ಲಿ %1 ಇವೆ.</translation>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
@@ -2219,11 +2219,11 @@ Do you want to replace it?</source>
     <name>orvano::app::AddressAtlas</name>
     <message>
         <source>%1: not in this system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ಈ ವ್ಯವಸ್ಥೆಯ ಸಮಯ ವಲಯ ದತ್ತಸಂಚಯದಲ್ಲಿ ಇಲ್ಲ</translation>
     </message>
     <message>
         <source>No zone followed: check the zone boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಲಯವಿಲ್ಲ: ವಲಯ ಪೆಟ್ಟಿಗೆಗಳನ್ನು ಪರಿಶೀಲಿಸಿ</translation>
     </message>
 </context>
 <context>
@@ -2552,11 +2552,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> — applies</source>
-        <translation type="unfinished"></translation>
+        <translation> — ಅನ್ವಯಿಸುತ್ತದೆ</translation>
     </message>
     <message>
         <source>. Rules: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. ನಿಯಮಗಳು: %1.</translation>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
@@ -2572,11 +2572,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chara karakas (eight, BPHS ch. 32)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಚರ ಕಾರಕರು (ಎಂಟು, BPHS ಅ. 32)</translation>
     </message>
     <message>
         <source>Arudha padas (BPHS ch. 29)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಆರೂಢ ಪದಗಳು (BPHS ಅ. 29)</translation>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
@@ -2592,11 +2592,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ಕ್ಕೆ %1</translation>
     </message>
     <message>
         <source>Special lagnas (BPHS ch. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಿಶೇಷ ಲಗ್ನಗಳು (BPHS ಅ. 5)</translation>
     </message>
     <message>
         <source>Bhava lagna</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಲಗ್ನದ ಮೇಲೆ ಅರ್ಗಳ (BPHS ಅ. 31)</translation>
     </message>
     <message>
         <source>House %1 against %2</source>
@@ -2632,7 +2632,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ಗ್ರಹಗಳು ವಿರುದ್ಧ %2: %3</translation>
     </message>
     <message>
         <source>prevails</source>

@@ -168,7 +168,7 @@
     <name>CelticTree</name>
     <message>
         <source>There is no date %1-%2-%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 എന്ന തീയതി ഇല്ല.</translation>
     </message>
     <message>
         <source>Tree Sign - </source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Only the first %1 are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആദ്യത്തെ %1 മാത്രം പട്ടികയിൽ.</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>കൂടാതെ %1.</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@
     <name>ChartsPage</name>
     <message>
         <source>Precise ephemeris (VSOP87 and ERFA), %1 node</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂക്ഷ്മ ഗണനം (VSOP87, ERFA), %1 രാഹു</translation>
     </message>
     <message>
         <source>Natal Chart</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ദശാ ശിഷ്ടം: പഴയ %1, സൂക്ഷ്മ %2%3</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     <name>FormCreate</name>
     <message>
         <source>Now - Lat:40.68, Lng:-73.95, </source>
-        <translation type="unfinished"></translation>
+        <translation>ഇപ്പോൾ - അക്ഷാംശം:40.68, രേഖാംശം:-73.95, </translation>
     </message>
     <message>
         <source>TZ: -5.0, DST: </source>
-        <translation type="unfinished"></translation>
+        <translation>സമയ മേഖല: -5.0, DST: </translation>
     </message>
 </context>
 <context>
@@ -936,23 +936,23 @@
     </message>
     <message>
         <source> dosha: none</source>
-        <translation type="unfinished"></translation>
+        <translation> ദോഷം: ഇല്ല</translation>
     </message>
     <message>
         <source> dosha: present, not cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> ദോഷം: ഉണ്ട്, റദ്ദായിട്ടില്ല</translation>
     </message>
     <message>
         <source> dosha: cancelled (</source>
-        <translation type="unfinished"></translation>
+        <translation> ദോഷം: റദ്ദ് (</translation>
     </message>
     <message>
         <source> (afflicting, lifted)</source>
-        <translation type="unfinished"></translation>
+        <translation> (പീഡിപ്പിക്കുന്ന, നീങ്ങി)</translation>
     </message>
     <message>
         <source> (afflicting)</source>
-        <translation type="unfinished"></translation>
+        <translation> (പീഡിപ്പിക്കുന്ന)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവം, മുതൽ: </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്തങ്ങൾ: 10 ൽ %1 യോജിക്കുന്നു, %2.  ചൊവ്വ: %3.</translation>
     </message>
     <message>
         <source>Not matched: %1</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>  താഴെ ഇപ്പോഴും മുൻ പൊരുത്തം: %1.</translation>
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
@@ -1503,7 +1503,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>വിധി നിമിഷത്തിലെ കെപി ഭരണ ഗ്രഹങ്ങൾ</translation>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
@@ -1518,7 +1518,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, required %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ആവശ്യം %1</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
-        <translation type="unfinished"></translation>
+        <translation>മുകളിലെ ഉപഭാഗങ്ങളുടെ ആകെ</translation>
     </message>
     <message>
         <source>Total (virupas)</source>
@@ -1597,7 +1597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>1 the highest ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = ഏറ്റവും ഉയർന്ന അനുപാതം</translation>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
@@ -1625,15 +1625,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവാധിപന്റെ ആകെ ഷഡ്ബലം</translation>
     </message>
     <message>
         <source>House %1 in %2 houses: %3 rupas, rank %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവം %1, %2 ഭാവങ്ങളിൽ: %3 രൂപം, സ്ഥാനം %4</translation>
     </message>
     <message>
         <source>Bhavadhipati + Dig + Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവാധിപൻ + ദിക് + ദൃഷ്ടി</translation>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ഏകാധിപത്യം</translation>
     </message>
     <message>
         <source>Lagna</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നത്തിന്റെ സ്വന്തം പട്ടിക (BPHS 66)</translation>
     </message>
     <message>
         <source>Sarva</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇഷ്ട, കഷ്ട ഫലം (വിരൂപം)</translation>
     </message>
     <message>
         <source>Ishta and Kashta</source>
@@ -1737,7 +1737,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>പന്ത്രണ്ട് ഭാവങ്ങളുടെ ഭാവബലം (രൂപം)</translation>
     </message>
     <message>
         <source>Bhava Bala picture</source>
@@ -1977,7 +1977,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
-        <translation type="unfinished"></translation>
+        <translation>കെപി: ഭാവ സന്ധികൾ, കാരകന്മാർ, %1 ഭാവങ്ങൾ.</translation>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
@@ -2204,7 +2204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>പട്ടികയിലെ %2 എണ്ണത്തിൽ %1 ഉണ്ട്.</translation>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
@@ -2219,11 +2219,11 @@ Do you want to replace it?</source>
     <name>orvano::app::AddressAtlas</name>
     <message>
         <source>%1: not in this system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ഈ സിസ്റ്റത്തിന്റെ സമയ മേഖല ഡാറ്റാബേസിൽ ഇല്ല</translation>
     </message>
     <message>
         <source>No zone followed: check the zone boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>മേഖലയില്ല: മേഖല പെട്ടികൾ പരിശോധിക്കുക</translation>
     </message>
 </context>
 <context>
@@ -2552,11 +2552,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> — applies</source>
-        <translation type="unfinished"></translation>
+        <translation> — ബാധകം</translation>
     </message>
     <message>
         <source>. Rules: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. നിയമങ്ങൾ: %1.</translation>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
@@ -2572,11 +2572,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chara karakas (eight, BPHS ch. 32)</source>
-        <translation type="unfinished"></translation>
+        <translation>ചര കാരകന്മാർ (എട്ട്, BPHS അ. 32)</translation>
     </message>
     <message>
         <source>Arudha padas (BPHS ch. 29)</source>
-        <translation type="unfinished"></translation>
+        <translation>ആരൂഢ പദങ്ങൾ (BPHS അ. 29)</translation>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
@@ -2592,11 +2592,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ന് %1</translation>
     </message>
     <message>
         <source>Special lagnas (BPHS ch. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>പ്രത്യേക ലഗ്നങ്ങൾ (BPHS അ. 5)</translation>
     </message>
     <message>
         <source>Bhava lagna</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നത്തിൽ അർഗള (BPHS അ. 31)</translation>
     </message>
     <message>
         <source>House %1 against %2</source>
@@ -2632,7 +2632,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ഗ്രഹങ്ങൾ എതിരെ %2: %3</translation>
     </message>
     <message>
         <source>prevails</source>

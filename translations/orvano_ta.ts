@@ -168,7 +168,7 @@
     <name>CelticTree</name>
     <message>
         <source>There is no date %1-%2-%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 என்ற தேதி இல்லை.</translation>
     </message>
     <message>
         <source>Tree Sign - </source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Only the first %1 are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>முதல் %1 மட்டும் பட்டியலிடப்பட்டுள்ளன.</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>மேலும் %1.</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@
     <name>ChartsPage</name>
     <message>
         <source>Precise ephemeris (VSOP87 and ERFA), %1 node</source>
-        <translation type="unfinished"></translation>
+        <translation>துல்லியக் கணிதம் (VSOP87, ERFA), %1 ராகு</translation>
     </message>
     <message>
         <source>Natal Chart</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>தசா இருப்பு: மரபு %1, துல்லியம் %2%3</translation>
     </message>
 </context>
 <context>
@@ -829,11 +829,11 @@
     <name>FormCreate</name>
     <message>
         <source>Now - Lat:40.68, Lng:-73.95, </source>
-        <translation type="unfinished"></translation>
+        <translation>இப்போது - அட்சம்:40.68, தீர்க்கம்:-73.95, </translation>
     </message>
     <message>
         <source>TZ: -5.0, DST: </source>
-        <translation type="unfinished"></translation>
+        <translation>நேர மண்டலம்: -5.0, DST: </translation>
     </message>
 </context>
 <context>
@@ -936,23 +936,23 @@
     </message>
     <message>
         <source> dosha: none</source>
-        <translation type="unfinished"></translation>
+        <translation> தோஷம்: இல்லை</translation>
     </message>
     <message>
         <source> dosha: present, not cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> தோஷம்: உள்ளது, ரத்தாகவில்லை</translation>
     </message>
     <message>
         <source> dosha: cancelled (</source>
-        <translation type="unfinished"></translation>
+        <translation> தோஷம்: ரத்து (</translation>
     </message>
     <message>
         <source> (afflicting, lifted)</source>
-        <translation type="unfinished"></translation>
+        <translation> (பாதிக்கும், நீங்கியது)</translation>
     </message>
     <message>
         <source> (afflicting)</source>
-        <translation type="unfinished"></translation>
+        <translation> (பாதிக்கும்)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation type="unfinished"></translation>
+        <translation>பாவம், இருந்து: </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>பொருத்தங்கள்: 10 இல் %1 பொருந்துகின்றன, %2.  செவ்வாய்: %3.</translation>
     </message>
     <message>
         <source>Not matched: %1</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>  கீழே இன்னும் முந்தைய பொருத்தம்: %1.</translation>
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
@@ -1503,7 +1503,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>தீர்ப்புக் கணத்தின் கே.பி. ஆளும் கிரகங்கள்</translation>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
@@ -1518,7 +1518,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, required %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, தேவை %1</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
-        <translation type="unfinished"></translation>
+        <translation>மேலுள்ள உட்பிரிவுகளின் கூட்டு</translation>
     </message>
     <message>
         <source>Total (virupas)</source>
@@ -1597,7 +1597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>1 the highest ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = அதிக விகிதம்</translation>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
@@ -1625,15 +1625,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
-        <translation type="unfinished"></translation>
+        <translation>பாவ அதிபதியின் மொத்த ஷட்பலம்</translation>
     </message>
     <message>
         <source>House %1 in %2 houses: %3 rupas, rank %4</source>
-        <translation type="unfinished"></translation>
+        <translation>பாவம் %1, %2 பாவங்களில்: %3 ரூபம், தரம் %4</translation>
     </message>
     <message>
         <source>Bhavadhipati + Dig + Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>பாவாதிபதி + திக் + திருஷ்டி</translation>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ஏகாதிபத்யம்</translation>
     </message>
     <message>
         <source>Lagna</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>லக்னத்தின் சொந்த அட்டவணை (BPHS 66)</translation>
     </message>
     <message>
         <source>Sarva</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>இஷ்ட, கஷ்ட பலன் (விரூபம்)</translation>
     </message>
     <message>
         <source>Ishta and Kashta</source>
@@ -1737,7 +1737,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>பன்னிரண்டு பாவங்களின் பாவ பலம் (ரூபம்)</translation>
     </message>
     <message>
         <source>Bhava Bala picture</source>
@@ -1977,7 +1977,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
-        <translation type="unfinished"></translation>
+        <translation>கே.பி.: பாவ முனைகள், காரகர்கள், %1 பாவங்கள்.</translation>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
@@ -2204,7 +2204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>பட்டியலின் %2 பதிவுகளில் %1 உள்ளன.</translation>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
@@ -2219,11 +2219,11 @@ Do you want to replace it?</source>
     <name>orvano::app::AddressAtlas</name>
     <message>
         <source>%1: not in this system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: இந்த அமைப்பின் நேர மண்டலத் தரவுத்தளத்தில் இல்லை</translation>
     </message>
     <message>
         <source>No zone followed: check the zone boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>மண்டலம் இல்லை: மண்டலப் பெட்டிகளைச் சரிபார்க்கவும்</translation>
     </message>
 </context>
 <context>
@@ -2552,11 +2552,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> — applies</source>
-        <translation type="unfinished"></translation>
+        <translation> — பொருந்தும்</translation>
     </message>
     <message>
         <source>. Rules: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. விதிகள்: %1.</translation>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
@@ -2572,11 +2572,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chara karakas (eight, BPHS ch. 32)</source>
-        <translation type="unfinished"></translation>
+        <translation>சர காரகர்கள் (எட்டு, BPHS அ. 32)</translation>
     </message>
     <message>
         <source>Arudha padas (BPHS ch. 29)</source>
-        <translation type="unfinished"></translation>
+        <translation>ஆரூட பதங்கள் (BPHS அ. 29)</translation>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
@@ -2592,11 +2592,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 க்கு %1</translation>
     </message>
     <message>
         <source>Special lagnas (BPHS ch. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>சிறப்பு லக்னங்கள் (BPHS அ. 5)</translation>
     </message>
     <message>
         <source>Bhava lagna</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
-        <translation type="unfinished"></translation>
+        <translation>லக்னத்தின் மீது அர்கலா (BPHS அ. 31)</translation>
     </message>
     <message>
         <source>House %1 against %2</source>
@@ -2632,7 +2632,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 கிரகங்கள் எதிர் %2: %3</translation>
     </message>
     <message>
         <source>prevails</source>

@@ -168,7 +168,7 @@
     <name>CelticTree</name>
     <message>
         <source>There is no date %1-%2-%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 తేదీ లేదు.</translation>
     </message>
     <message>
         <source>Tree Sign - </source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Only the first %1 are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>మొదటి %1 మాత్రమే జాబితాలో ఉన్నాయి.</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>మరో %1.</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation>వివరణ</translation>
+        <translation>విశేషాలు</translation>
     </message>
     <message>
         <source>Vimsottari Dasa</source>
@@ -321,7 +321,7 @@
     <name>ChartsPage</name>
     <message>
         <source>Precise ephemeris (VSOP87 and ERFA), %1 node</source>
-        <translation type="unfinished"></translation>
+        <translation>సూక్ష్మ గణన (VSOP87, ERFA), %1 రాహువు</translation>
     </message>
     <message>
         <source>Natal Chart</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Dasa balance: Classic %1, Precise %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>దశా శేషం: మూల %1, సూక్ష్మ %2%3</translation>
     </message>
 </context>
 <context>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>YYYY</source>
-        <translation>సంవత్సరం</translation>
+        <translation>సం.</translation>
     </message>
     <message>
         <source>MM</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Check here to agree to the disclaimer</source>
-        <translation>నిరాకరణకు అంగీకరించడానికి ఇక్కడ గుర్తు పెట్టండి</translation>
+        <translation>నిరాకరణకు అంగీకారం</translation>
     </message>
     <message>
         <source>Disclaimer</source>
@@ -829,11 +829,11 @@
     <name>FormCreate</name>
     <message>
         <source>Now - Lat:40.68, Lng:-73.95, </source>
-        <translation type="unfinished"></translation>
+        <translation>ఇప్పుడు - అక్షాంశం:40.68, రేఖాంశం:-73.95, </translation>
     </message>
     <message>
         <source>TZ: -5.0, DST: </source>
-        <translation type="unfinished"></translation>
+        <translation>కాల మండలం: -5.0, DST: </translation>
     </message>
 </context>
 <context>
@@ -936,23 +936,23 @@
     </message>
     <message>
         <source> dosha: none</source>
-        <translation type="unfinished"></translation>
+        <translation> దోషం: లేదు</translation>
     </message>
     <message>
         <source> dosha: present, not cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation> దోషం: ఉంది, రద్దు కాలేదు</translation>
     </message>
     <message>
         <source> dosha: cancelled (</source>
-        <translation type="unfinished"></translation>
+        <translation> దోషం: రద్దు (</translation>
     </message>
     <message>
         <source> (afflicting, lifted)</source>
-        <translation type="unfinished"></translation>
+        <translation> (పీడించే, తొలగింది)</translation>
     </message>
     <message>
         <source> (afflicting)</source>
-        <translation type="unfinished"></translation>
+        <translation> (పీడించే)</translation>
     </message>
     <message>
         <source>none</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation type="unfinished"></translation>
+        <translation>భావం, నుండి: </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Poruthams: %1 of 10 agree, %2.  Mars: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>పొరుత్తాలు: 10 లో %1 సరిపోయాయి, %2.  కుజుడు: %3.</translation>
     </message>
     <message>
         <source>Not matched: %1</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>  Below, still the earlier match: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>  కింద ఇంకా మునుపటి పొంతన: %1.</translation>
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Details</source>
-        <translation>వివరణ</translation>
+        <translation>విశేషాలు</translation>
     </message>
     <message>
         <source>Celtic</source>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>Explain</source>
-        <translation>వివరణ ఇవ్వు</translation>
+        <translation>వివరణ</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1503,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>నిర్ణయ క్షణంలో కేపీ పాలక గ్రహాలు</translation>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
@@ -1518,7 +1518,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>, required %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, అవసరం %1</translation>
     </message>
 </context>
 <context>
@@ -1557,7 +1557,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The sum of its sub-parts above</source>
-        <translation type="unfinished"></translation>
+        <translation>పైన ఉప భాగాల మొత్తం</translation>
     </message>
     <message>
         <source>Total (virupas)</source>
@@ -1597,7 +1597,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>1 the highest ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = అత్యధిక నిష్పత్తి</translation>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
@@ -1625,15 +1625,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
-        <translation type="unfinished"></translation>
+        <translation>భావాధిపతి మొత్తం షడ్బలం</translation>
     </message>
     <message>
         <source>House %1 in %2 houses: %3 rupas, rank %4</source>
-        <translation type="unfinished"></translation>
+        <translation>భావం %1, %2 భావాల్లో: %3 రూపాలు, స్థానం %4</translation>
     </message>
     <message>
         <source>Bhavadhipati + Dig + Drishti</source>
-        <translation type="unfinished"></translation>
+        <translation>భావాధిపతి + దిక్ + దృష్టి</translation>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
@@ -1653,7 +1653,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 ekadhipatya</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ఏకాధిపత్యం</translation>
     </message>
     <message>
         <source>Lagna</source>
@@ -1661,7 +1661,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The Lagna&apos;s own table (BPHS 66)</source>
-        <translation type="unfinished"></translation>
+        <translation>లగ్నం స్వంత పట్టిక (BPHS 66)</translation>
     </message>
     <message>
         <source>Sarva</source>
@@ -1729,7 +1729,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta and Kashta phala (virupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇష్ట, కష్ట ఫలం (విరూపాలు)</translation>
     </message>
     <message>
         <source>Ishta and Kashta</source>
@@ -1737,7 +1737,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Bhava Bala of the twelve houses (rupas)</source>
-        <translation type="unfinished"></translation>
+        <translation>పన్నెండు భావాల భావ బలం (రూపాలు)</translation>
     </message>
     <message>
         <source>Bhava Bala picture</source>
@@ -1977,7 +1977,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP: cusps and significators, %1 houses.</source>
-        <translation type="unfinished"></translation>
+        <translation>కేపీ: భావ సంధులు, కారకులు, %1 భావాలు.</translation>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
@@ -2204,7 +2204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 of the %2 catalogue entries are present.</source>
-        <translation type="unfinished"></translation>
+        <translation>జాబితాలోని %2 అంశాల్లో %1 ఉన్నాయి.</translation>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
@@ -2219,11 +2219,11 @@ Do you want to replace it?</source>
     <name>orvano::app::AddressAtlas</name>
     <message>
         <source>%1: not in this system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ఈ వ్యవస్థ కాల మండల డేటాబేస్‌లో లేదు</translation>
     </message>
     <message>
         <source>No zone followed: check the zone boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>మండలం లేదు: మండల పెట్టెలు సరిచూడండి</translation>
     </message>
 </context>
 <context>
@@ -2552,11 +2552,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> — applies</source>
-        <translation type="unfinished"></translation>
+        <translation> — వర్తిస్తుంది</translation>
     </message>
     <message>
         <source>. Rules: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>. నియమాలు: %1.</translation>
     </message>
     <message>
         <source>Running periods: no moment chosen</source>
@@ -2572,11 +2572,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Chara karakas (eight, BPHS ch. 32)</source>
-        <translation type="unfinished"></translation>
+        <translation>చర కారకులు (ఎనిమిది, BPHS అ. 32)</translation>
     </message>
     <message>
         <source>Arudha padas (BPHS ch. 29)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఆరూఢ పదాలు (BPHS అ. 29)</translation>
     </message>
     <message>
         <source>Arudha lagna (A1)</source>
@@ -2592,11 +2592,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 కు %1</translation>
     </message>
     <message>
         <source>Special lagnas (BPHS ch. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రత్యేక లగ్నాలు (BPHS అ. 5)</translation>
     </message>
     <message>
         <source>Bhava lagna</source>
@@ -2624,7 +2624,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
-        <translation type="unfinished"></translation>
+        <translation>లగ్నంపై అర్గళ (BPHS అ. 31)</translation>
     </message>
     <message>
         <source>House %1 against %2</source>
@@ -2632,7 +2632,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 planets against %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 గ్రహాలు వర్సెస్ %2: %3</translation>
     </message>
     <message>
         <source>prevails</source>
