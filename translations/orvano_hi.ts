@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारंपरिक गणना से मानचित्रित, जन्म कुण्डली की तरह।</translation>
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
@@ -500,11 +500,11 @@
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूक्ष्म गणना यह कुण्डली नहीं बना सकती: %1।</translation>
     </message>
     <message>
         <source>Classic against Precise ephemeris, ayanamsa %1, %2 node: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>पारंपरिक बनाम सूक्ष्म गणना, अयनांश %1, %2 राहु: %3</translation>
     </message>
     <message>
         <source>true</source>
@@ -908,15 +908,15 @@
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
-        <translation type="unfinished"></translation>
+        <translation>वर (ख) का जन्म विवरण: </translation>
     </message>
     <message>
         <source> The groom&apos;s %1 box holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation> वर के %1 खाने में संख्या नहीं है।</translation>
     </message>
     <message>
         <source>Groom&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>वर का </translation>
     </message>
     <message>
         <source>unnamed</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 %4:%5, क्षेत्र %6</translation>
     </message>
     <message>
         <source> dosha: none</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (क, वधू), जन्म %2, और %3 (ख, वर), जन्म %4 का मिलान</translation>
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation>भाव, से: </translation>
+        <translation>भाव — </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>मिलान नहीं: वर के खाने खाली हैं।</translation>
     </message>
     <message>
         <source>Horoscope match</source>
@@ -1365,7 +1365,8 @@
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; पहले से है।
+क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
     <message>
         <source>Save image as</source>
@@ -1487,7 +1488,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्णय का क्षण (जन्म क्षेत्र की घड़ी) (&amp;J):</translation>
     </message>
     <message>
         <source>Moment of judgement</source>
@@ -1507,7 +1508,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म के समय शासक ग्रह, %1, जन्म स्थान पर: %2</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1530,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्योदय %1, सूर्यास्त %2, अगला सूर्योदय %3 (%4)।</translation>
     </message>
     <message>
         <source>No sunrise: %1.</source>
@@ -1549,7 +1550,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 रूप, आवश्यक %3 (बृ.पा.हो.शा. 27); अनुपात %4, क्रम %5</translation>
     </message>
     <message>
         <source>%1 Bala</source>
@@ -1637,7 +1638,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रह की बिन्दु सारणी, जैसी कुण्डली पृष्ठ पर</translation>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
@@ -1677,7 +1678,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न की सारणी सहित सर्वाष्टकवर्ग</translation>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
@@ -1824,7 +1825,7 @@ Do you want to replace it?</source>
     <name>SunriseLines</name>
     <message>
         <source>Sunrise %1, sunset %2 (upper limb, standard refraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्योदय %1, सूर्यास्त %2 (ऊपरी किनारा, मानक अपवर्तन)</translation>
     </message>
     <message>
         <source>No sunrise: %1</source>
@@ -1832,7 +1833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>वार %1, %2 की होरा, %3 जन्म, सूर्योदय से %4 घटी</translation>
     </message>
     <message>
         <source>day</source>
@@ -2188,7 +2189,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म कुण्डली, चुने योग के ग्रह कोष्ठक में</translation>
     </message>
     <message>
         <source>&amp;Print list</source>
@@ -2208,7 +2209,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 नियम पढ़े नहीं जा सके और छोड़ दिए गए: %2</translation>
     </message>
     <message>
         <source>Yogas</source>
@@ -2620,7 +2621,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>no sunrise in the day and a half before the birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म से पहले डेढ़ दिन में सूर्योदय नहीं</translation>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
@@ -2678,7 +2679,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म फ़ाइलें (*.csv *.orv *.jhd);;सभी फ़ाइलें (*)</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೂಲ ಗಣನೆಯಿಂದ ನಕ್ಷಿಸಲಾಗಿದೆ, ಜನ್ಮ ಕುಂಡಲಿಯಂತೆ.</translation>
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
@@ -500,11 +500,11 @@
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂಕ್ಷ್ಮ ಗಣನೆ ಈ ಕುಂಡಲಿಯನ್ನು ಲೆಕ್ಕಿಸಲಾಗದು: %1.</translation>
     </message>
     <message>
         <source>Classic against Precise ephemeris, ayanamsa %1, %2 node: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೂಲ ವಿರುದ್ಧ ಸೂಕ್ಷ್ಮ ಗಣನೆ, ಅಯನಾಂಶ %1, %2 ರಾಹು: %3</translation>
     </message>
     <message>
         <source>true</source>
@@ -908,15 +908,15 @@
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
-        <translation type="unfinished"></translation>
+        <translation>ವರನ (ಬಿ) ಜನನ ವಿವರ: </translation>
     </message>
     <message>
         <source> The groom&apos;s %1 box holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation> ವರನ %1 ಪೆಟ್ಟಿಗೆಯಲ್ಲಿ ಸಂಖ್ಯೆ ಇಲ್ಲ.</translation>
     </message>
     <message>
         <source>Groom&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>ವರನ </translation>
     </message>
     <message>
         <source>unnamed</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 %4:%5, ವಲಯ %6</translation>
     </message>
     <message>
         <source> dosha: none</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ಎ, ವಧು), ಜನನ %2, ಮತ್ತು %3 (ಬಿ, ವರ), ಜನನ %4 ಹೊಂದಾಣಿಕೆ</translation>
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation>ಭಾವ, ಇಂದ: </translation>
+        <translation>ಭಾವ — </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹೊಂದಾಣಿಕೆ ಇಲ್ಲ: ವರನ ಪೆಟ್ಟಿಗೆಗಳು ಖಾಲಿ.</translation>
     </message>
     <message>
         <source>Horoscope match</source>
@@ -1365,7 +1365,8 @@
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ಈಗಾಗಲೇ ಇದೆ.
+ಅದನ್ನು ಬದಲಿಸಬೇಕೇ?</translation>
     </message>
     <message>
         <source>Save image as</source>
@@ -1487,7 +1488,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>ತೀರ್ಮಾನದ ಕ್ಷಣ (ಜನನ ವಲಯದ ಗಡಿಯಾರ) (&amp;J):</translation>
     </message>
     <message>
         <source>Moment of judgement</source>
@@ -1507,7 +1508,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನದ ಆಳುವ ಗ್ರಹಗಳು, %1, ಜನನ ಸ್ಥಳದಲ್ಲಿ: %2</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1530,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂರ್ಯೋದಯ %1, ಸೂರ್ಯಾಸ್ತ %2, ಮುಂದಿನ ಸೂರ್ಯೋದಯ %3 (%4).</translation>
     </message>
     <message>
         <source>No sunrise: %1.</source>
@@ -1549,7 +1550,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ರೂಪ, ಅಗತ್ಯ %3 (BPHS 27); ಅನುಪಾತ %4, ಶ್ರೇಣಿ %5</translation>
     </message>
     <message>
         <source>%1 Bala</source>
@@ -1637,7 +1638,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
-        <translation type="unfinished"></translation>
+        <translation>ಗ್ರಹದ ಬಿಂದು ಕೋಷ್ಟಕ, ಕುಂಡಲಿ ಪುಟದಲ್ಲಿರುವಂತೆ</translation>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
@@ -1677,7 +1678,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
-        <translation type="unfinished"></translation>
+        <translation>ಲಗ್ನದ ಕೋಷ್ಟಕ ಸಹಿತ ಸರ್ವಾಷ್ಟಕವರ್ಗ</translation>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
@@ -1824,7 +1825,7 @@ Do you want to replace it?</source>
     <name>SunriseLines</name>
     <message>
         <source>Sunrise %1, sunset %2 (upper limb, standard refraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂರ್ಯೋದಯ %1, ಸೂರ್ಯಾಸ್ತ %2 (ಮೇಲಿನ ಅಂಚು, ಪ್ರಮಾಣಿತ ವಕ್ರೀಭವನ)</translation>
     </message>
     <message>
         <source>No sunrise: %1</source>
@@ -1832,7 +1833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಾರ %1, %2 ಹೋರಾ, %3 ಜನನ, ಸೂರ್ಯೋದಯದಿಂದ %4 ಘಟಿ</translation>
     </message>
     <message>
         <source>day</source>
@@ -2188,7 +2189,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನ್ಮ ಕುಂಡಲಿ, ಆಯ್ದ ಯೋಗದ ಗ್ರಹಗಳು ಆವರಣದಲ್ಲಿ</translation>
     </message>
     <message>
         <source>&amp;Print list</source>
@@ -2208,7 +2209,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ನಿಯಮ(ಗಳು) ಓದಲಾಗದೆ ಬಿಡಲಾಗಿದೆ: %2</translation>
     </message>
     <message>
         <source>Yogas</source>
@@ -2620,7 +2621,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>no sunrise in the day and a half before the birth</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನಕ್ಕೆ ಮುಂಚಿನ ಒಂದೂವರೆ ದಿನದಲ್ಲಿ ಸೂರ್ಯೋದಯವಿಲ್ಲ</translation>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
@@ -2678,7 +2679,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನ ಕಡತಗಳು (*.csv *.orv *.jhd);;ಎಲ್ಲ ಕಡತಗಳು (*)</translation>
     </message>
 </context>
 </TS>

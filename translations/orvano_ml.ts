@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>പഴയ ഗണനം കൊണ്ട് മാപ്പ് ചെയ്തു, ജന്മ ജാതകം പോലെ.</translation>
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
@@ -500,11 +500,11 @@
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂക്ഷ്മ ഗണനത്തിന് ഈ ജാതകം കണക്കാക്കാനാവില്ല: %1.</translation>
     </message>
     <message>
         <source>Classic against Precise ephemeris, ayanamsa %1, %2 node: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>പഴയ എതിരെ സൂക്ഷ്മ ഗണനം, അയനാംശം %1, %2 രാഹു: %3</translation>
     </message>
     <message>
         <source>true</source>
@@ -908,15 +908,15 @@
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
-        <translation type="unfinished"></translation>
+        <translation>വരന്റെ (ബി) ജനന വിവരം: </translation>
     </message>
     <message>
         <source> The groom&apos;s %1 box holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation> വരന്റെ %1 പെട്ടിയിൽ സംഖ്യയില്ല.</translation>
     </message>
     <message>
         <source>Groom&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>വരന്റെ </translation>
     </message>
     <message>
         <source>unnamed</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 %4:%5, മേഖല %6</translation>
     </message>
     <message>
         <source> dosha: none</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (എ, വധു), ജനനം %2, %3 (ബി, വരൻ), ജനനം %4 പൊരുത്തം</translation>
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation>ഭാവം, മുതൽ: </translation>
+        <translation>ഭാവം — </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>പൊരുത്തമില്ല: വരന്റെ പെട്ടികൾ ശൂന്യം.</translation>
     </message>
     <message>
         <source>Horoscope match</source>
@@ -1365,7 +1365,8 @@
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; നിലവിലുണ്ട്.
+അത് മാറ്റണോ?</translation>
     </message>
     <message>
         <source>Save image as</source>
@@ -1487,7 +1488,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>വിധി നിമിഷം (ജനന മേഖലയുടെ ഘടികാരം) (&amp;J):</translation>
     </message>
     <message>
         <source>Moment of judgement</source>
@@ -1507,7 +1508,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനനസമയത്തെ ഭരണ ഗ്രഹങ്ങൾ, %1, ജനന സ്ഥലത്ത്: %2</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1530,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യോദയം %1, അസ്തമയം %2, അടുത്ത ഉദയം %3 (%4).</translation>
     </message>
     <message>
         <source>No sunrise: %1.</source>
@@ -1549,7 +1550,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 രൂപം, ആവശ്യം %3 (BPHS 27); അനുപാതം %4, സ്ഥാനം %5</translation>
     </message>
     <message>
         <source>%1 Bala</source>
@@ -1637,7 +1638,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗ്രഹത്തിന്റെ ബിന്ദു പട്ടിക, ജാതകം പേജിലെ പോലെ</translation>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
@@ -1677,7 +1678,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്ന പട്ടിക സഹിതം സർവ്വാഷ്ടകവർഗ്ഗം</translation>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
@@ -1824,7 +1825,7 @@ Do you want to replace it?</source>
     <name>SunriseLines</name>
     <message>
         <source>Sunrise %1, sunset %2 (upper limb, standard refraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യോദയം %1, അസ്തമയം %2 (മുകൾ അറ്റം, സാധാരണ അപവർത്തനം)</translation>
     </message>
     <message>
         <source>No sunrise: %1</source>
@@ -1832,7 +1833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>ആഴ്ച %1, %2 ഹോര, %3 ജനനം, ഉദയം മുതൽ %4 നാഴിക</translation>
     </message>
     <message>
         <source>day</source>
@@ -2188,7 +2189,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>ജന്മ ജാതകം, തിരഞ്ഞെടുത്ത യോഗത്തിന്റെ ഗ്രഹങ്ങൾ ബ്രാക്കറ്റിൽ</translation>
     </message>
     <message>
         <source>&amp;Print list</source>
@@ -2208,7 +2209,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 നിയമ(ങ്ങൾ) വായിക്കാനാവാതെ ഒഴിവാക്കി: %2</translation>
     </message>
     <message>
         <source>Yogas</source>
@@ -2620,7 +2621,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>no sunrise in the day and a half before the birth</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനനത്തിന് മുമ്പുള്ള ഒന്നര ദിവസത്തിൽ സൂര്യോദയമില്ല</translation>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
@@ -2678,7 +2679,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന ഫയലുകൾ (*.csv *.orv *.jhd);;എല്ലാ ഫയലുകളും (*)</translation>
     </message>
 </context>
 </TS>

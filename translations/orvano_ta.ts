@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>மரபுக் கணிதத்தால் வரைபடமானது, ஜனன ஜாதகம் போல.</translation>
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
@@ -500,11 +500,11 @@
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>துல்லியக் கணிதம் இந்த ஜாதகத்தைக் கணிக்க முடியாது: %1.</translation>
     </message>
     <message>
         <source>Classic against Precise ephemeris, ayanamsa %1, %2 node: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>மரபு எதிர் துல்லியக் கணிதம், அயனாம்சம் %1, %2 ராகு: %3</translation>
     </message>
     <message>
         <source>true</source>
@@ -908,15 +908,15 @@
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
-        <translation type="unfinished"></translation>
+        <translation>மணமகனின் (ஆ) பிறப்பு விவரம்: </translation>
     </message>
     <message>
         <source> The groom&apos;s %1 box holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation> மணமகனின் %1 பெட்டியில் எண் இல்லை.</translation>
     </message>
     <message>
         <source>Groom&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>மணமகனின் </translation>
     </message>
     <message>
         <source>unnamed</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 %4:%5, மண்டலம் %6</translation>
     </message>
     <message>
         <source> dosha: none</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (அ, மணமகள்), பிறப்பு %2, மற்றும் %3 (ஆ, மணமகன்), பிறப்பு %4 பொருத்தம்</translation>
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation>பாவம், இருந்து: </translation>
+        <translation>பாவம் — </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>பொருத்தம் இல்லை: மணமகனின் பெட்டிகள் காலியாக உள்ளன.</translation>
     </message>
     <message>
         <source>Horoscope match</source>
@@ -1365,7 +1365,8 @@
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ஏற்கனவே உள்ளது.
+அதை மாற்ற வேண்டுமா?</translation>
     </message>
     <message>
         <source>Save image as</source>
@@ -1487,7 +1488,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>தீர்ப்பின் கணம் (பிறப்பு மண்டலக் கடிகாரம்) (&amp;J):</translation>
     </message>
     <message>
         <source>Moment of judgement</source>
@@ -1507,7 +1508,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்பின் ஆளும் கிரகங்கள், %1, பிறந்த இடத்தில்: %2</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1530,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>சூரிய உதயம் %1, அஸ்தமனம் %2, அடுத்த உதயம் %3 (%4).</translation>
     </message>
     <message>
         <source>No sunrise: %1.</source>
@@ -1549,7 +1550,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ரூபம், தேவை %3 (BPHS 27); விகிதம் %4, தரம் %5</translation>
     </message>
     <message>
         <source>%1 Bala</source>
@@ -1637,7 +1638,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
-        <translation type="unfinished"></translation>
+        <translation>கிரகத்தின் பிந்து அட்டவணை, ஜாதகப் பக்கத்தில் உள்ளபடி</translation>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
@@ -1677,7 +1678,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
-        <translation type="unfinished"></translation>
+        <translation>லக்னத்தின் அட்டவணையுடன் சர்வாஷ்டகவர்க்கம்</translation>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
@@ -1824,7 +1825,7 @@ Do you want to replace it?</source>
     <name>SunriseLines</name>
     <message>
         <source>Sunrise %1, sunset %2 (upper limb, standard refraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>சூரிய உதயம் %1, அஸ்தமனம் %2 (மேல் விளிம்பு, நிலையான ஒளிவிலகல்)</translation>
     </message>
     <message>
         <source>No sunrise: %1</source>
@@ -1832,7 +1833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>வாரம் %1, %2 ஹோரை, %3 பிறப்பு, உதயம் முதல் %4 நாழிகை</translation>
     </message>
     <message>
         <source>day</source>
@@ -2188,7 +2189,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>ஜனன ஜாதகம், தேர்ந்த யோகத்தின் கிரகங்கள் அடைப்புக்குள்</translation>
     </message>
     <message>
         <source>&amp;Print list</source>
@@ -2208,7 +2209,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 விதி(கள்) படிக்க முடியாமல் தவிர்க்கப்பட்டன: %2</translation>
     </message>
     <message>
         <source>Yogas</source>
@@ -2620,7 +2621,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>no sunrise in the day and a half before the birth</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்புக்கு முந்தைய ஒன்றரை நாளில் சூரிய உதயம் இல்லை</translation>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
@@ -2678,7 +2679,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்புக் கோப்புகள் (*.csv *.orv *.jhd);;அனைத்துக் கோப்புகள் (*)</translation>
     </message>
 </context>
 </TS>

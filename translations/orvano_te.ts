@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>మూల గణనతో పటించబడింది, జన్మ చక్రం వలె.</translation>
     </message>
     <message>
         <source>%1 (%2 undefined here)</source>
@@ -500,11 +500,11 @@
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>సూక్ష్మ గణన ఈ చక్రాన్ని లెక్కించలేదు: %1.</translation>
     </message>
     <message>
         <source>Classic against Precise ephemeris, ayanamsa %1, %2 node: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>మూల వర్సెస్ సూక్ష్మ గణన, అయనాంశ %1, %2 రాహువు: %3</translation>
     </message>
     <message>
         <source>true</source>
@@ -908,15 +908,15 @@
     </message>
     <message>
         <source>The groom&apos;s (B) birth data: </source>
-        <translation type="unfinished"></translation>
+        <translation>వరుని (బి) జనన వివరాలు: </translation>
     </message>
     <message>
         <source> The groom&apos;s %1 box holds no number.</source>
-        <translation type="unfinished"></translation>
+        <translation> వరుని %1 పెట్టెలో సంఖ్య లేదు.</translation>
     </message>
     <message>
         <source>Groom&apos;s </source>
-        <translation type="unfinished"></translation>
+        <translation>వరుని </translation>
     </message>
     <message>
         <source>unnamed</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>%1-%2-%3 %4:%5, zone %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2-%3 %4:%5, మండలం %6</translation>
     </message>
     <message>
         <source> dosha: none</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ఎ, వధువు), జననం %2, మరియు %3 (బి, వరుడు), జననం %4 పొంతన</translation>
     </message>
     <message>
         <source>Matched: %1 and %2.</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>House from </source>
-        <translation>భావం, నుండి: </translation>
+        <translation>భావం — </translation>
     </message>
     <message>
         <source>Exceptions</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Nothing matched: the groom&apos;s boxes are empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>పొంతన లేదు: వరుని పెట్టెలు ఖాళీగా ఉన్నాయి.</translation>
     </message>
     <message>
         <source>Horoscope match</source>
@@ -1365,7 +1365,8 @@
     <message>
         <source>&quot;%1&quot; already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ఇప్పటికే ఉంది.
+దానిని మార్చాలా?</translation>
     </message>
     <message>
         <source>Save image as</source>
@@ -1487,7 +1488,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Moment of &amp;judgement (clock of the birth&apos;s zone):</source>
-        <translation type="unfinished"></translation>
+        <translation>నిర్ణయ క్షణం (జనన మండల గడియారం) (&amp;J):</translation>
     </message>
     <message>
         <source>Moment of judgement</source>
@@ -1507,7 +1508,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ruling planets at birth, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>జనన సమయ పాలక గ్రహాలు, %1, జనన స్థలంలో: %2</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1530,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sunrise %1, sunset %2, next sunrise %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యోదయం %1, సూర్యాస్తమయం %2, తదుపరి సూర్యోదయం %3 (%4).</translation>
     </message>
     <message>
         <source>No sunrise: %1.</source>
@@ -1549,7 +1550,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 రూపాలు, అవసరం %3 (BPHS 27); నిష్పత్తి %4, స్థానం %5</translation>
     </message>
     <message>
         <source>%1 Bala</source>
@@ -1637,7 +1638,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The planet&apos;s table of bindus, as the Charts page lists it</source>
-        <translation type="unfinished"></translation>
+        <translation>గ్రహ బిందు పట్టిక, చక్రాలు పేజీలో ఉన్నట్లు</translation>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
@@ -1677,7 +1678,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga with the Lagna&apos;s own table too</source>
-        <translation type="unfinished"></translation>
+        <translation>లగ్న పట్టికతో సహా సర్వాష్టకవర్గు</translation>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
@@ -1824,7 +1825,7 @@ Do you want to replace it?</source>
     <name>SunriseLines</name>
     <message>
         <source>Sunrise %1, sunset %2 (upper limb, standard refraction)</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యోదయం %1, సూర్యాస్తమయం %2 (పై అంచు, ప్రామాణిక వక్రీభవనం)</translation>
     </message>
     <message>
         <source>No sunrise: %1</source>
@@ -1832,7 +1833,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>వారం %1, %2 హోర, %3 జననం, సూర్యోదయం నుండి %4 ఘడియలు</translation>
     </message>
     <message>
         <source>day</source>
@@ -2188,7 +2189,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Natal chart, the chosen yoga&apos;s bodies in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>జన్మ చక్రం, ఎంచుకున్న యోగ గ్రహాలు బ్రాకెట్లలో</translation>
     </message>
     <message>
         <source>&amp;Print list</source>
@@ -2208,7 +2209,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 rule(s) could not be read and were skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 నియమ(ా)లు చదవలేక వదిలివేయబడ్డాయి: %2</translation>
     </message>
     <message>
         <source>Yogas</source>
@@ -2620,7 +2621,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>no sunrise in the day and a half before the birth</source>
-        <translation type="unfinished"></translation>
+        <translation>జననానికి ముందు ఒకటిన్నర రోజుల్లో సూర్యోదయం లేదు</translation>
     </message>
     <message>
         <source>Argala on the lagna (BPHS ch. 31)</source>
@@ -2678,7 +2679,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Birth files (*.csv *.orv *.jhd);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>జనన ఫైళ్లు (*.csv *.orv *.jhd);;అన్ని ఫైళ్లు (*)</translation>
     </message>
 </context>
 </TS>
