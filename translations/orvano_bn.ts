@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Click a chart, or press Return on it, to open it on the Data page</source>
-        <translation type="unfinished"></translation>
+        <translation>তথ্য পৃষ্ঠায় খুলতে কোষ্ঠীতে ক্লিক করুন বা Return টিপুন</translation>
     </message>
     <message>
         <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
-        <translation type="unfinished"></translation>
+        <translation>জন্ম ফাইলের (.orv, .jhd, .csv) ফোল্ডার বা কোষ্ঠীর CSV ফাইল খুলুন।</translation>
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রচলিত ও সূক্ষ্ম গণনায় কোষ্ঠী তুলনা করতে তথ্য পৃষ্ঠায় GO টিপুন।</translation>
     </message>
     <message>
         <source>Longitudes</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>আগে মানগুলি বসান: প্রতি লাইনে একটি গ্রহ, যেমন &quot;Sun 252.5823&quot;।</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>আগে তথ্য পৃষ্ঠায় GO টিপুন: মানগুলি তার কোষ্ঠীর সাপেক্ষে ব্যাখ্যা করা হয়।</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ক (কনে): তথ্য পৃষ্ঠায় GO দিয়ে গণনা করা কোষ্ঠী, যা আগে টিপতে হবে।  খ (বর): জন্ম তথ্য লিখুন বা ফাইল খুলুন, তারপর যোটক টিপুন।</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
-        <translation type="unfinished"></translation>
+        <translation>মোট: 36-এর মধ্যে %1।  %2।  %3।  বাতিল দোষের পরে: 36-এর মধ্যে %4।</translation>
     </message>
     <message>
         <source>Nadi</source>
@@ -1515,7 +1515,7 @@ Do you want to replace it?</source>
     <name>StrengthBars</name>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>, required %1</source>
@@ -1710,7 +1710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রয়োজনীয় ন্যূনতমের তুলনায় ষড়বল (রূপ; রেখা ন্যূনতম দেখায়)</translation>
     </message>
     <message>
         <source>Shadbala picture</source>
@@ -2165,7 +2165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>দলবদ্ধ; একটি বাছলে তার গ্রহগুলি জন্ম কোষ্ঠীতে চিহ্নিত হয়</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -2473,7 +2473,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>এই কোষ্ঠীতে প্রযোজ্য পদ্ধতিগুলি &quot;প্রযোজ্য&quot; চিহ্নিত</translation>
     </message>
     <message>
         <source>&amp;Year length:</source>
@@ -2537,7 +2537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>মহাদশা; প্রাণ দশা পর্যন্ত কালের জন্য সারি খুলুন</translation>
     </message>
     <message>
         <source>Jaimini</source>
@@ -2565,7 +2565,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ চলতি (কোষ্ঠী পৃষ্ঠার গোচর মুহূর্ত, জন্মের ঘড়িতে): %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -2589,7 +2589,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>

@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Click a chart, or press Return on it, to open it on the Data page</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण पृष्ठ पर खोलने के लिए कुण्डली पर क्लिक करें या Return दबाएँ</translation>
     </message>
     <message>
         <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म फ़ाइलों (.orv, .jhd, .csv) का फ़ोल्डर या कुण्डलियों की CSV फ़ाइल खोलें।</translation>
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारंपरिक और सूक्ष्म गणना में कुण्डली की तुलना के लिए विवरण पृष्ठ पर GO दबाएँ।</translation>
     </message>
     <message>
         <source>Longitudes</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले मान चिपकाएँ: प्रति पंक्ति एक ग्रह, जैसे &quot;Sun 252.5823&quot;।</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले विवरण पृष्ठ पर GO दबाएँ: मान उसकी कुण्डली के सापेक्ष समझाए जाते हैं।</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
-        <translation type="unfinished"></translation>
+        <translation>क (वधू): विवरण पृष्ठ पर GO से गणित कुण्डली, जिसे पहले दबाना होगा।  ख (वर): जन्म विवरण लिखें या फ़ाइल खोलें, फिर मिलान दबाएँ।</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल: 36 में से %1।  %2।  %3।  निरस्त दोषों के बाद: 36 में से %4।</translation>
     </message>
     <message>
         <source>Nadi</source>
@@ -1515,7 +1515,7 @@ Do you want to replace it?</source>
     <name>StrengthBars</name>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>, required %1</source>
@@ -1710,7 +1710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>आवश्यक न्यूनतम के सामने षड्बल (रूप; रेखा न्यूनतम दिखाती है)</translation>
     </message>
     <message>
         <source>Shadbala picture</source>
@@ -2165,7 +2165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>समूहबद्ध; प्रविष्टि चुनने पर उसके ग्रह जन्म कुण्डली में चिह्नित होते हैं</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -2473,7 +2473,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>इस कुण्डली पर लागू पद्धतियाँ &quot;लागू&quot; चिह्नित हैं</translation>
     </message>
     <message>
         <source>&amp;Year length:</source>
@@ -2537,7 +2537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>महादशाएँ; प्राण दशा तक उपकाल देखने के लिए पंक्ति खोलें</translation>
     </message>
     <message>
         <source>Jaimini</source>
@@ -2565,7 +2565,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पर चालू (कुण्डली पृष्ठ का गोचर क्षण, जन्म की घड़ी पर): %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -2589,7 +2589,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>

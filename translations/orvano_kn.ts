@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Click a chart, or press Return on it, to open it on the Data page</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಿವರ ಪುಟದಲ್ಲಿ ತೆರೆಯಲು ಕುಂಡಲಿಯನ್ನು ಕ್ಲಿಕ್ ಮಾಡಿ ಅಥವಾ Return ಒತ್ತಿ</translation>
     </message>
     <message>
         <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಜನನ ಕಡತಗಳ (.orv, .jhd, .csv) ಫೋಲ್ಡರ್ ಅಥವಾ ಕುಂಡಲಿಗಳ CSV ಕಡತ ತೆರೆಯಿರಿ.</translation>
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೂಲ ಮತ್ತು ಸೂಕ್ಷ್ಮ ಗಣನೆಗಳಲ್ಲಿ ಕುಂಡಲಿ ಹೋಲಿಸಲು ವಿವರ ಪುಟದಲ್ಲಿ GO ಒತ್ತಿ.</translation>
     </message>
     <message>
         <source>Longitudes</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೊದಲು ಮೌಲ್ಯಗಳನ್ನು ಅಂಟಿಸಿ: ಸಾಲಿಗೆ ಒಂದು ಗ್ರಹ, ಉದಾ. &quot;Sun 252.5823&quot;.</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೊದಲು ವಿವರ ಪುಟದಲ್ಲಿ GO ಒತ್ತಿ: ಮೌಲ್ಯಗಳನ್ನು ಅದರ ಕುಂಡಲಿಯೊಂದಿಗೆ ವಿವರಿಸಲಾಗುತ್ತದೆ.</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಎ (ವಧು): ವಿವರ ಪುಟದಲ್ಲಿ GO ಲೆಕ್ಕಿಸಿದ ಕುಂಡಲಿ, ಅದನ್ನು ಮೊದಲು ಒತ್ತಬೇಕು.  ಬಿ (ವರ): ಜನನ ವಿವರ ಟೈಪ್ ಮಾಡಿ ಅಥವಾ ಕಡತ ತೆರೆದು, ನಂತರ ಹೊಂದಿಸು ಒತ್ತಿ.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಒಟ್ಟು: 36 ರಲ್ಲಿ %1.  %2.  %3.  ರದ್ದಾದ ದೋಷಗಳ ನಂತರ: 36 ರಲ್ಲಿ %4.</translation>
     </message>
     <message>
         <source>Nadi</source>
@@ -1515,7 +1515,7 @@ Do you want to replace it?</source>
     <name>StrengthBars</name>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>, required %1</source>
@@ -1710,7 +1710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅಗತ್ಯ ಕನಿಷ್ಠದ ಎದುರು ಷಡ್ಬಲ (ರೂಪ; ರೇಖೆ ಕನಿಷ್ಠವನ್ನು ತೋರುತ್ತದೆ)</translation>
     </message>
     <message>
         <source>Shadbala picture</source>
@@ -2165,7 +2165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ಗುಂಪುಗಳಾಗಿ; ಒಂದನ್ನು ಆರಿಸಿದರೆ ಅದರ ಗ್ರಹಗಳು ಜನ್ಮ ಕುಂಡಲಿಯಲ್ಲಿ ಗುರುತಾಗುತ್ತವೆ</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -2473,7 +2473,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಕುಂಡಲಿಗೆ ಅನ್ವಯಿಸುವ ಪದ್ಧತಿಗಳನ್ನು &quot;ಅನ್ವಯಿಸುತ್ತದೆ&quot; ಎಂದು ಗುರುತಿಸಲಾಗಿದೆ</translation>
     </message>
     <message>
         <source>&amp;Year length:</source>
@@ -2537,7 +2537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮಹಾದಶೆಗಳು; ಪ್ರಾಣ ದಶೆಯವರೆಗಿನ ಕಾಲಗಳಿಗೆ ಸಾಲು ತೆರೆಯಿರಿ</translation>
     </message>
     <message>
         <source>Jaimini</source>
@@ -2565,7 +2565,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ರಲ್ಲಿ ನಡೆಯುತ್ತಿರುವುದು (ಕುಂಡಲಿ ಪುಟದ ಗೋಚಾರ ಕ್ಷಣ, ಜನನ ಗಡಿಯಾರದಲ್ಲಿ): %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -2589,7 +2589,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>

@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Click a chart, or press Return on it, to open it on the Data page</source>
-        <translation type="unfinished"></translation>
+        <translation>വിവരം പേജിൽ തുറക്കാൻ ജാതകത്തിൽ ക്ലിക്ക് ചെയ്യുക അല്ലെങ്കിൽ Return അമർത്തുക</translation>
     </message>
     <message>
         <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ജനന ഫയലുകളുടെ (.orv, .jhd, .csv) ഫോൾഡർ അല്ലെങ്കിൽ ജാതകങ്ങളുടെ CSV ഫയൽ തുറക്കുക.</translation>
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
-        <translation type="unfinished"></translation>
+        <translation>പഴയ, സൂക്ഷ്മ ഗണനങ്ങളിൽ ജാതകം താരതമ്യം ചെയ്യാൻ വിവരം പേജിൽ GO അമർത്തുക.</translation>
     </message>
     <message>
         <source>Longitudes</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആദ്യം മൂല്യങ്ങൾ ഒട്ടിക്കുക: ഒരു വരിയിൽ ഒരു ഗ്രഹം, ഉദാ. &quot;Sun 252.5823&quot;.</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആദ്യം വിവരം പേജിൽ GO അമർത്തുക: മൂല്യങ്ങൾ അതിന്റെ ജാതകവുമായി വിശദീകരിക്കും.</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
-        <translation type="unfinished"></translation>
+        <translation>എ (വധു): വിവരം പേജിൽ GO കണക്കാക്കിയ ജാതകം, അത് ആദ്യം അമർത്തണം.  ബി (വരൻ): ജനന വിവരം നൽകുക അല്ലെങ്കിൽ ഫയൽ തുറക്കുക, തുടർന്ന് പൊരുത്തം അമർത്തുക.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആകെ: 36 ൽ %1.  %2.  %3.  റദ്ദായ ദോഷങ്ങൾക്ക് ശേഷം: 36 ൽ %4.</translation>
     </message>
     <message>
         <source>Nadi</source>
@@ -1515,7 +1515,7 @@ Do you want to replace it?</source>
     <name>StrengthBars</name>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>, required %1</source>
@@ -1710,7 +1710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>ആവശ്യമായ കുറഞ്ഞ അളവിനെതിരെ ഷഡ്ബലം (രൂപം; വര കുറഞ്ഞ അളവ് കാണിക്കുന്നു)</translation>
     </message>
     <message>
         <source>Shadbala picture</source>
@@ -2165,7 +2165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ഗണങ്ങളായി; ഒന്ന് തിരഞ്ഞെടുത്താൽ അതിന്റെ ഗ്രഹങ്ങൾ ജന്മ ജാതകത്തിൽ അടയാളപ്പെടും</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -2473,7 +2473,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ ജാതകത്തിന് ബാധകമായ രീതികൾ &quot;ബാധകം&quot; എന്ന് അടയാളപ്പെടുത്തിയിരിക്കുന്നു</translation>
     </message>
     <message>
         <source>&amp;Year length:</source>
@@ -2537,7 +2537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>മഹാദശകൾ; പ്രാണ ദശ വരെയുള്ള കാലങ്ങൾക്ക് വരി തുറക്കുക</translation>
     </message>
     <message>
         <source>Jaimini</source>
@@ -2565,7 +2565,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ൽ നടപ്പ് (ജാതകം പേജിലെ ഗോചര നിമിഷം, ജനന ഘടികാരത്തിൽ): %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -2589,7 +2589,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>

@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Click a chart, or press Return on it, to open it on the Data page</source>
-        <translation type="unfinished"></translation>
+        <translation>माहिती पानावर उघडण्यासाठी कुंडलीवर क्लिक करा किंवा Return दाबा</translation>
     </message>
     <message>
         <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्म फाइल्सचे (.orv, .jhd, .csv) फोल्डर किंवा कुंडल्यांची CSV फाइल उघडा.</translation>
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारंपरिक आणि सूक्ष्म गणनेत कुंडलीची तुलना करण्यासाठी माहिती पानावर GO दाबा.</translation>
     </message>
     <message>
         <source>Longitudes</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>आधी मूल्ये चिकटवा: प्रत्येक ओळीत एक ग्रह, उदा. &quot;Sun 252.5823&quot;.</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>आधी माहिती पानावर GO दाबा: मूल्ये त्या कुंडलीच्या संदर्भात स्पष्ट केली जातात.</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
-        <translation type="unfinished"></translation>
+        <translation>अ (वधू): माहिती पानावर GO ने गणलेली कुंडली, ती आधी दाबावी.  ब (वर): जन्म माहिती लिहा किंवा फाइल उघडा, मग गुणमिलन दाबा.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
-        <translation type="unfinished"></translation>
+        <translation>एकूण: 36 पैकी %1.  %2.  %3.  रद्द दोषांनंतर: 36 पैकी %4.</translation>
     </message>
     <message>
         <source>Nadi</source>
@@ -1515,7 +1515,7 @@ Do you want to replace it?</source>
     <name>StrengthBars</name>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>, required %1</source>
@@ -1710,7 +1710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>आवश्यक किमानच्या तुलनेत षड्बल (रूप; रेषा किमान दाखवते)</translation>
     </message>
     <message>
         <source>Shadbala picture</source>
@@ -2165,7 +2165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>गटवार; एखादी नोंद निवडल्यास तिचे ग्रह जन्म कुंडलीत खूण होतात</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -2473,7 +2473,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>या कुंडलीला लागू पद्धती &quot;लागू&quot; म्हणून खूण केल्या आहेत</translation>
     </message>
     <message>
         <source>&amp;Year length:</source>
@@ -2537,7 +2537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>महादशा; प्राण दशेपर्यंतच्या काळांसाठी ओळ उघडा</translation>
     </message>
     <message>
         <source>Jaimini</source>
@@ -2565,7 +2565,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ला चालू (कुंडली पानाचा गोचर क्षण, जन्माच्या घड्याळानुसार): %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -2589,7 +2589,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>

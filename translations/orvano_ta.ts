@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>Click a chart, or press Return on it, to open it on the Data page</source>
-        <translation type="unfinished"></translation>
+        <translation>தரவு பக்கத்தில் திறக்க ஜாதகத்தைச் சொடுக்கவும் அல்லது Return அழுத்தவும்</translation>
     </message>
     <message>
         <source>Open a folder of birth files (.orv, .jhd, .csv) or a CSV file of charts.</source>
-        <translation type="unfinished"></translation>
+        <translation>பிறப்புக் கோப்புகளின் (.orv, .jhd, .csv) அடைவை அல்லது ஜாதகங்களின் CSV கோப்பைத் திறக்கவும்.</translation>
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>Press GO on the Data page to compare its chart under the Classic and the Precise ephemeris.</source>
-        <translation type="unfinished"></translation>
+        <translation>மரபு, துல்லியக் கணிதங்களில் ஜாதகத்தை ஒப்பிட தரவு பக்கத்தில் GO அழுத்தவும்.</translation>
     </message>
     <message>
         <source>Longitudes</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -818,11 +818,11 @@
     </message>
     <message>
         <source>Paste the values first: one body a line, such as &quot;Sun 252.5823&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>முதலில் மதிப்புகளை ஒட்டவும்: ஒரு வரிக்கு ஒரு கிரகம், எ.கா. &quot;Sun 252.5823&quot;.</translation>
     </message>
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>முதலில் தரவு பக்கத்தில் GO அழுத்தவும்: மதிப்புகள் அதன் ஜாதகத்துடன் விளக்கப்படும்.</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@
     </message>
     <message>
         <source>A (bride): the chart calculated by GO on the Data page, which must be pressed first.  B (groom): type the birth data or open a file, then press Match.</source>
-        <translation type="unfinished"></translation>
+        <translation>அ (மணமகள்): தரவு பக்கத்தில் GO கணித்த ஜாதகம்; முதலில் அதை அழுத்தவும்.  ஆ (மணமகன்): பிறப்பு விவரத்தை உள்ளிடவும் அல்லது கோப்பைத் திறந்து, பொருத்து அழுத்தவும்.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.</source>
-        <translation type="unfinished"></translation>
+        <translation>மொத்தம்: 36 இல் %1.  %2.  %3.  ரத்தான தோஷங்களுக்குப் பின்: 36 இல் %4.</translation>
     </message>
     <message>
         <source>Nadi</source>
@@ -1515,7 +1515,7 @@ Do you want to replace it?</source>
     <name>StrengthBars</name>
     <message>
         <source>%1 %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>, required %1</source>
@@ -1710,7 +1710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Shadbala against the required minimum (rupas; the line marks the minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>தேவையான குறைந்தபட்சத்திற்கு எதிராக ஷட்பலம் (ரூபம்; கோடு குறைந்தபட்சத்தைக் காட்டும்)</translation>
     </message>
     <message>
         <source>Shadbala picture</source>
@@ -2165,7 +2165,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Grouped; choosing an entry marks its bodies in the natal chart</source>
-        <translation type="unfinished"></translation>
+        <translation>குழுவாக; ஒன்றைத் தேர்ந்தால் அதன் கிரகங்கள் ஜனன ஜாதகத்தில் குறிக்கப்படும்</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -2473,7 +2473,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The systems that apply to this chart are marked &quot;applies&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த ஜாதகத்திற்குப் பொருந்தும் முறைகள் &quot;பொருந்தும்&quot; எனக் குறிக்கப்பட்டுள்ளன</translation>
     </message>
     <message>
         <source>&amp;Year length:</source>
@@ -2537,7 +2537,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Maha dasas; open a row for its periods, down to the prana dasas</source>
-        <translation type="unfinished"></translation>
+        <translation>மகா தசைகள்; பிராண தசை வரை காலங்களுக்கு வரிசையைத் திறக்கவும்</translation>
     </message>
     <message>
         <source>Jaimini</source>
@@ -2565,7 +2565,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Running at %1 (the Charts page&apos;s transit moment, on the birth&apos;s clock): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 இல் நடப்பு (ஜாதகப் பக்கக் கோசாரக் கணம், பிறப்புக் கடிகாரப்படி): %2</translation>
     </message>
     <message>
         <source>none</source>
@@ -2589,7 +2589,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A%1</source>
-        <translation type="unfinished"></translation>
+        <translation>A%1</translation>
     </message>
     <message>
         <source>%1 for %2</source>
