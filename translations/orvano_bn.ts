@@ -59,11 +59,11 @@
     <name>BirthTimePage</name>
     <message>
         <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>তথ্য পৃষ্ঠার কোষ্ঠী: %1, অঞ্চল %2, অক্ষাংশ %3, দ্রাঘিমা %4। %5</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রচলিত গণনায় মানচিত্রিত, জন্ম কোষ্ঠীর সূক্ষ্ম গণনায় নয়: এর পরিবর্তনগুলি সূক্ষ্ম কোষ্ঠী থেকে প্রায় এক মিনিট সরে যেতে পারে।</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 %2 ms-এ মানচিত্রিত (%3টি গণনা); %4টি অস্থির (5 মিনিটের মধ্যে পরিবর্তন); কেপি ভাব সন্ধি: %5</translation>
     </message>
 </context>
 <context>
@@ -266,9 +266,9 @@
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 থেকে %nটি কোষ্ঠী।</numerusform>
+            <numerusform>%1 থেকে %nটি কোষ্ঠী।</numerusform>
         </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nটি পড়া যায়নি:</numerusform>
+            <numerusform>%nটি পড়া যায়নি:</numerusform>
         </translation>
     </message>
     <message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1টি উদ্ভূত মান ভিন্ন (দ্রাঘিমার নিচের সারণিতে চিহ্নিত); দশা শেষ %2; %4-এর মধ্যে %3টি মহাদশা শেষ ভিন্ন (চিহ্নিত)। মোট %5টি মান ও দশা সারি ভিন্ন, তালিকায় না থাকা অন্তর্দশা সারিসহ।</translation>
     </message>
     <message>
         <source>differs</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>অয়নাংশ ও প্রতিটি গ্রহের নিরয়ণ ভোগাংশ, সূক্ষ্ম বিয়োগ প্রচলিত, চাপ সেকেন্ডে</translation>
     </message>
     <message>
         <source>Derived values that differ</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>সূক্ষ্ম গণনায় প্রমিত অয়নাংশ নেই: তুলনার জন্য তথ্য পৃষ্ঠায় বি.ভি. রমন, লাহিড়ী (সংশোধিত), কৃষ্ণমূর্তি বা কিছু নয় বাছুন।</translation>
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
@@ -790,7 +790,7 @@
     <name>ExplainPage</name>
     <message>
         <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
-        <translation type="unfinished"></translation>
+        <translation>এই জন্মের জন্য অন্য প্রোগ্রামের দেখানো ভোগাংশ বসান, প্রতি লাইনে একটি গ্রহ, যেমন “Sun 252.5823”, “Moon Sg 12°34′56″” বা “Lagna 12 Sag 34”:</translation>
     </message>
     <message>
         <source>Values of the other program</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
-        <translation type="unfinished"></translation>
+        <translation>নিচের যোটকের পরে বরের ঘর বদলেছে: মেলাতে যোটক টিপুন।</translation>
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
-        <translation type="unfinished"></translation>
+        <translation>ক্ষেত্র %1, উচ্চ %2, হদ্দা %3, দ্রেক্কাণ %4, নবাংশ %5</translation>
     </message>
     <message>
         <source>moment</source>
@@ -1468,7 +1468,7 @@ Do you want to replace it?</source>
     <name>RulingPlanets</name>
     <message>
         <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>বার %1, চন্দ্র রাশি %2, চন্দ্র নক্ষত্র %3, লগ্ন রাশি %4, লগ্ন নক্ষত্র %5।</translation>
     </message>
     <message>
         <source>, zone %1</source>
@@ -1476,7 +1476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>বিচারের মুহূর্তে কেপি শাসক গ্রহ, %1, জন্মস্থানে: %2</translation>
     </message>
     <message>
         <source>cannot be calculated.</source>
@@ -1538,7 +1538,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
-        <translation type="unfinished"></translation>
+        <translation>বার %1 (অধিপতি %2), %3-এর হোরা, %4 জন্ম, সূর্যোদয় থেকে %5 দণ্ড।</translation>
     </message>
     <message>
         <source>day</source>
@@ -1582,7 +1582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
-        <translation type="unfinished"></translation>
+        <translation>রবি 5, চন্দ্র 6, মঙ্গল 5, বুধ 7, বৃহস্পতি 6.5, শুক্র 5.5, শনি 5 রূপ (BPHS 27)</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -1602,11 +1602,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>ইষ্ট = (উচ্চ বল x চেষ্টা বল)-এর বর্গমূল (BPHS 28)</translation>
     </message>
     <message>
         <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>কষ্ট = ((60 - উচ্চ) x (60 - চেষ্টা))-এর বর্গমূল (BPHS 28)</translation>
     </message>
     <message>
         <source>Ishta</source>
@@ -1618,11 +1618,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
-        <translation type="unfinished"></translation>
+        <translation>যে ভাবে রাশির প্রকার সবচেয়ে দুর্বল তা থেকে প্রতিটি ভাবের দূরত্বে 10 বিরূপ (বি.ভি. রমন, গ্রহ ও ভাব বল, অ. IX)</translation>
     </message>
     <message>
         <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
-        <translation type="unfinished"></translation>
+        <translation>ভাব মধ্যে শুভ গ্রহের দৃষ্টির এক-চতুর্থাংশ, পাপ গ্রহের দৃষ্টির এক-চতুর্থাংশ বাদে (BPHS 26-27)</translation>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
@@ -1642,11 +1642,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
-        <translation type="unfinished"></translation>
+        <translation>ত্রিকোণ শোধন: প্রতিটি ত্রিকোণ তার ক্ষুদ্রতম সংখ্যা হারায় (BPHS 67)</translation>
     </message>
     <message>
         <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
-        <translation type="unfinished"></translation>
+        <translation>এক অধিপতির দুই রাশির একাধিপত্য শোধন, তাদের সংখ্যা ও অবস্থিত গ্রহ অনুযায়ী (BPHS 68)</translation>
     </message>
     <message>
         <source>%1 trikona</source>
@@ -1670,7 +1670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
-        <translation type="unfinished"></translation>
+        <translation>লগ্ন ছাড়া সর্বাষ্টকবর্গ: সাত গ্রহের সারণি</translation>
     </message>
     <message>
         <source>Sarva with Lagna</source>
@@ -1682,7 +1682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
-        <translation type="unfinished"></translation>
+        <translation>দুবার শোধিত সারণি থেকে: রাশি গুণক মেষ 7, বৃষ 10, মিথুন 8, কর্কট 4, সিংহ 10, কন্যা 5, তুলা 7, বৃশ্চিক 8, ধনু 9, মকর 5, কুম্ভ 11, মীন 12; গ্রহ গুণক বৃহস্পতি 10, মঙ্গল 8, শুক্র 7, অন্যরা 5 (BPHS 69)</translation>
     </message>
     <message>
         <source>Rasi pinda</source>
@@ -1698,7 +1698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
-        <translation type="unfinished"></translation>
+        <translation>নিয়ম: BPHS 27 অনুযায়ী ষড়বল (মধ্যম ভোগাংশ থেকে চেষ্টা; রাহু ও কেতুর দৃষ্টি %1); ভাব %2; সূর্যোদয় %3 অনুযায়ী; %4 হোরা; শনির ভাগের %5-এ গুলিক ও %6-এ মান্দি।</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1959,7 +1959,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রতিটি গোচর গ্রহের রাশি, জন্ম লগ্ন ও চন্দ্র থেকে ভাব, এবং জন্ম অষ্টকবর্গ বিন্দু</translation>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
@@ -1982,7 +1982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রতিটি ঘর সেই বর্গের রাশি: + উচ্চ (সবুজ), - নীচ (লাল), * স্বক্ষেত্র (নীল)। বিংশোপক: ষোলো বর্গের বল, 20-এর মধ্যে।</translation>
     </message>
     <message>
         <source>Body</source>
@@ -2050,7 +2050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
-        <translation type="unfinished"></translation>
+        <translation>স্তর 1 অবস্থিত গ্রহের নক্ষত্রে থাকা গ্রহ, 2 অবস্থিত গ্রহ, 3 ভাবাধিপতির নক্ষত্রে থাকা গ্রহ, 4 সেই অধিপতি</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2379,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>বছর %1 শুরু %2 (জন্মের ঘড়ি, সূর্য %3-এ); এই কোষ্ঠী: %4, %5 কোষ্ঠী</translation>
     </message>
     <message>
         <source>day</source>
@@ -2391,7 +2391,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
-        <translation type="unfinished"></translation>
+        <translation>মুন্থা %1-এ (বর্ষ কোষ্ঠীর ভাব %2), তার অধিপতি %3; বর্ষেশ %4</translation>
     </message>
     <message>
         <source>Mudda</source>
@@ -2652,7 +2652,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
-        <translation type="unfinished"></translation>
+        <translation>পৃষ্ঠা %1 / %2; Ctrl+Tab বা Ctrl+Page Down এবং Ctrl+Shift+Tab বা Ctrl+Page Up পৃষ্ঠা বদলায়</translation>
     </message>
 </context>
 <context>

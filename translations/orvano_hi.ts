@@ -59,11 +59,11 @@
     <name>BirthTimePage</name>
     <message>
         <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण पृष्ठ की कुण्डली: %1, क्षेत्र %2, अक्षांश %3, देशांतर %4। %5</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारंपरिक गणना से मानचित्रित, जन्म कुण्डली की सूक्ष्म गणना से नहीं: इसके परिवर्तन सूक्ष्म कुण्डली से लगभग एक मिनट हट सकते हैं।</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 %2 ms में मानचित्रित (%3 गणनाएँ); %4 अस्थिर (5 मिनट में परिवर्तन); केपी भाव संधि: %5</translation>
     </message>
 </context>
 <context>
@@ -266,9 +266,9 @@
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 से %n कुण्डली।</numerusform>
+            <numerusform>%1 से %n कुण्डलियाँ।</numerusform>
         </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n पढ़ी नहीं जा सकी:</numerusform>
+            <numerusform>%n पढ़ी नहीं जा सकीं:</numerusform>
         </translation>
     </message>
     <message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 व्युत्पन्न मान भिन्न हैं (देशांतर के नीचे की सारणी में चिह्नित); शेष दशा %2; %4 में से %3 महादशा समाप्तियाँ भिन्न हैं (चिह्नित)। कुल %5 मान और दशा पंक्तियाँ भिन्न हैं, अन्तर्दशा पंक्तियों सहित, जो सूचीबद्ध नहीं हैं।</translation>
     </message>
     <message>
         <source>differs</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>अयनांश और प्रत्येक ग्रह का निरयन भोगांश, सूक्ष्म घटा पारंपरिक, चाप सेकंड में</translation>
     </message>
     <message>
         <source>Derived values that differ</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूक्ष्म गणना में मानक अयनांश नहीं है: तुलना के लिए विवरण पृष्ठ पर बी.वी. रमण, लाहिड़ी (संशोधित), कृष्णमूर्ति या कोई नहीं चुनें।</translation>
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
@@ -790,7 +790,7 @@
     <name>ExplainPage</name>
     <message>
         <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
-        <translation type="unfinished"></translation>
+        <translation>इस जन्म के लिए दूसरे प्रोग्राम के भोगांश चिपकाएँ, प्रति पंक्ति एक ग्रह, जैसे “Sun 252.5823”, “Moon Sg 12°34′56″” या “Lagna 12 Sag 34”:</translation>
     </message>
     <message>
         <source>Values of the other program</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
-        <translation type="unfinished"></translation>
+        <translation>नीचे के मिलान के बाद वर के खाने बदले हैं: उनके मिलान के लिए मिलान दबाएँ।</translation>
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
-        <translation type="unfinished"></translation>
+        <translation>क्षेत्र %1, उच्च %2, हद्दा %3, द्रेष्काण %4, नवांश %5</translation>
     </message>
     <message>
         <source>moment</source>
@@ -1468,7 +1468,7 @@ Do you want to replace it?</source>
     <name>RulingPlanets</name>
     <message>
         <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>वार %1, चन्द्र राशि %2, चन्द्र नक्षत्र %3, लग्न राशि %4, लग्न नक्षत्र %5।</translation>
     </message>
     <message>
         <source>, zone %1</source>
@@ -1476,7 +1476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्णय के क्षण पर केपी शासक ग्रह, %1, जन्म स्थान पर: %2</translation>
     </message>
     <message>
         <source>cannot be calculated.</source>
@@ -1538,7 +1538,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
-        <translation type="unfinished"></translation>
+        <translation>वार %1 (स्वामी %2), %3 की होरा, %4 जन्म, सूर्योदय से %5 घटी।</translation>
     </message>
     <message>
         <source>day</source>
@@ -1582,7 +1582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
-        <translation type="unfinished"></translation>
+        <translation>सूर्य 5, चन्द्र 6, मंगल 5, बुध 7, गुरु 6.5, शुक्र 5.5, शनि 5 रूप (बृ.पा.हो.शा. 27)</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -1602,11 +1602,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>इष्ट = (उच्च बल x चेष्टा बल) का वर्गमूल (बृ.पा.हो.शा. 28)</translation>
     </message>
     <message>
         <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>कष्ट = ((60 - उच्च) x (60 - चेष्टा)) का वर्गमूल (बृ.पा.हो.शा. 28)</translation>
     </message>
     <message>
         <source>Ishta</source>
@@ -1618,11 +1618,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
-        <translation type="unfinished"></translation>
+        <translation>जिस भाव में राशि का प्रकार सबसे दुर्बल है उससे प्रत्येक भाव की दूरी पर 10 विरूप (बी.वी. रमण, ग्रह और भाव बल, अ. IX)</translation>
     </message>
     <message>
         <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
-        <translation type="unfinished"></translation>
+        <translation>भाव मध्य पर शुभ ग्रहों की दृष्टि का चौथाई, पाप ग्रहों की दृष्टि का चौथाई घटाकर (बृ.पा.हो.शा. 26-27)</translation>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
@@ -1642,11 +1642,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रिकोण शोधन: प्रत्येक त्रिकोण से सबसे छोटी संख्या घटती है (बृ.पा.हो.शा. 67)</translation>
     </message>
     <message>
         <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
-        <translation type="unfinished"></translation>
+        <translation>एक स्वामी की दो राशियों का एकाधिपत्य शोधन, उनकी संख्या और स्थित ग्रहों से (बृ.पा.हो.शा. 68)</translation>
     </message>
     <message>
         <source>%1 trikona</source>
@@ -1670,7 +1670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
-        <translation type="unfinished"></translation>
+        <translation>लग्न रहित सर्वाष्टकवर्ग: सात ग्रहों की सारणियाँ</translation>
     </message>
     <message>
         <source>Sarva with Lagna</source>
@@ -1682,7 +1682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
-        <translation type="unfinished"></translation>
+        <translation>दोहरी शोधित सारणी से: राशि गुणक मेष 7, वृषभ 10, मिथुन 8, कर्क 4, सिंह 10, कन्या 5, तुला 7, वृश्चिक 8, धनु 9, मकर 5, कुम्भ 11, मीन 12; ग्रह गुणक गुरु 10, मंगल 8, शुक्र 7, अन्य 5 (बृ.पा.हो.शा. 69)</translation>
     </message>
     <message>
         <source>Rasi pinda</source>
@@ -1698,7 +1698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
-        <translation type="unfinished"></translation>
+        <translation>नियम: षड्बल बृ.पा.हो.शा. 27 के अनुसार (मध्यम भोगांश से चेष्टा; राहु और केतु की दृष्टि %1); भाव %2; सूर्योदय %3 से; %4 होरा; शनि के भाग के %5 पर गुलिक और %6 पर मान्दि।</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1959,7 +1959,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रत्येक गोचर ग्रह की राशि, जन्म लग्न और चन्द्र से भाव, और जन्म अष्टकवर्ग बिन्दु</translation>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
@@ -1982,7 +1982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रत्येक खाना उस वर्ग में राशि है: + उच्च (हरा), - नीच (लाल), * स्वराशि (नीला)। विंशोपक: सोलह वर्गों पर बल, 20 में से।</translation>
     </message>
     <message>
         <source>Body</source>
@@ -2050,7 +2050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तर 1 स्थित ग्रह के नक्षत्र में ग्रह, 2 स्थित ग्रह, 3 भाव स्वामी के नक्षत्र में ग्रह, 4 वह स्वामी</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2379,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष %1 आरंभ %2 (जन्म की घड़ी, सूर्य %3 पर); यह कुण्डली: %4, %5 कुण्डली</translation>
     </message>
     <message>
         <source>day</source>
@@ -2391,7 +2391,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
-        <translation type="unfinished"></translation>
+        <translation>मुंथा %1 में (वर्ष कुण्डली का भाव %2), उसका स्वामी %3; वर्षेश %4</translation>
     </message>
     <message>
         <source>Mudda</source>
@@ -2652,7 +2652,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
-        <translation type="unfinished"></translation>
+        <translation>पृष्ठ %1 / %2; Ctrl+Tab या Ctrl+Page Down और Ctrl+Shift+Tab या Ctrl+Page Up पृष्ठ बदलते हैं</translation>
     </message>
 </context>
 <context>

@@ -59,11 +59,11 @@
     <name>BirthTimePage</name>
     <message>
         <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಿವರ ಪುಟದ ಕುಂಡಲಿ: %1, ವಲಯ %2, ಅಕ್ಷಾಂಶ %3, ರೇಖಾಂಶ %4. %5</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮೂಲ ಗಣನೆಯಿಂದ ನಕ್ಷಿಸಲಾಗಿದೆ, ಜನ್ಮ ಕುಂಡಲಿಯ ಸೂಕ್ಷ್ಮ ಗಣನೆಯಿಂದಲ್ಲ: ಇದರ ಬದಲಾವಣೆಗಳು ಸೂಕ್ಷ್ಮ ಕುಂಡಲಿಯಿಂದ ಸುಮಾರು ಒಂದು ನಿಮಿಷ ಅಂತರದಲ್ಲಿರಬಹುದು.</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 %2 ms ನಲ್ಲಿ ನಕ್ಷಿಸಲಾಗಿದೆ (%3 ಲೆಕ್ಕಗಳು); %4 ಅಸ್ಥಿರ (5 ನಿಮಿಷದೊಳಗೆ ಬದಲಾವಣೆ); ಕೆಪಿ ಭಾವ ಸಂಧಿಗಳು: %5</translation>
     </message>
 </context>
 <context>
@@ -266,9 +266,9 @@
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ಇಂದ %n ಕುಂಡಲಿ.</numerusform>
+            <numerusform>%1 ಇಂದ %n ಕುಂಡಲಿಗಳು.</numerusform>
         </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ಓದಲಾಗಲಿಲ್ಲ:</numerusform>
+            <numerusform>%n ಓದಲಾಗಲಿಲ್ಲ:</numerusform>
         </translation>
     </message>
     <message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ವ್ಯುತ್ಪನ್ನ ಮೌಲ್ಯಗಳು ಭಿನ್ನ (ರೇಖಾಂಶಗಳ ಕೆಳಗಿನ ಕೋಷ್ಟಕದಲ್ಲಿ ಗುರುತಿಸಲಾಗಿದೆ); ದಶಾ ಶೇಷ %2; %4 ರಲ್ಲಿ %3 ಮಹಾದಶೆ ಅಂತ್ಯಗಳು ಭಿನ್ನ (ಗುರುತಿಸಲಾಗಿದೆ). ಒಟ್ಟು %5 ಮೌಲ್ಯಗಳು ಮತ್ತು ದಶಾ ಸಾಲುಗಳು ಭಿನ್ನ, ಪಟ್ಟಿಯಲ್ಲಿಲ್ಲದ ಅಂತರ್ದಶೆ ಸಾಲುಗಳು ಸೇರಿ.</translation>
     </message>
     <message>
         <source>differs</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ಅಯನಾಂಶ ಮತ್ತು ಪ್ರತಿ ಗ್ರಹದ ನಿರಯನ ಭೋಗ, ಸೂಕ್ಷ್ಮ ಕಳೆದು ಮೂಲ, ಕಲಾ ಸೆಕೆಂಡುಗಳಲ್ಲಿ</translation>
     </message>
     <message>
         <source>Derived values that differ</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂಕ್ಷ್ಮ ಗಣನೆಯಲ್ಲಿ ಪ್ರಮಾಣಿತ ಅಯನಾಂಶ ಇಲ್ಲ: ಹೋಲಿಸಲು ವಿವರ ಪುಟದಲ್ಲಿ ಬಿ.ವಿ. ರಾಮನ್, ಲಾಹಿರಿ (ತಿದ್ದಿದ), ಕೃಷ್ಣಮೂರ್ತಿ ಅಥವಾ ಯಾವುದೂ ಇಲ್ಲ ಆರಿಸಿ.</translation>
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
@@ -790,7 +790,7 @@
     <name>ExplainPage</name>
     <message>
         <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
-        <translation type="unfinished"></translation>
+        <translation>ಈ ಜನನಕ್ಕೆ ಇತರ ಪ್ರೋಗ್ರಾಂ ತೋರುವ ಭೋಗಗಳನ್ನು ಅಂಟಿಸಿ, ಸಾಲಿಗೆ ಒಂದು ಗ್ರಹ, ಉದಾ. “Sun 252.5823”, “Moon Sg 12°34′56″” ಅಥವಾ “Lagna 12 Sag 34”:</translation>
     </message>
     <message>
         <source>Values of the other program</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಕೆಳಗಿನ ಹೊಂದಾಣಿಕೆಯ ನಂತರ ವರನ ಪೆಟ್ಟಿಗೆಗಳು ಬದಲಾಗಿವೆ: ಹೊಂದಿಸಲು ಹೊಂದಿಸು ಒತ್ತಿ.</translation>
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
-        <translation type="unfinished"></translation>
+        <translation>ಕ್ಷೇತ್ರ %1, ಉಚ್ಚ %2, ಹದ್ದಾ %3, ದ್ರೇಕ್ಕಾಣ %4, ನವಾಂಶ %5</translation>
     </message>
     <message>
         <source>moment</source>
@@ -1468,7 +1468,7 @@ Do you want to replace it?</source>
     <name>RulingPlanets</name>
     <message>
         <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಾರ %1, ಚಂದ್ರ ರಾಶಿ %2, ಚಂದ್ರ ನಕ್ಷತ್ರ %3, ಲಗ್ನ ರಾಶಿ %4, ಲಗ್ನ ನಕ್ಷತ್ರ %5.</translation>
     </message>
     <message>
         <source>, zone %1</source>
@@ -1476,7 +1476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ತೀರ್ಮಾನದ ಕ್ಷಣದ ಕೆಪಿ ಆಳುವ ಗ್ರಹಗಳು, %1, ಜನನ ಸ್ಥಳದಲ್ಲಿ: %2</translation>
     </message>
     <message>
         <source>cannot be calculated.</source>
@@ -1538,7 +1538,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
-        <translation type="unfinished"></translation>
+        <translation>ವಾರ %1 (ಅಧಿಪತಿ %2), %3 ಹೋರಾ, %4 ಜನನ, ಸೂರ್ಯೋದಯದಿಂದ %5 ಘಟಿ.</translation>
     </message>
     <message>
         <source>day</source>
@@ -1582,7 +1582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಸೂರ್ಯ 5, ಚಂದ್ರ 6, ಕುಜ 5, ಬುಧ 7, ಗುರು 6.5, ಶುಕ್ರ 5.5, ಶನಿ 5 ರೂಪ (BPHS 27)</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -1602,11 +1602,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಇಷ್ಟ = (ಉಚ್ಚ ಬಲ x ಚೇಷ್ಟಾ ಬಲ) ವರ್ಗಮೂಲ (BPHS 28)</translation>
     </message>
     <message>
         <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಕಷ್ಟ = ((60 - ಉಚ್ಚ) x (60 - ಚೇಷ್ಟಾ)) ವರ್ಗಮೂಲ (BPHS 28)</translation>
     </message>
     <message>
         <source>Ishta</source>
@@ -1618,11 +1618,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
-        <translation type="unfinished"></translation>
+        <translation>ರಾಶಿಯ ಬಗೆ ಅತ್ಯಂತ ದುರ್ಬಲವಾದ ಭಾವದಿಂದ ಪ್ರತಿ ಭಾವ ದೂರಕ್ಕೆ 10 ವಿರೂಪ (ಬಿ.ವಿ. ರಾಮನ್, ಗ್ರಹ ಮತ್ತು ಭಾವ ಬಲ, ಅ. IX)</translation>
     </message>
     <message>
         <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಭಾವ ಮಧ್ಯದ ಮೇಲೆ ಶುಭ ಗ್ರಹ ದೃಷ್ಟಿಗಳ ಕಾಲು ಭಾಗ, ಪಾಪ ಗ್ರಹ ದೃಷ್ಟಿಗಳ ಕಾಲು ಭಾಗ ಕಳೆದು (BPHS 26-27)</translation>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
@@ -1642,11 +1642,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
-        <translation type="unfinished"></translation>
+        <translation>ತ್ರಿಕೋನ ಶೋಧನೆ: ಪ್ರತಿ ತ್ರಿಕೋನ ತನ್ನ ಕನಿಷ್ಠ ಸಂಖ್ಯೆಯನ್ನು ಕಳೆಯುತ್ತದೆ (BPHS 67)</translation>
     </message>
     <message>
         <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಒಂದೇ ಅಧಿಪತಿಯ ಎರಡು ರಾಶಿಗಳ ಏಕಾಧಿಪತ್ಯ ಶೋಧನೆ, ಅವುಗಳ ಸಂಖ್ಯೆ ಮತ್ತು ಸ್ಥಿತ ಗ್ರಹಗಳಿಂದ (BPHS 68)</translation>
     </message>
     <message>
         <source>%1 trikona</source>
@@ -1670,7 +1670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
-        <translation type="unfinished"></translation>
+        <translation>ಲಗ್ನ ರಹಿತ ಸರ್ವಾಷ್ಟಕವರ್ಗ: ಏಳು ಗ್ರಹಗಳ ಕೋಷ್ಟಕಗಳು</translation>
     </message>
     <message>
         <source>Sarva with Lagna</source>
@@ -1682,7 +1682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
-        <translation type="unfinished"></translation>
+        <translation>ಎರಡು ಬಾರಿ ಶೋಧಿಸಿದ ಕೋಷ್ಟಕದಿಂದ: ರಾಶಿ ಗುಣಕಗಳು ಮೇಷ 7, ವೃಷಭ 10, ಮಿಥುನ 8, ಕರ್ಕಾಟಕ 4, ಸಿಂಹ 10, ಕನ್ಯಾ 5, ತುಲಾ 7, ವೃಶ್ಚಿಕ 8, ಧನು 9, ಮಕರ 5, ಕುಂಭ 11, ಮೀನ 12; ಗ್ರಹ ಗುಣಕಗಳು ಗುರು 10, ಕುಜ 8, ಶುಕ್ರ 7, ಇತರರು 5 (BPHS 69)</translation>
     </message>
     <message>
         <source>Rasi pinda</source>
@@ -1698,7 +1698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
-        <translation type="unfinished"></translation>
+        <translation>ನಿಯಮಗಳು: BPHS 27 ರಂತೆ ಷಡ್ಬಲ (ಮಧ್ಯಮ ಭೋಗಗಳಿಂದ ಚೇಷ್ಟಾ; ರಾಹು ಮತ್ತು ಕೇತು ದೃಷ್ಟಿ %1); ಭಾವಗಳು %2; ಸೂರ್ಯೋದಯ %3 ರಂತೆ; %4 ಹೋರಾಗಳು; ಶನಿಯ ಭಾಗದ %5 ರಲ್ಲಿ ಗುಳಿಕ ಮತ್ತು %6 ರಲ್ಲಿ ಮಾಂದಿ.</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1959,7 +1959,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪ್ರತಿ ಗೋಚಾರ ಗ್ರಹದ ರಾಶಿ, ಜನ್ಮ ಲಗ್ನ ಮತ್ತು ಚಂದ್ರನಿಂದ ಭಾವಗಳು, ಜನ್ಮ ಅಷ್ಟಕವರ್ಗ ಬಿಂದುಗಳು</translation>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
@@ -1982,7 +1982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪ್ರತಿ ಕೋಶ ಆ ವರ್ಗದ ರಾಶಿ: + ಉಚ್ಚ (ಹಸಿರು), - ನೀಚ (ಕೆಂಪು), * ಸ್ವರಾಶಿ (ನೀಲಿ). ವಿಂಶೋಪಕ: ಹದಿನಾರು ವರ್ಗಗಳ ಬಲ, 20 ರಲ್ಲಿ.</translation>
     </message>
     <message>
         <source>Body</source>
@@ -2050,7 +2050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
-        <translation type="unfinished"></translation>
+        <translation>ಹಂತ 1 ಸ್ಥಿತ ಗ್ರಹದ ನಕ್ಷತ್ರದಲ್ಲಿನ ಗ್ರಹಗಳು, 2 ಸ್ಥಿತ ಗ್ರಹಗಳು, 3 ಭಾವಾಧಿಪತಿಯ ನಕ್ಷತ್ರದಲ್ಲಿನ ಗ್ರಹಗಳು, 4 ಆ ಅಧಿಪತಿ</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2379,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ವರ್ಷ %1 ಆರಂಭ %2 (ಜನನ ಗಡಿಯಾರ, ಸೂರ್ಯ %3 ರಲ್ಲಿ); ಈ ಕುಂಡಲಿ: %4, %5 ಕುಂಡಲಿ</translation>
     </message>
     <message>
         <source>day</source>
@@ -2391,7 +2391,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ಮುಂಥಾ %1 ರಲ್ಲಿ (ವರ್ಷ ಕುಂಡಲಿಯ ಭಾವ %2), ಅದರ ಅಧಿಪತಿ %3; ವರ್ಷಾಧಿಪತಿ %4</translation>
     </message>
     <message>
         <source>Mudda</source>
@@ -2652,7 +2652,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
-        <translation type="unfinished"></translation>
+        <translation>ಪುಟ %1 / %2; Ctrl+Tab ಅಥವಾ Ctrl+Page Down ಮತ್ತು Ctrl+Shift+Tab ಅಥವಾ Ctrl+Page Up ಪುಟ ಬದಲಿಸುತ್ತವೆ</translation>
     </message>
 </context>
 <context>

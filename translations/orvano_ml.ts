@@ -59,11 +59,11 @@
     <name>BirthTimePage</name>
     <message>
         <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>വിവരം പേജിലെ ജാതകം: %1, മേഖല %2, അക്ഷാംശം %3, രേഖാംശം %4. %5</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>പഴയ ഗണനം കൊണ്ട് മാപ്പ് ചെയ്തു, ജന്മ ജാതകത്തിന്റെ സൂക്ഷ്മ ഗണനം കൊണ്ടല്ല: ഇതിലെ മാറ്റങ്ങൾ സൂക്ഷ്മ ജാതകത്തിൽ നിന്ന് ഏകദേശം ഒരു മിനിറ്റ് മാറാം.</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 %2 ms ൽ മാപ്പ് ചെയ്തു (%3 കണക്കുകൂട്ടലുകൾ); %4 അസ്ഥിരം (5 മിനിറ്റിനുള്ളിൽ മാറ്റം); കെപി ഭാവ സന്ധികൾ: %5</translation>
     </message>
 </context>
 <context>
@@ -266,9 +266,9 @@
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ൽ നിന്ന് %n ജാതകം.</numerusform>
+            <numerusform>%1 ൽ നിന്ന് %n ജാതകങ്ങൾ.</numerusform>
         </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n വായിക്കാനായില്ല:</numerusform>
+            <numerusform>%n വായിക്കാനായില്ല:</numerusform>
         </translation>
     </message>
     <message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ഉരുത്തിരിഞ്ഞ മൂല്യങ്ങൾ വ്യത്യസ്തം (രേഖാംശങ്ങൾക്ക് താഴെയുള്ള പട്ടികയിൽ അടയാളപ്പെടുത്തി); ദശാ ശിഷ്ടം %2; %4 ൽ %3 മഹാദശ അവസാനങ്ങൾ വ്യത്യസ്തം (അടയാളപ്പെടുത്തി). ആകെ %5 മൂല്യങ്ങളും ദശാ വരികളും വ്യത്യസ്തം, പട്ടികയിലില്ലാത്ത അപഹാര വരികൾ ഉൾപ്പെടെ.</translation>
     </message>
     <message>
         <source>differs</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>അയനാംശവും ഓരോ ഗ്രഹത്തിന്റെ നിരയന സ്ഫുടവും, സൂക്ഷ്മ മൈനസ് പഴയ, ആർക്ക് സെക്കൻഡിൽ</translation>
     </message>
     <message>
         <source>Derived values that differ</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂക്ഷ്മ ഗണനത്തിൽ സാധാരണ അയനാംശമില്ല: താരതമ്യത്തിന് വിവരം പേജിൽ ബി.വി. രാമൻ, ലാഹിരി (തിരുത്തിയ), കൃഷ്ണമൂർത്തി അല്ലെങ്കിൽ ഒന്നുമില്ല തിരഞ്ഞെടുക്കുക.</translation>
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
@@ -790,7 +790,7 @@
     <name>ExplainPage</name>
     <message>
         <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ ജനനത്തിന് മറ്റൊരു പ്രോഗ്രാം കാണിക്കുന്ന സ്ഫുടങ്ങൾ ഒട്ടിക്കുക, ഒരു വരിയിൽ ഒരു ഗ്രഹം, ഉദാ. “Sun 252.5823”, “Moon Sg 12°34′56″” അല്ലെങ്കിൽ “Lagna 12 Sag 34”:</translation>
     </message>
     <message>
         <source>Values of the other program</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
-        <translation type="unfinished"></translation>
+        <translation>താഴത്തെ പൊരുത്തത്തിന് ശേഷം വരന്റെ പെട്ടികൾ മാറി: പൊരുത്തം നോക്കാൻ പൊരുത്തം അമർത്തുക.</translation>
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
-        <translation type="unfinished"></translation>
+        <translation>ക്ഷേത്രം %1, ഉച്ചം %2, ഹദ്ദ %3, ദ്രേക്കാണം %4, നവാംശം %5</translation>
     </message>
     <message>
         <source>moment</source>
@@ -1468,7 +1468,7 @@ Do you want to replace it?</source>
     <name>RulingPlanets</name>
     <message>
         <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആഴ്ച %1, ചന്ദ്ര രാശി %2, ചന്ദ്ര നക്ഷത്രം %3, ലഗ്ന രാശി %4, ലഗ്ന നക്ഷത്രം %5.</translation>
     </message>
     <message>
         <source>, zone %1</source>
@@ -1476,7 +1476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>വിധി നിമിഷത്തിലെ കെപി ഭരണ ഗ്രഹങ്ങൾ, %1, ജനന സ്ഥലത്ത്: %2</translation>
     </message>
     <message>
         <source>cannot be calculated.</source>
@@ -1538,7 +1538,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
-        <translation type="unfinished"></translation>
+        <translation>ആഴ്ച %1 (അധിപൻ %2), %3 ഹോര, %4 ജനനം, ഉദയം മുതൽ %5 നാഴിക.</translation>
     </message>
     <message>
         <source>day</source>
@@ -1582,7 +1582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
-        <translation type="unfinished"></translation>
+        <translation>സൂര്യൻ 5, ചന്ദ്രൻ 6, ചൊവ്വ 5, ബുധൻ 7, വ്യാഴം 6.5, ശുക്രൻ 5.5, ശനി 5 രൂപം (BPHS 27)</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -1602,11 +1602,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇഷ്ടം = (ഉച്ചബലം x ചേഷ്ടാബലം) വർഗ്ഗമൂലം (BPHS 28)</translation>
     </message>
     <message>
         <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>കഷ്ടം = ((60 - ഉച്ചം) x (60 - ചേഷ്ടാ)) വർഗ്ഗമൂലം (BPHS 28)</translation>
     </message>
     <message>
         <source>Ishta</source>
@@ -1618,11 +1618,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
-        <translation type="unfinished"></translation>
+        <translation>രാശിയുടെ തരം ഏറ്റവും ദുർബലമായ ഭാവത്തിൽ നിന്ന് ഓരോ ഭാവ ദൂരത്തിനും 10 വിരൂപം (ബി.വി. രാമൻ, ഗ്രഹ, ഭാവ ബലങ്ങൾ, അ. IX)</translation>
     </message>
     <message>
         <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
-        <translation type="unfinished"></translation>
+        <translation>ഭാവമധ്യത്തിൽ ശുഭഗ്രഹ ദൃഷ്ടികളുടെ നാലിലൊന്ന്, പാപഗ്രഹ ദൃഷ്ടികളുടെ നാലിലൊന്ന് കുറച്ച് (BPHS 26-27)</translation>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
@@ -1642,11 +1642,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
-        <translation type="unfinished"></translation>
+        <translation>ത്രികോണ ശോധന: ഓരോ ത്രികോണവും അതിന്റെ ഏറ്റവും ചെറിയ എണ്ണം കുറയ്ക്കുന്നു (BPHS 67)</translation>
     </message>
     <message>
         <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
-        <translation type="unfinished"></translation>
+        <translation>ഒരേ അധിപന്റെ രണ്ട് രാശികളുടെ ഏകാധിപത്യ ശോധന, അവയുടെ എണ്ണവും സ്ഥിത ഗ്രഹങ്ങളും അനുസരിച്ച് (BPHS 68)</translation>
     </message>
     <message>
         <source>%1 trikona</source>
@@ -1670,7 +1670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
-        <translation type="unfinished"></translation>
+        <translation>ലഗ്നമില്ലാത്ത സർവ്വാഷ്ടകവർഗ്ഗം: ഏഴ് ഗ്രഹങ്ങളുടെ പട്ടികകൾ</translation>
     </message>
     <message>
         <source>Sarva with Lagna</source>
@@ -1682,7 +1682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
-        <translation type="unfinished"></translation>
+        <translation>രണ്ടുതവണ ശോധിച്ച പട്ടികയിൽ നിന്ന്: രാശി ഗുണകങ്ങൾ മേടം 7, ഇടവം 10, മിഥുനം 8, കർക്കടകം 4, ചിങ്ങം 10, കന്നി 5, തുലാം 7, വൃശ്ചികം 8, ധനു 9, മകരം 5, കുംഭം 11, മീനം 12; ഗ്രഹ ഗുണകങ്ങൾ വ്യാഴം 10, ചൊവ്വ 8, ശുക്രൻ 7, മറ്റുള്ളവ 5 (BPHS 69)</translation>
     </message>
     <message>
         <source>Rasi pinda</source>
@@ -1698,7 +1698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
-        <translation type="unfinished"></translation>
+        <translation>നിയമങ്ങൾ: BPHS 27 പ്രകാരം ഷഡ്ബലം (മധ്യമ സ്ഫുടങ്ങളിൽ നിന്ന് ചേഷ്ടാ; രാഹു, കേതു ദൃഷ്ടി %1); ഭാവങ്ങൾ %2; സൂര്യോദയം %3 പ്രകാരം; %4 ഹോരകൾ; ശനിയുടെ ഭാഗത്തിന്റെ %5 ൽ ഗുളികൻ, %6 ൽ മാന്ദി.</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1959,7 +1959,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
-        <translation type="unfinished"></translation>
+        <translation>ഓരോ ഗോചര ഗ്രഹത്തിന്റെയും രാശി, ജന്മ ലഗ്നത്തിൽ നിന്നും ചന്ദ്രനിൽ നിന്നുമുള്ള ഭാവങ്ങൾ, ജന്മ അഷ്ടകവർഗ്ഗ ബിന്ദുക്കൾ</translation>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
@@ -1982,7 +1982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഓരോ കളവും ആ വർഗ്ഗത്തിലെ രാശി: + ഉച്ചം (പച്ച), - നീചം (ചുവപ്പ്), * സ്വക്ഷേത്രം (നീല). വിംശോപക: പതിനാറ് വർഗ്ഗങ്ങളിലെ ബലം, 20 ൽ.</translation>
     </message>
     <message>
         <source>Body</source>
@@ -2050,7 +2050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
-        <translation type="unfinished"></translation>
+        <translation>തലം 1 സ്ഥിത ഗ്രഹത്തിന്റെ നക്ഷത്രത്തിലെ ഗ്രഹങ്ങൾ, 2 സ്ഥിത ഗ്രഹങ്ങൾ, 3 ഭാവാധിപന്റെ നക്ഷത്രത്തിലെ ഗ്രഹങ്ങൾ, 4 ആ അധിപൻ</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2379,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>വർഷം %1 ആരംഭം %2 (ജനന ഘടികാരം, സൂര്യൻ %3 ൽ); ഈ ജാതകം: %4, %5 ജാതകം</translation>
     </message>
     <message>
         <source>day</source>
@@ -2391,7 +2391,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
-        <translation type="unfinished"></translation>
+        <translation>മുന്ഥ %1 ൽ (വർഷ ജാതകത്തിന്റെ ഭാവം %2), അതിന്റെ അധിപൻ %3; വർഷാധിപൻ %4</translation>
     </message>
     <message>
         <source>Mudda</source>
@@ -2652,7 +2652,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
-        <translation type="unfinished"></translation>
+        <translation>പേജ് %1 / %2; Ctrl+Tab അല്ലെങ്കിൽ Ctrl+Page Down, Ctrl+Shift+Tab അല്ലെങ്കിൽ Ctrl+Page Up പേജ് മാറ്റുന്നു</translation>
     </message>
 </context>
 <context>

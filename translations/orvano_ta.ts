@@ -59,11 +59,11 @@
     <name>BirthTimePage</name>
     <message>
         <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>தரவு பக்கத்தின் ஜாதகம்: %1, மண்டலம் %2, அட்சம் %3, தீர்க்கம் %4. %5</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>மரபுக் கணிதத்தால் வரைபடமானது, ஜனன ஜாதகத்தின் துல்லியக் கணிதத்தால் அல்ல: அதன் மாற்றங்கள் துல்லிய ஜாதகத்திலிருந்து ஏறக்குறைய ஒரு நிமிடம் விலகலாம்.</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 %2 ms இல் வரைபடமானது (%3 கணிப்புகள்); %4 நிலையற்றவை (5 நிமிடத்திற்குள் மாற்றம்); கே.பி. பாவ முனைகள்: %5</translation>
     </message>
 </context>
 <context>
@@ -266,9 +266,9 @@
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 இலிருந்து %n ஜாதகம்.</numerusform>
+            <numerusform>%1 இலிருந்து %n ஜாதகங்கள்.</numerusform>
         </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n படிக்க முடியவில்லை:</numerusform>
+            <numerusform>%n படிக்க முடியவில்லை:</numerusform>
         </translation>
     </message>
     <message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 வருவிக்கப்பட்ட மதிப்புகள் வேறுபடுகின்றன (தீர்க்கங்களின் கீழுள்ள அட்டவணையில் குறிக்கப்பட்டுள்ளன); தசா இருப்பு %2; %4 இல் %3 மகா தசை முடிவுகள் வேறுபடுகின்றன (குறிக்கப்பட்டுள்ளன). மொத்தம் %5 மதிப்புகளும் தசா வரிசைகளும் வேறுபடுகின்றன, பட்டியலிடப்படாத புத்தி வரிசைகள் உட்பட.</translation>
     </message>
     <message>
         <source>differs</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>அயனாம்சமும் ஒவ்வொரு கிரகத்தின் நிராயன பாகையும், துல்லியம் கழித்தல் மரபு, விநாடிகளில்</translation>
     </message>
     <message>
         <source>Derived values that differ</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>துல்லியக் கணிதத்தில் நிலையான அயனாம்சம் இல்லை: ஒப்பிட தரவு பக்கத்தில் பி.வி. ராமன், லாஹிரி (திருத்திய), கிருஷ்ணமூர்த்தி அல்லது எதுவுமில்லை தேர்வு செய்யவும்.</translation>
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
@@ -790,7 +790,7 @@
     <name>ExplainPage</name>
     <message>
         <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்தப் பிறப்புக்கு மற்றொரு நிரல் காட்டும் பாகைகளை ஒட்டவும், வரிக்கு ஒரு கிரகம், எ.கா. “Sun 252.5823”, “Moon Sg 12°34′56″” அல்லது “Lagna 12 Sag 34”:</translation>
     </message>
     <message>
         <source>Values of the other program</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
-        <translation type="unfinished"></translation>
+        <translation>கீழுள்ள பொருத்தத்திற்குப் பின் மணமகனின் பெட்டிகள் மாறின: பொருத்த பொருத்து அழுத்தவும்.</translation>
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
-        <translation type="unfinished"></translation>
+        <translation>க்ஷேத்திரம் %1, உச்சம் %2, ஹத்தா %3, திரேக்காணம் %4, நவாம்சம் %5</translation>
     </message>
     <message>
         <source>moment</source>
@@ -1468,7 +1468,7 @@ Do you want to replace it?</source>
     <name>RulingPlanets</name>
     <message>
         <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>வாரம் %1, சந்திர ராசி %2, சந்திர நட்சத்திரம் %3, லக்ன ராசி %4, லக்ன நட்சத்திரம் %5.</translation>
     </message>
     <message>
         <source>, zone %1</source>
@@ -1476,7 +1476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>தீர்ப்புக் கணத்தின் கே.பி. ஆளும் கிரகங்கள், %1, பிறந்த இடத்தில்: %2</translation>
     </message>
     <message>
         <source>cannot be calculated.</source>
@@ -1538,7 +1538,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
-        <translation type="unfinished"></translation>
+        <translation>வாரம் %1 (அதிபதி %2), %3 ஹோரை, %4 பிறப்பு, உதயம் முதல் %5 நாழிகை.</translation>
     </message>
     <message>
         <source>day</source>
@@ -1582,7 +1582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
-        <translation type="unfinished"></translation>
+        <translation>சூரியன் 5, சந்திரன் 6, செவ்வாய் 5, புதன் 7, குரு 6.5, சுக்கிரன் 5.5, சனி 5 ரூபம் (BPHS 27)</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -1602,11 +1602,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>இஷ்டம் = (உச்ச பலம் x சேஷ்டா பலம்) இன் வர்க்கமூலம் (BPHS 28)</translation>
     </message>
     <message>
         <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>கஷ்டம் = ((60 - உச்சம்) x (60 - சேஷ்டா)) இன் வர்க்கமூலம் (BPHS 28)</translation>
     </message>
     <message>
         <source>Ishta</source>
@@ -1618,11 +1618,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
-        <translation type="unfinished"></translation>
+        <translation>ராசி வகை மிகப் பலவீனமான பாவத்திலிருந்து ஒவ்வொரு பாவத் தூரத்திற்கும் 10 விரூபம் (பி.வி. ராமன், கிரக, பாவ பலங்கள், அ. IX)</translation>
     </message>
     <message>
         <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
-        <translation type="unfinished"></translation>
+        <translation>பாவ மத்தியின் மீது சுப கிரகப் பார்வைகளின் கால் பங்கு, பாப கிரகப் பார்வைகளின் கால் பங்கு கழித்து (BPHS 26-27)</translation>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
@@ -1642,11 +1642,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
-        <translation type="unfinished"></translation>
+        <translation>திரிகோண சோதனை: ஒவ்வொரு திரிகோணமும் அதன் சிறிய எண்ணிக்கையை இழக்கும் (BPHS 67)</translation>
     </message>
     <message>
         <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
-        <translation type="unfinished"></translation>
+        <translation>ஒரே அதிபதியின் இரு ராசிகளின் ஏகாதிபத்ய சோதனை, அவற்றின் எண்ணிக்கை, உள்ள கிரகங்களால் (BPHS 68)</translation>
     </message>
     <message>
         <source>%1 trikona</source>
@@ -1670,7 +1670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
-        <translation type="unfinished"></translation>
+        <translation>லக்னம் இல்லாத சர்வாஷ்டகவர்க்கம்: ஏழு கிரகங்களின் அட்டவணைகள்</translation>
     </message>
     <message>
         <source>Sarva with Lagna</source>
@@ -1682,7 +1682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
-        <translation type="unfinished"></translation>
+        <translation>இருமுறை சோதித்த அட்டவணையிலிருந்து: ராசிப் பெருக்கிகள் மேஷம் 7, ரிஷபம் 10, மிதுனம் 8, கடகம் 4, சிம்மம் 10, கன்னி 5, துலாம் 7, விருச்சிகம் 8, தனுசு 9, மகரம் 5, கும்பம் 11, மீனம் 12; கிரகப் பெருக்கிகள் குரு 10, செவ்வாய் 8, சுக்கிரன் 7, மற்றவை 5 (BPHS 69)</translation>
     </message>
     <message>
         <source>Rasi pinda</source>
@@ -1698,7 +1698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
-        <translation type="unfinished"></translation>
+        <translation>விதிகள்: BPHS 27 படி ஷட்பலம் (சராசரி பாகைகளிலிருந்து சேஷ்டா; ராகு, கேது பார்வை %1); பாவங்கள் %2; சூரிய உதயம் %3 படி; %4 ஹோரைகள்; சனியின் பகுதியின் %5 இல் குளிகன், %6 இல் மாந்தி.</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1959,7 +1959,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
-        <translation type="unfinished"></translation>
+        <translation>ஒவ்வொரு கோசார கிரகத்தின் ராசி, ஜனன லக்னம், சந்திரனிலிருந்து பாவங்கள், ஜனன அஷ்டகவர்க்கப் பிந்துக்கள்</translation>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
@@ -1982,7 +1982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஒவ்வொரு கலமும் அந்த வர்க்கத்தின் ராசி: + உச்சம் (பச்சை), - நீசம் (சிவப்பு), * சொந்த ராசி (நீலம்). விம்சோபக: பதினாறு வர்க்கங்களின் பலம், 20 இல்.</translation>
     </message>
     <message>
         <source>Body</source>
@@ -2050,7 +2050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
-        <translation type="unfinished"></translation>
+        <translation>நிலை 1 உள்ள கிரகத்தின் நட்சத்திரத்தில் உள்ள கிரகங்கள், 2 உள்ள கிரகங்கள், 3 பாவ அதிபதியின் நட்சத்திரத்தில் உள்ள கிரகங்கள், 4 அந்த அதிபதி</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2379,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ஆண்டு %1 தொடக்கம் %2 (பிறப்புக் கடிகாரம், சூரியன் %3 இல்); இந்த ஜாதகம்: %4, %5 ஜாதகம்</translation>
     </message>
     <message>
         <source>day</source>
@@ -2391,7 +2391,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
-        <translation type="unfinished"></translation>
+        <translation>முந்தா %1 இல் (வருஷ ஜாதகத்தின் பாவம் %2), அதன் அதிபதி %3; வருஷாதிபதி %4</translation>
     </message>
     <message>
         <source>Mudda</source>
@@ -2652,7 +2652,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
-        <translation type="unfinished"></translation>
+        <translation>பக்கம் %1 / %2; Ctrl+Tab அல்லது Ctrl+Page Down, Ctrl+Shift+Tab அல்லது Ctrl+Page Up பக்கத்தை மாற்றும்</translation>
     </message>
 </context>
 <context>

@@ -59,11 +59,11 @@
     <name>BirthTimePage</name>
     <message>
         <source>Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>వివరాలు పేజీ చక్రం: %1, మండలం %2, అక్షాంశం %3, రేఖాంశం %4. %5</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, not the natal chart&apos;s Precise one: its changes can fall a minute or so from the Precise chart&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>మూల గణనతో పటించబడింది, జన్మ చక్ర సూక్ష్మ గణనతో కాదు: దీని మార్పులు సూక్ష్మ చక్రం నుండి సుమారు ఒక నిమిషం తేడా ఉండవచ్చు.</translation>
     </message>
     <message>
         <source>Mapped with the Classic ephemeris, as the natal chart.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>±%1 %2 ms లో పటించబడింది (%3 లెక్కలు); %4 అస్థిరం (5 నిమిషాల్లో మార్పు); కేపీ భావ సంధులు: %5</translation>
     </message>
 </context>
 <context>
@@ -266,9 +266,9 @@
     </message>
     <message numerus="yes">
         <source>%n chart(s) from %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 నుండి %n చక్రం.</numerusform>
+            <numerusform>%1 నుండి %n చక్రాలు.</numerusform>
         </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@
     </message>
     <message numerus="yes">
         <source>%n could not be read:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n చదవలేకపోయాము:</numerusform>
+            <numerusform>%n చదవలేకపోయాము:</numerusform>
         </translation>
     </message>
     <message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; %3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa rows included, which are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ఉత్పన్న విలువలు భిన్నం (రేఖాంశాల కింది పట్టికలో గుర్తించబడ్డాయి); దశా శేషం %2; %4 లో %3 మహాదశ ముగింపులు భిన్నం (గుర్తించబడ్డాయి). మొత్తం %5 విలువలు, దశ వరుసలు భిన్నం, జాబితాలో లేని అంతర్దశ వరుసలతో సహా.</translation>
     </message>
     <message>
         <source>differs</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>The ayanamsa and each body&apos;s sidereal longitude, Precise minus Classic in arc seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>అయనాంశ, ప్రతి గ్రహ నిరయన భోగం, సూక్ష్మ మైనస్ మూల, కళా సెకన్లలో</translation>
     </message>
     <message>
         <source>Derived values that differ</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, Lahiri Corrected, Krishnamurthy or None on the Data page to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>సూక్ష్మ గణనలో ప్రామాణిక అయనాంశ లేదు: పోల్చడానికి వివరాలు పేజీలో బి.వి. రామన్, లాహిరి (సవరించిన), కృష్ణమూర్తి లేదా ఏదీ లేదు ఎంచుకోండి.</translation>
     </message>
     <message>
         <source>The Precise ephemeris cannot calculate this chart: %1.</source>
@@ -790,7 +790,7 @@
     <name>ExplainPage</name>
     <message>
         <source>Paste the longitudes another program shows for this birth, one body a line, such as “Sun 252.5823”, “Moon Sg 12°34′56″” or “Lagna 12 Sag 34”:</source>
-        <translation type="unfinished"></translation>
+        <translation>ఈ జననానికి ఇతర ప్రోగ్రామ్ చూపే భోగాలు అతికించండి, పంక్తికి ఒక గ్రహం, ఉదా. “Sun 252.5823”, “Moon Sg 12°34′56″” లేదా “Lagna 12 Sag 34”:</translation>
     </message>
     <message>
         <source>Values of the other program</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>The groom&apos;s boxes have changed since the match below: press Match to match them.</source>
-        <translation type="unfinished"></translation>
+        <translation>కింది పొంతన తర్వాత వరుని పెట్టెలు మారాయి: వాటిని పోల్చడానికి పొంతన నొక్కండి.</translation>
     </message>
     <message>
         <source>Match of %1 (A, bride), born %2, and %3 (B, groom), born %4</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>kshetra %1, uchcha %2, hadda %3, drekkana %4, navamsa %5</source>
-        <translation type="unfinished"></translation>
+        <translation>క్షేత్ర %1, ఉచ్ఛ %2, హద్దా %3, ద్రేక్కాణ %4, నవాంశ %5</translation>
     </message>
     <message>
         <source>moment</source>
@@ -1468,7 +1468,7 @@ Do you want to replace it?</source>
     <name>RulingPlanets</name>
     <message>
         <source>day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>వారం %1, చంద్ర రాశి %2, చంద్ర నక్షత్రం %3, లగ్న రాశి %4, లగ్న నక్షత్రం %5.</translation>
     </message>
     <message>
         <source>, zone %1</source>
@@ -1476,7 +1476,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>KP ruling planets at the moment of judgement, %1, at the birth place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>నిర్ణయ క్షణంలో కేపీ పాలక గ్రహాలు, %1, జనన స్థలంలో: %2</translation>
     </message>
     <message>
         <source>cannot be calculated.</source>
@@ -1538,7 +1538,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.</source>
-        <translation type="unfinished"></translation>
+        <translation>వారం %1 (అధిపతి %2), %3 హోర, %4 జననం, సూర్యోదయం నుండి %5 ఘడియలు.</translation>
     </message>
     <message>
         <source>day</source>
@@ -1582,7 +1582,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)</source>
-        <translation type="unfinished"></translation>
+        <translation>సూర్యుడు 5, చంద్రుడు 6, కుజుడు 5, బుధుడు 7, గురువు 6.5, శుక్రుడు 5.5, శని 5 రూపాలు (BPHS 27)</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -1602,11 +1602,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఇష్ట = (ఉచ్ఛ బలం x చేష్టా బలం) వర్గమూలం (BPHS 28)</translation>
     </message>
     <message>
         <source>Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)</source>
-        <translation type="unfinished"></translation>
+        <translation>కష్ట = ((60 - ఉచ్ఛ) x (60 - చేష్టా)) వర్గమూలం (BPHS 28)</translation>
     </message>
     <message>
         <source>Ishta</source>
@@ -1618,11 +1618,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>10 virupas for each house away from the house where the sign&apos;s kind is weakest (B.V. Raman, Graha and Bhava Balas, ch. IX)</source>
-        <translation type="unfinished"></translation>
+        <translation>రాశి రకం అత్యంత బలహీనమైన భావం నుండి ప్రతి భావ దూరానికి 10 విరూపాలు (బి.వి. రామన్, గ్రహ, భావ బలాలు, అ. IX)</translation>
     </message>
     <message>
         <source>A quarter of the benefics&apos; aspects on the house&apos;s middle less a quarter of the malefics&apos; (BPHS 26-27)</source>
-        <translation type="unfinished"></translation>
+        <translation>భావ మధ్యంపై శుభ గ్రహ దృష్టుల నాల్గవ భాగం, పాప గ్రహ దృష్టుల నాల్గవ భాగం తీసివేసి (BPHS 26-27)</translation>
     </message>
     <message>
         <source>The Shadbala total of the house&apos;s lord</source>
@@ -1642,11 +1642,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)</source>
-        <translation type="unfinished"></translation>
+        <translation>త్రికోణ శోధన: ప్రతి త్రికోణం దాని కనిష్ఠ సంఖ్యను కోల్పోతుంది (BPHS 67)</translation>
     </message>
     <message>
         <source>Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)</source>
-        <translation type="unfinished"></translation>
+        <translation>ఒకే అధిపతి రెండు రాశుల ఏకాధిపత్య శోధన, వాటి సంఖ్యలు, స్థిత గ్రహాల ప్రకారం (BPHS 68)</translation>
     </message>
     <message>
         <source>%1 trikona</source>
@@ -1670,7 +1670,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sarvashtakavarga without the Lagna: the seven planets&apos; tables</source>
-        <translation type="unfinished"></translation>
+        <translation>లగ్నం లేని సర్వాష్టకవర్గు: ఏడు గ్రహాల పట్టికలు</translation>
     </message>
     <message>
         <source>Sarva with Lagna</source>
@@ -1682,7 +1682,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, Mars 8, Venus 7, the others 5 (BPHS 69)</source>
-        <translation type="unfinished"></translation>
+        <translation>రెండుసార్లు శోధించిన పట్టిక నుండి: రాశి గుణకాలు మేషం 7, వృషభం 10, మిథునం 8, కర్కాటకం 4, సింహం 10, కన్య 5, తుల 7, వృశ్చికం 8, ధనుస్సు 9, మకరం 5, కుంభం 11, మీనం 12; గ్రహ గుణకాలు గురువు 10, కుజుడు 8, శుక్రుడు 7, ఇతరులు 5 (BPHS 69)</translation>
     </message>
     <message>
         <source>Rasi pinda</source>
@@ -1698,7 +1698,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of Saturn&apos;s part.</source>
-        <translation type="unfinished"></translation>
+        <translation>నియమాలు: BPHS 27 ప్రకారం షడ్బలం (మధ్యమ భోగాల నుండి చేష్టా; రాహు, కేతు దృష్టి %1); భావాలు %2; సూర్యోదయం %3 ప్రకారం; %4 హోరలు; శని భాగం %5 వద్ద గుళిక, %6 వద్ద మాంది.</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -1959,7 +1959,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రతి గోచార గ్రహ రాశి, జన్మ లగ్నం, చంద్రుని నుండి భావాలు, జన్మ అష్టకవర్గు బిందువులు</translation>
     </message>
     <message>
         <source>Running dasa: the charts are not calculated</source>
@@ -1982,7 +1982,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign (blue). Vimsopaka: the strength over the sixteen divisions, out of 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>ప్రతి గడి ఆ వర్గంలోని రాశి: + ఉచ్ఛ (ఆకుపచ్చ), - నీచ (ఎరుపు), * స్వరాశి (నీలం). వింశోపక: పదహారు వర్గాలపై బలం, 20 లో.</translation>
     </message>
     <message>
         <source>Body</source>
@@ -2050,7 +2050,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star of the house&apos;s lord, 4 that lord</source>
-        <translation type="unfinished"></translation>
+        <translation>స్థాయి 1 స్థిత గ్రహ నక్షత్రంలోని గ్రహాలు, 2 స్థిత గ్రహాలు, 3 భావాధిపతి నక్షత్రంలోని గ్రహాలు, 4 ఆ అధిపతి</translation>
     </message>
 </context>
 <context>
@@ -2379,7 +2379,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Year %1 begins %2 (birth clock, the Sun at %3); this chart: %4, a %5 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>సంవత్సరం %1 ప్రారంభం %2 (జనన గడియారం, సూర్యుడు %3 వద్ద); ఈ చక్రం: %4, %5 చక్రం</translation>
     </message>
     <message>
         <source>day</source>
@@ -2391,7 +2391,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Muntha in %1 (house %2 of the annual chart), its lord %3; lord of the year %4</source>
-        <translation type="unfinished"></translation>
+        <translation>ముంథా %1 లో (వర్ష చక్రం భావం %2), దాని అధిపతి %3; వర్షాధిపతి %4</translation>
     </message>
     <message>
         <source>Mudda</source>
@@ -2652,7 +2652,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Page %1 of %2; Ctrl+Tab or Ctrl+Page Down and Ctrl+Shift+Tab or Ctrl+Page Up change the page</source>
-        <translation type="unfinished"></translation>
+        <translation>పేజీ %1 / %2; Ctrl+Tab లేదా Ctrl+Page Down, Ctrl+Shift+Tab లేదా Ctrl+Page Up పేజీ మారుస్తాయి</translation>
     </message>
 </context>
 <context>
