@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>দায়মুক্তি ও স্বত্ব বিজ্ঞপ্তি</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ওর্ভানোর এই সংস্করণ একটি লিনাক্স ডেস্কটপ প্রোগ্রাম। এটি Qt 6 সহ Debian 12 ও অনুরূপ ব্যবস্থায়, X11 বা Wayland-এ, হালকা ও গাঢ় রঙের বিন্যাসে চলে।</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>স্পষ্ট</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO যে কোষ্ঠী গণনা করে তার জন্য প্রচলিত সূত্র বা সূক্ষ্ম গণনা; মনে রাখা হয়; তীর কী দিয়ে বাছুন</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>সূক্ষ্ম গণনার মধ্যম বা স্পষ্ট রাহু; মনে রাখা হয়; তীর কী দিয়ে বাছুন</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>এটি পড়া যায় না।</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>নতুন ফাইলকে এই নাম দেওয়া গেল না; এই নামের কোনো ফাইল অপরিবর্তিত।</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>%1 ফাইল খোলা যাচ্ছে না</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>अस्वीकरण और सर्वाधिकार सूचना</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ओर्वानो का यह संस्करण लिनक्स डेस्कटॉप प्रोग्राम है। यह Qt 6 के साथ Debian 12 और समान प्रणालियों पर, X11 या Wayland में, हल्की और गहरी रंग योजनाओं में चलता है।</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>स्पष्ट</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO से बनने वाली कुण्डलियों के लिए पारंपरिक सूत्र या सूक्ष्म गणना; याद रखा जाता है; तीर कुंजियों से चुनें</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>सूक्ष्म गणना का मध्यम या स्पष्ट राहु; याद रखा जाता है; तीर कुंजियों से चुनें</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>इसे पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>नई फ़ाइल को यह नाम नहीं दिया जा सका; इस नाम की कोई भी फ़ाइल अपरिवर्तित है।</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>फ़ाइल %1 नहीं खुल सकती</translation>
     </message>
 </context>
 <context>

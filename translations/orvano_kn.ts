@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>ಹಕ್ಕು ನಿರಾಕರಣೆ ಮತ್ತು ಕೃತಿಸ್ವಾಮ್ಯ ಸೂಚನೆ</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ಓರ್ವಾನೋದ ಈ ಆವೃತ್ತಿ ಲಿನಕ್ಸ್ ಡೆಸ್ಕ್‌ಟಾಪ್ ಪ್ರೋಗ್ರಾಂ. ಇದು Qt 6 ನೊಂದಿಗೆ Debian 12 ಮತ್ತು ಸಮಾನ ವ್ಯವಸ್ಥೆಗಳಲ್ಲಿ, X11 ಅಥವಾ Wayland ನಲ್ಲಿ, ತಿಳಿ ಮತ್ತು ಗಾಢ ಬಣ್ಣದ ಯೋಜನೆಗಳಲ್ಲಿ ಚಲಿಸುತ್ತದೆ.</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>ಸ್ಪಷ್ಟ</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO ಲೆಕ್ಕಿಸುವ ಕುಂಡಲಿಗಳಿಗೆ ಮೂಲ ಸೂತ್ರಗಳು ಅಥವಾ ಸೂಕ್ಷ್ಮ ಗಣನೆ; ನೆನಪಿಡಲಾಗುತ್ತದೆ; ಬಾಣದ ಕೀಲಿಗಳಿಂದ ಆಯ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>ಸೂಕ್ಷ್ಮ ಗಣನೆಯ ಮಧ್ಯಮ ಅಥವಾ ಸ್ಪಷ್ಟ ರಾಹು; ನೆನಪಿಡಲಾಗುತ್ತದೆ; ಬಾಣದ ಕೀಲಿಗಳಿಂದ ಆಯ್ಕೆ</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>ಇದನ್ನು ಓದಲಾಗದು.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>ಹೊಸ ಕಡತಕ್ಕೆ ಆ ಹೆಸರು ನೀಡಲಾಗಲಿಲ್ಲ; ಆ ಹೆಸರಿನ ಯಾವುದೇ ಕಡತ ಬದಲಾಗಿಲ್ಲ.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>%1 ಕಡತ ತೆರೆಯಲಾಗದು</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>നിരാകരണവും പകർപ്പവകാശ അറിയിപ്പും</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ഓർവാനോയുടെ ഈ പതിപ്പ് ലിനക്സ് ഡെസ്ക്ടോപ്പ് പ്രോഗ്രാമാണ്. ഇത് Qt 6 ഉള്ള Debian 12 ലും സമാന സിസ്റ്റങ്ങളിലും, X11 അല്ലെങ്കിൽ Wayland ൽ, ഇളം, ഇരുണ്ട നിറ ക്രമങ്ങളിൽ പ്രവർത്തിക്കുന്നു.</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>സ്ഫുട</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO കണക്കാക്കുന്ന ജാതകങ്ങൾക്ക് പഴയ സൂത്രങ്ങൾ അല്ലെങ്കിൽ സൂക്ഷ്മ ഗണനം; ഓർമ്മിക്കപ്പെടും; അമ്പടയാള കീകൾ കൊണ്ട് തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>സൂക്ഷ്മ ഗണനത്തിന്റെ മധ്യമ അല്ലെങ്കിൽ സ്ഫുട രാഹു; ഓർമ്മിക്കപ്പെടും; അമ്പടയാള കീകൾ കൊണ്ട് തിരഞ്ഞെടുക്കുക</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>ഇത് വായിക്കാനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>പുതിയ ഫയലിന് ആ പേര് നൽകാനായില്ല; ആ പേരിലുള്ള ഫയൽ മാറിയിട്ടില്ല.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>%1 ഫയൽ തുറക്കാനാവില്ല</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>अस्वीकरण आणि प्रताधिकार सूचना</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ओर्वानोची ही आवृत्ती लिनक्स डेस्कटॉप प्रोग्राम आहे. ती Qt 6 सह Debian 12 आणि तत्सम प्रणालींवर, X11 किंवा Wayland मध्ये, फिकट आणि गडद रंगयोजनांत चालते.</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>स्पष्ट</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO गणत असलेल्या कुंडल्यांसाठी पारंपरिक सूत्रे किंवा सूक्ष्म गणना; लक्षात ठेवली जाते; बाण कळांनी निवडा</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>सूक्ष्म गणनेचा मध्यम किंवा स्पष्ट राहू; लक्षात ठेवला जातो; बाण कळांनी निवडा</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>ते वाचता येत नाही.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>नवीन फाइलला ते नाव देता आले नाही; त्या नावाची कोणतीही फाइल बदललेली नाही.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>%1 फाइल उघडता येत नाही</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>பொறுப்புத் துறப்பு மற்றும் பதிப்புரிமை அறிவிப்பு</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ஓர்வானோவின் இந்தப் பதிப்பு லினக்ஸ் டெஸ்க்டாப் நிரல். இது Qt 6 உடன் Debian 12 மற்றும் ஒத்த அமைப்புகளில், X11 அல்லது Wayland இல், வெளிர் மற்றும் இருண்ட வண்ணத் திட்டங்களில் இயங்கும்.</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>உண்மை</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO கணிக்கும் ஜாதகங்களுக்கு மரபு சூத்திரங்கள் அல்லது துல்லியக் கணிதம்; நினைவில் வைக்கப்படும்; அம்புக் குறி விசைகளால் தேர்வு</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>துல்லியக் கணிதத்தின் சராசரி அல்லது உண்மை ராகு; நினைவில் வைக்கப்படும்; அம்புக் குறி விசைகளால் தேர்வு</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>இதைப் படிக்க முடியாது.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>புதிய கோப்புக்கு அந்தப் பெயரைத் தர முடியவில்லை; அந்தப் பெயருள்ள கோப்பு மாறவில்லை.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>%1 கோப்பைத் திறக்க முடியவில்லை</translation>
     </message>
 </context>
 <context>

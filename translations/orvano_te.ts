@@ -54,6 +54,10 @@
         <source>Disclaimer and Copyright Notice</source>
         <translation>నిరాకరణ మరియు కాపీరైట్ ప్రకటన</translation>
     </message>
+    <message>
+        <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
+        <translation>ఓర్వానో యొక్క ఈ సంచిక లినక్స్ డెస్క్‌టాప్ ప్రోగ్రామ్. ఇది Qt 6 తో Debian 12 మరియు సారూప్య వ్యవస్థలపై, X11 లేదా Wayland లో, లేత మరియు ముదురు రంగు పథకాలలో నడుస్తుంది.</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>
@@ -778,6 +782,14 @@
         <source>True</source>
         <translation>స్పష్ట</translation>
     </message>
+    <message>
+        <source>Classic formulas or the Precise ephemeris for the charts GO calculates; remembered; arrow keys choose</source>
+        <translation>GO లెక్కించే చక్రాలకు మూల సూత్రాలు లేదా సూక్ష్మ గణన; గుర్తుంచుకోబడుతుంది; బాణం కీలతో ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Mean or true lunar node of the Precise ephemeris; remembered; arrow keys choose</source>
+        <translation>సూక్ష్మ గణన మధ్యమ లేదా స్పష్ట రాహువు; గుర్తుంచుకోబడుతుంది; బాణం కీలతో ఎంచుకోండి</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -1279,6 +1291,14 @@
     <message>
         <source>It cannot be read.</source>
         <translation>దీనిని చదవలేము.</translation>
+    </message>
+    <message>
+        <source>The new file could not take the name; any file of that name is unchanged.</source>
+        <translation>కొత్త ఫైలుకు ఆ పేరు ఇవ్వలేకపోయాము; ఆ పేరుగల ఏ ఫైలూ మారలేదు.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file %1</source>
+        <translation>%1 ఫైలు తెరవలేము</translation>
     </message>
 </context>
 <context>

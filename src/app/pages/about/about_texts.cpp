@@ -26,7 +26,7 @@ const std::array<AboutLink, 5>& AboutLinks() {
 }
 
 QString CompatibilityText() {
-  return QStringLiteral(
+  return PageText::tr(
       "This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar "
       "systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.");
 }

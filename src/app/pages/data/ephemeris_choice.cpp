@@ -72,11 +72,11 @@ EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
   choice.rgNode->setGeometry(area.left(), area.top() + groupHeight + kGroupGap, area.width(), groupHeight);
   for (RadioGroup* group : {choice.rgEphemeris, choice.rgNode}) group->SetItemIndex(0);
   NameForAssistiveTools(choice.rgEphemeris, PageText::tr("Ephemeris"),
-                        QStringLiteral("Classic formulas or the Precise ephemeris for the charts GO calculates; "
-                                       "remembered; arrow keys choose"));
+                        PageText::tr("Classic formulas or the Precise ephemeris for the charts GO calculates; "
+                                     "remembered; arrow keys choose"));
   NameForAssistiveTools(choice.rgNode, PageText::tr("Node"),
-                        QStringLiteral("Mean or true lunar node of the Precise ephemeris; remembered; "
-                                       "arrow keys choose"));
+                        PageText::tr("Mean or true lunar node of the Precise ephemeris; remembered; "
+                                     "arrow keys choose"));
   choice.EnableNodeWithPrecise();
   return choice;
 }

@@ -57,8 +57,8 @@ void SaveOrvFile(const QString& path, const OrvBoxTexts& boxes) {
   }
   if (!file.commit()) {
     Fail(what, path,
-         Reason(file, QStringLiteral("The new file could not take the name; "
-                                     "any file of that name is unchanged.")));
+         Reason(file, PageText::tr("The new file could not take the name; "
+                                   "any file of that name is unchanged.")));
   }
 }
 
@@ -89,7 +89,7 @@ OrvBoxTexts LoadBirthFile(const QString& path) {
   if (!kind || *kind == birthfiles::FileKind::kOrv) return LoadOrvFile(path);
   std::string error;
   const auto chart = birthfiles::ReadBirthFileChart(path.toStdString(), 1, error);
-  if (!chart) throw OrvFileError(QStringLiteral("Cannot open the file %1").arg(QString::fromStdString(error)).toStdString());
+  if (!chart) throw OrvFileError(PageText::tr("Cannot open the file %1").arg(QString::fromStdString(error)).toStdString());
   return BoxTextsOf(chart->boxes);
 }
 
