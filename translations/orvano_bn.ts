@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ওর্ভানোর এই সংস্করণ একটি লিনাক্স ডেস্কটপ প্রোগ্রাম। এটি Qt 6 সহ Debian 12 ও অনুরূপ ব্যবস্থায়, X11 বা Wayland-এ, হালকা ও গাঢ় রঙের বিন্যাসে চলে।</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>কীবোর্ড</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ओर्वानो का यह संस्करण लिनक्स डेस्कटॉप प्रोग्राम है। यह Qt 6 के साथ Debian 12 और समान प्रणालियों पर, X11 या Wayland में, हल्की और गहरी रंग योजनाओं में चलता है।</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>कीबोर्ड</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ಓರ್ವಾನೋದ ಈ ಆವೃತ್ತಿ ಲಿನಕ್ಸ್ ಡೆಸ್ಕ್‌ಟಾಪ್ ಪ್ರೋಗ್ರಾಂ. ಇದು Qt 6 ನೊಂದಿಗೆ Debian 12 ಮತ್ತು ಸಮಾನ ವ್ಯವಸ್ಥೆಗಳಲ್ಲಿ, X11 ಅಥವಾ Wayland ನಲ್ಲಿ, ತಿಳಿ ಮತ್ತು ಗಾಢ ಬಣ್ಣದ ಯೋಜನೆಗಳಲ್ಲಿ ಚಲಿಸುತ್ತದೆ.</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>ಕೀಲಿಮಣೆ</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

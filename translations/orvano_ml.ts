@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ഓർവാനോയുടെ ഈ പതിപ്പ് ലിനക്സ് ഡെസ്ക്ടോപ്പ് പ്രോഗ്രാമാണ്. ഇത് Qt 6 ഉള്ള Debian 12 ലും സമാന സിസ്റ്റങ്ങളിലും, X11 അല്ലെങ്കിൽ Wayland ൽ, ഇളം, ഇരുണ്ട നിറ ക്രമങ്ങളിൽ പ്രവർത്തിക്കുന്നു.</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>കീബോർഡ്</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ओर्वानोची ही आवृत्ती लिनक्स डेस्कटॉप प्रोग्राम आहे. ती Qt 6 सह Debian 12 आणि तत्सम प्रणालींवर, X11 किंवा Wayland मध्ये, फिकट आणि गडद रंगयोजनांत चालते.</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>कीबोर्ड</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

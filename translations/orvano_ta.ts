@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ஓர்வானோவின் இந்தப் பதிப்பு லினக்ஸ் டெஸ்க்டாப் நிரல். இது Qt 6 உடன் Debian 12 மற்றும் ஒத்த அமைப்புகளில், X11 அல்லது Wayland இல், வெளிர் மற்றும் இருண்ட வண்ணத் திட்டங்களில் இயங்கும்.</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>விசைப்பலகை</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

@@ -58,6 +58,10 @@
         <source>This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.</source>
         <translation>ఓర్వానో యొక్క ఈ సంచిక లినక్స్ డెస్క్‌టాప్ ప్రోగ్రామ్. ఇది Qt 6 తో Debian 12 మరియు సారూప్య వ్యవస్థలపై, X11 లేదా Wayland లో, లేత మరియు ముదురు రంగు పథకాలలో నడుస్తుంది.</translation>
     </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>కీబోర్డ్</translation>
+    </message>
 </context>
 <context>
     <name>BirthTimePage</name>

@@ -20,7 +20,7 @@ const std::array<AboutLink, 5>& AboutLinks() {
       {PageText::tr("Places and zones"), QStringLiteral("places")},
       {PageText::tr("Charts and printing"), QStringLiteral("charts")},
       {PageText::tr("Files"), QStringLiteral("files")},
-      {QStringLiteral("Keyboard"), QStringLiteral("keyboard")},
+      {PageText::tr("Keyboard"), QStringLiteral("keyboard")},
   }};
   return kLinks;
 }
