@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, প্রতীক </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> অংশ</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>এবং আরও %1।</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>স্থান: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>অক্ষাংশ: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>দ্রাঘিমা: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>তারিখ: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>সময়: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>অঞ্চল: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>অয়নাংশ: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>অজানা</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 খোলা যাচ্ছে না (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP অবস্থা %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>আরেকটি খোঁজ চলছে</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http বা https ঠিকানা নয়</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 সেকেন্ডে উত্তর নেই</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, प्रतीक </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> अंश</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>और %1 अन्य।</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>स्थान: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>अक्षांश: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>देशांतर: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>तिथि: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>समय: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>क्षेत्र: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>अयनांश: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 नहीं खुल सका (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP स्थिति %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>दूसरी खोज चल रही है</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http या https पता नहीं</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 सेकंड में कोई उत्तर नहीं</translation>
     </message>
 </context>
 <context>

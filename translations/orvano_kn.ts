@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, ಸಂಕೇತ </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> ಅಂಶ</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>ಇನ್ನೂ %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>ಸ್ಥಳ: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>ಅಕ್ಷಾಂಶ: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>ರೇಖಾಂಶ: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>ದಿನಾಂಕ: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>ಸಮಯ: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>ವಲಯ: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>ಅಯನಾಂಶ: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>ಅಜ್ಞಾತ</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 ತೆರೆಯಲಾಗದು (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP ಸ್ಥಿತಿ %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>ಇನ್ನೊಂದು ಹುಡುಕಾಟ ನಡೆಯುತ್ತಿದೆ</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http ಅಥವಾ https ವಿಳಾಸವಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 ಸೆಕೆಂಡುಗಳಲ್ಲಿ ಉತ್ತರವಿಲ್ಲ</translation>
     </message>
 </context>
 <context>

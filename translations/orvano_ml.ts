@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, ചിഹ്നം </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> ഡിഗ്രി</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>കൂടാതെ %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>സ്ഥലം: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>അക്ഷാംശം: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>രേഖാംശം: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>തീയതി: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>സമയം: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>മേഖല: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>അയനാംശം: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>അജ്ഞാതം</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 തുറക്കാനാവില്ല (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP നില %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>മറ്റൊരു തിരച്ചിൽ നടക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http അല്ലെങ്കിൽ https വിലാസമല്ല</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 സെക്കൻഡിനുള്ളിൽ മറുപടിയില്ല</translation>
     </message>
 </context>
 <context>

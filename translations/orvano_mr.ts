@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, प्रतीक </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> अंश</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>आणखी %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>स्थळ: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>अक्षांश: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>रेखांश: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>दिनांक: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>वेळ: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>विभाग: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>अयनांश: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 उघडता येत नाही (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP स्थिती %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>दुसरा शोध चालू आहे</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http किंवा https पत्ता नाही</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 सेकंदांत उत्तर नाही</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, சின்னம் </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> பாகை</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>மேலும் %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>இடம்: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>அட்சம்: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>தீர்க்கம்: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>தேதி: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>நேரம்: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>மண்டலம்: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>அயனாம்சம்: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>தெரியாதது</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 ஐத் திறக்க முடியவில்லை (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP நிலை %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>மற்றொரு தேடல் நடக்கிறது</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http அல்லது https முகவரி அல்ல</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 வினாடிகளில் பதில் இல்லை</translation>
     </message>
 </context>
 <context>

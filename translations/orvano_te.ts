@@ -156,6 +156,10 @@
         <source>, symbol </source>
         <translation>, చిహ్నం </translation>
     </message>
+    <message>
+        <source> degrees</source>
+        <translation> భాగలు</translation>
+    </message>
 </context>
 <context>
     <name>CelticPage</name>
@@ -293,6 +297,37 @@
     <message>
         <source>and %1 more.</source>
         <translation>మరో %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSheetBirthData</name>
+    <message>
+        <source>Place: </source>
+        <translation>స్థలం: </translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>అక్షాంశం: </translation>
+    </message>
+    <message>
+        <source>Longitude: </source>
+        <translation>రేఖాంశం: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>తేదీ: </translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>సమయం: </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>మండలం: </translation>
+    </message>
+    <message>
+        <source>Ayanamsa: </source>
+        <translation>అయనాంశ: </translation>
     </message>
 </context>
 <context>
@@ -864,6 +899,29 @@
     <message>
         <source>Unknown</source>
         <translation>తెలియదు</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetcher</name>
+    <message>
+        <source>Cannot open URL %1 (%2)</source>
+        <translation>URL %1 తెరవలేము (%2)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP స్థితి %1</translation>
+    </message>
+    <message>
+        <source>another lookup is running</source>
+        <translation>మరో వెతుకులాట నడుస్తోంది</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>http లేదా https చిరునామా కాదు</translation>
+    </message>
+    <message>
+        <source>no reply within %1 seconds</source>
+        <translation>%1 సెకన్లలో జవాబు లేదు</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ QString CelticWheelDescription(const BodyLongitudes& bodyLongitude, int tree) {
   for (std::size_t body = 0; body < bodyLongitude.size(); ++body) {
     const double longitude = bodyLongitude[body];
     text += QLatin1Char(' ') + FromView(names::kBodyName[body]).trimmed() + QLatin1Char(' ') +
-            QString::number(longitude, 'f', 1) + QStringLiteral(" degrees");
+            QString::number(longitude, 'f', 1) + PageText::tr(" degrees");
     if (const int sign = SignOf(longitude); sign != 0)
       text += QStringLiteral(", ") + FromView(names::kSanskritSign[static_cast<std::size_t>(sign)]);
     text += QLatin1Char('.');
