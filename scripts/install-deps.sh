@@ -11,6 +11,7 @@ packages=(
   libgeonames-dev tzdata shared-mime-info
   liberfa-dev libnova-dev
   libswe-dev swe-basic-data
+  qt6-tools-dev qt6-l10n-tools fonts-noto-core
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
   poppler-utils librsvg2-bin

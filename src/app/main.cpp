@@ -1,6 +1,7 @@
 // The program entry: the application with its title and general error
 // handler, the main window, and the event loop until the window closes.
 #include <QIcon>
+#include <QLocale>
 #include <QStyleFactory>
 
 #include "app/window/app_icon.h"
@@ -9,7 +10,11 @@
 #include "app/platform/error_handler.h"
 #include "app/window/main_window.h"
 #include "app/platform/message_box.h"
+#include "app/platform/remembered_folder.h"
+#include "app/platform/ui_language.h"
+#include "app/window/glossary.h"
 #include "chart/clock.h"
+#include "chart/display_names.h"
 #include "chart/font_setup.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +34,10 @@ int main(int argc, char** argv) {
   UseColourScheme(DesktopColourScheme());
   QApplication::setWindowIcon(AppIcon());
   orvano::chart::UseMetricCompatibleFonts();
+  // The window texts in the remembered language, on a first start the system's.
+  InstallUiLanguage(ChosenLanguage(UserSettings(), QLocale::system().name()));
+  // The charts draw the bodies' abbreviations in the language's script.
+  orvano::chart::SetChartDisplayNames(Glossary::Installed().OfKind(QStringLiteral("abbr:")));
 
   orvano::chart::SystemClock clock;
   TFormOrvano form(FormServices{clock, messages});

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <array>
 
+#include "chart/display_names.h"
 #include "chart/windows1252_qt.h"
 
 namespace orvano::chart {
@@ -83,7 +84,7 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
   const QFont qfont = ToQFont(font);
   painter_.setFont(qfont);
   const QFontMetrics metrics(qfont, painter_.device());
-  const QString unicode = FromWindows1252(text);
+  const QString unicode = ChartDisplayText(FromWindows1252(text));
   painter_.save();
   painter_.translate(x, y);
   // The characters turn with the base line: counter-clockwise on the screen.
@@ -97,7 +98,7 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 int QtCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(ToQFont(font), painter_.device()).horizontalAdvance(FromWindows1252(text));
+  return QFontMetrics(ToQFont(font), painter_.device()).horizontalAdvance(ChartDisplayText(FromWindows1252(text)));
 }
 
 int QtCanvas::TextHeight(const std::string& /*text*/) {

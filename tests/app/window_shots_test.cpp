@@ -1,7 +1,8 @@
 // Pictures of every page for a person to look at: skipped unless
 // ORVANO_SHOT_DIR names a folder. ORVANO_SHOT_SIZE ("1920x1080") sets the
 // window's size, the default size otherwise; ORVANO_SHOT_TAG starts each
-// file name. QT_SCALE_FACTOR scales as the desktop would.
+// file name; ORVANO_SHOT_LANG ("hi") the window's language. QT_SCALE_FACTOR
+// scales as the desktop would.
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -9,13 +10,30 @@
 #include <QPixmap>
 #include <QTabWidget>
 
+#include "app/platform/ui_language.h"
+#include "app/window/glossary.h"
+#include "chart/display_names.h"
 #include "app/widgets/page_tabs.h"
 #include "form_fixture.h"
 
 namespace orvano::app::testing_support {
 namespace {
 
-class WindowShots : public FormTest {};
+class WindowShots : public FormTest {
+ protected:
+  void SetUp() override {
+    const QString language = qEnvironmentVariable("ORVANO_SHOT_LANG");
+    if (!language.isEmpty()) {
+      ASSERT_TRUE(InstallUiLanguage(language));
+    }
+    chart::SetChartDisplayNames(Glossary::Load(language).OfKind(QStringLiteral("abbr:")));
+    FormTest::SetUp();
+  }
+  void TearDown() override {
+    InstallUiLanguage(QStringLiteral("en"));
+    chart::SetChartDisplayNames({});
+  }
+};
 
 TEST_F(WindowShots, EveryPageAtTheChosenSize) {
   const QString folder = qEnvironmentVariable("ORVANO_SHOT_DIR");

@@ -36,6 +36,7 @@ dpkg-shlibdeps build-essential dpkg-dev
 debootstrap debootstrap debootstrap
 desktop-file-validate desktop-file-utils desktop-file-utils
 appstreamcli appstream appstream
+/usr/lib/qt6/bin/lrelease qt6-l10n-tools qt6-l10n-tools
 TABLE
 [ "$failed" -eq 0 ] && echo "every tool of the package step comes from install-deps.sh"
 exit "$failed"

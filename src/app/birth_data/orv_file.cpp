@@ -1,5 +1,6 @@
 #include "app/birth_data/orv_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,6 +9,16 @@
 #include "birthfiles/birth_file_reader.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "OrvFile" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(OrvFile)
+};
+
+}  // namespace
+
 namespace {
 
 [[noreturn]] void Fail(const QString& what, const QString& path, const QString& reason) {
@@ -28,12 +39,12 @@ QString Reason(const QFileDevice& file, const QString& fallback) {
 }  // namespace
 
 void SaveOrvFile(const QString& path, const OrvBoxTexts& boxes) {
-  const QString what = QStringLiteral("Cannot save the file");
+  const QString what = PageText::tr("Cannot save the file");
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) shows in write()'s count
   // instead of vanishing in a late flush that would still let commit() go on.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    Fail(what, path, Reason(file, QStringLiteral("It cannot be created.")));
+    Fail(what, path, Reason(file, PageText::tr("It cannot be created.")));
   }
   const QByteArray contents = EncodeOrvFile(boxes);
   const qint64 written = file.write(contents);
@@ -46,8 +57,8 @@ void SaveOrvFile(const QString& path, const OrvBoxTexts& boxes) {
   }
   if (!file.commit()) {
     Fail(what, path,
-         Reason(file, QStringLiteral("The new file could not take the name; "
-                                     "any file of that name is unchanged.")));
+         Reason(file, PageText::tr("The new file could not take the name; "
+                                   "any file of that name is unchanged.")));
   }
 }
 
@@ -56,17 +67,17 @@ OrvBoxTexts LoadOrvFile(const QString& path) {
   // block the window until some other program wrote to it.
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    Fail(QStringLiteral("Cannot open the file"), path, QStringLiteral("It is not a plain file."));
+    Fail(PageText::tr("Cannot open the file"), path, PageText::tr("It is not a plain file."));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    Fail(QStringLiteral("Cannot open the file"), path,
-         Reason(file, QStringLiteral("It cannot be opened.")));
+    Fail(PageText::tr("Cannot open the file"), path,
+         Reason(file, PageText::tr("It cannot be opened.")));
   }
   const QByteArray contents = file.read(kOrvReadLimit);
   if (file.error() != QFileDevice::NoError) {
-    Fail(QStringLiteral("Cannot read the file"), path,
-         Reason(file, QStringLiteral("It cannot be read.")));
+    Fail(PageText::tr("Cannot read the file"), path,
+         Reason(file, PageText::tr("It cannot be read.")));
   }
   return DecodeOrvFile(contents);
 }
@@ -78,7 +89,7 @@ OrvBoxTexts LoadBirthFile(const QString& path) {
   if (!kind || *kind == birthfiles::FileKind::kOrv) return LoadOrvFile(path);
   std::string error;
   const auto chart = birthfiles::ReadBirthFileChart(path.toStdString(), 1, error);
-  if (!chart) throw OrvFileError(QStringLiteral("Cannot open the file %1").arg(QString::fromStdString(error)).toStdString());
+  if (!chart) throw OrvFileError(PageText::tr("Cannot open the file %1").arg(QString::fromStdString(error)).toStdString());
   return BoxTextsOf(chart->boxes);
 }
 

@@ -1,5 +1,6 @@
 #include "app/birth_data/orv_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
@@ -9,6 +10,16 @@
 #include "app/platform/remembered_folder.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "OrvFileDialogs" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(OrvFileDialogs)
+};
+
+}  // namespace
+
 
 void ConfigureOrvFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
   dialog.setAcceptMode(mode);

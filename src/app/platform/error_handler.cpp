@@ -1,6 +1,18 @@
+#include <QCoreApplication>
+
 #include "app/platform/error_handler.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "ErrorHandler" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ErrorHandler)
+};
+
+}  // namespace
+
 
 QString ErrorText(const std::exception_ptr& error) {
   try {
@@ -8,7 +20,7 @@ QString ErrorText(const std::exception_ptr& error) {
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {
-    return QStringLiteral("An unexpected error occurred.");
+    return PageText::tr("An unexpected error occurred.");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/platform/qt_http_fetcher.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ struct DeleteLater {
 };
 
 std::string CannotOpenText(const QUrl& url, const QString& reason) {
-  return QStringLiteral("Cannot open URL %1 (%2)").arg(RedactedUrl(url), reason).toStdString();
+  return QCoreApplication::translate("HttpFetcher", "Cannot open URL %1 (%2)").arg(RedactedUrl(url), reason).toStdString();
 }
 
 [[noreturn]] void CannotOpen(const QUrl& url, const QString& reason) {
@@ -60,7 +61,7 @@ std::string CannotOpenText(const QUrl& url, const QString& reason) {
 // own error texts quote the URL).
 QString FailureReason(const QNetworkReply& reply) {
   const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (status.isValid()) return QStringLiteral("HTTP status %1").arg(status.toInt());
+  if (status.isValid()) return QCoreApplication::translate("HttpFetcher", "HTTP status %1").arg(status.toInt());
   return QString::fromLatin1(
       QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error()));
 }
@@ -79,8 +80,8 @@ QtHttpFetcher::QtHttpFetcher(std::chrono::milliseconds timeLimit, qint64 sizeLim
 }
 
 QByteArray QtHttpFetcher::FetchUrl(const QUrl& url) {
-  if (busy_) CannotOpen(url, QStringLiteral("another lookup is running"));
-  if (!IsWebUrl(url)) CannotOpen(url, QStringLiteral("not an http or https address"));
+  if (busy_) CannotOpen(url, QCoreApplication::translate("HttpFetcher", "another lookup is running"));
+  if (!IsWebUrl(url)) CannotOpen(url, QCoreApplication::translate("HttpFetcher", "not an http or https address"));
   const BusyFlag busy(busy_);
   const BusyCursor cursor;
 
@@ -123,7 +124,7 @@ QByteArray QtHttpFetcher::FetchUrl(const QUrl& url) {
 
   if (timedOut) {
     const double seconds = static_cast<double>(timeLimit_.count()) / 1000.0;
-    const QString reason = QStringLiteral("no reply within %1 seconds").arg(seconds);
+    const QString reason = QCoreApplication::translate("HttpFetcher", "no reply within %1 seconds").arg(seconds);
     throw FetchTimeout(CannotOpenText(url, reason), timeLimit_);
   }
   if (cutOff) return body;

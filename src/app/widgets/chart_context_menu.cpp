@@ -1,5 +1,6 @@
 #include "app/widgets/chart_context_menu.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -13,17 +14,27 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "ChartContextMenu" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ChartContextMenu)
+};
+
+}  // namespace
+
 namespace {
 
 struct ImageFilter {
-  QString filter;
+  const char* filter;  // translated where shown
   QString suffix;
 };
 
 const ImageFilter kImageFilters[] = {
-    {QStringLiteral("PNG Image (*.png)"), QStringLiteral("png")},
-    {QStringLiteral("SVG Image (*.svg)"), QStringLiteral("svg")},
-    {QStringLiteral("PDF Document (*.pdf)"), QStringLiteral("pdf")},
+    {QT_TRANSLATE_NOOP("ChartContextMenu", "PNG Image (*.png)"), QStringLiteral("png")},
+    {QT_TRANSLATE_NOOP("ChartContextMenu", "SVG Image (*.svg)"), QStringLiteral("svg")},
+    {QT_TRANSLATE_NOOP("ChartContextMenu", "PDF Document (*.pdf)"), QStringLiteral("pdf")},
 };
 
 }  // namespace
@@ -51,9 +62,9 @@ void ChartContextMenu::SaveImageAs() {
   const std::optional<chart::ChartWriteFailure> failure =
       chart::WriteChartFile(ChartAtWidgetSize(chart_), chart_.palette(), *path, *format);
   if (!failure) return;
-  const QString reason = failure->reason.isEmpty() ? QStringLiteral("the PNG file could not be saved")
+  const QString reason = failure->reason.isEmpty() ? PageText::tr("the PNG file could not be saved")
                                                    : failure->reason;
-  messages_.Show(QStringLiteral("Cannot write %1: %2").arg(*path, reason), MessageKind::Error);
+  messages_.Show(PageText::tr("Cannot write %1: %2").arg(*path, reason), MessageKind::Error);
 }
 
 void ChartContextMenu::Copy() {
@@ -67,7 +78,7 @@ void ChartContextMenu::Print() {
 
 std::optional<QString> QtImageFileChooser::ChooseImageFile() {
   QStringList filters;
-  for (const ImageFilter& f : kImageFilters) filters << f.filter;
+  for (const ImageFilter& f : kImageFilters) filters << PageText::tr(f.filter);
   QFileDialog dialog(parent_, QObject::tr("Save image as"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
@@ -76,7 +87,7 @@ std::optional<QString> QtImageFileChooser::ChooseImageFile() {
   dialog.setDefaultSuffix(kImageFilters[0].suffix);
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
     for (const ImageFilter& f : kImageFilters)
-      if (f.filter == chosen) dialog.setDefaultSuffix(f.suffix);
+      if (PageText::tr(f.filter) == chosen) dialog.setDefaultSuffix(f.suffix);
   });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString path = dialog.selectedFiles().constFirst();

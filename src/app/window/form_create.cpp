@@ -2,6 +2,7 @@
 // default place, every view filled, GO waiting for the disclaimer.
 #include "app/window/form_create.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,11 +15,21 @@
 
 namespace orvano::app {
 
+namespace {
+
+// The texts of this file, in the "FormCreate" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(FormCreate)
+};
+
+}  // namespace
+
+
 QString NowLabelText(const FixedZoneTime& now) {
-  return QStringLiteral("Now - Lat:40.68, Lng:-73.95, ") +
+  return PageText::tr("Now - Lat:40.68, Lng:-73.95, ") +
          QString::asprintf("%4.4d-%2.2d-%2.2d %2.2d:%2.2d", now.Wall.year, now.Wall.month, now.Wall.day,
                            now.Wall.hour, now.Wall.minute) +
-         QStringLiteral("TZ: -5.0, DST: ") + QString::number(now.Daylight ? 1 : 0);
+         PageText::tr("TZ: -5.0, DST: ") + QString::number(now.Daylight ? 1 : 0);
 }
 
 void TFormOrvano::FormCreate() {

@@ -1,6 +1,7 @@
 // The disclaimer box, the disclaimer button and GO.
 #include <optional>
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,14 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
+namespace {
+
+// The texts of this file, in the "GoHandlers" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(GoHandlers)
+};
+
+}  // namespace
 
 // Runs whenever the box's state changes: by a click, the keyboard or an
 // assistive tool's toggle action. Once accepted, the disclaimer stays
@@ -27,7 +36,7 @@ void TFormOrvano::BtnDisclaimerClick() { PageControlMain->setCurrentWidget(TabSh
 
 void TFormOrvano::BtnGoClick() {
   const QString name = Data.EditName->text();
-  setWindowTitle(MainTitle + " : " + (name.isEmpty() ? QStringLiteral("Unknown") : name));
+  setWindowTitle(MainTitle + " : " + (name.isEmpty() ? PageText::tr("Unknown") : name));
 
   const OrvBoxTexts b = ReadBoxes(Data);
   const EntryCheck check =

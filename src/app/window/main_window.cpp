@@ -18,6 +18,7 @@
 #include "app/platform/after_first_paint.h"
 #include "app/platform/error_handler.h"
 #include "app/platform/http_fetcher.h"
+#include "app/platform/ui_language.h"
 #include "app/platform/window_geometry.h"
 #include "app/window/charts_growth.h"
 #include "app/birth_data/orv_file_dialogs.h"
@@ -37,6 +38,16 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "MainWindow" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kPanelWidth = 124;
@@ -71,7 +82,7 @@ TFormOrvano::TFormOrvano(const FormServices& services, QWidget* parent)
 TFormOrvano::~TFormOrvano() = default;
 
 void TFormOrvano::BuildWindow() {
-  setWindowTitle(QStringLiteral("Orvano Windows Desktop"));
+  setWindowTitle(tr("Orvano Windows Desktop"));
   setMinimumSize(kMinimumWindowSize);
   resize(kDefaultWindowWidth, kDefaultWindowHeight);
   QFont font(QStringLiteral("Arial"));
@@ -91,6 +102,8 @@ void TFormOrvano::BuildWindow() {
     for (TURL* link : About.Links) link->SetLinkOpener(*services_.links);
     About.urlhelp->SetLinkOpener(*services_.links);
   }
+  connect(About.ComboLanguage, &QComboBox::activated, this,
+          [this] { RememberLanguage(Settings(), About.ComboLanguage->currentData().toString()); });
   ChartChoices = FillMoreCharts(*Panel.PanelRight, *TabSheetCharts, *Panel.RadioGroupChart,
                                 *Charts.RashiDivisional, Charts.Main(), *Charts.Label11);
   EndRightPanel(Panel);
@@ -101,7 +114,7 @@ void TFormOrvano::BuildWindow() {
 
 void TFormOrvano::BuildPages(const ChartControlSetup& charts) {
   PageControlMain = new PageStack(this);
-  PageControlMain->setAccessibleName(QStringLiteral("Pages"));
+  PageControlMain->setAccessibleName(PageText::tr("Pages"));
   for (const PageListEntry& entry : PageList())
     PageControlMain->addTab(new QWidget, QCoreApplication::translate("PageList", entry.caption));
   // The tabs come first in the Tab chain, then the pages' controls, then the right panel.
@@ -185,7 +198,7 @@ ChartSheetContent TFormOrvano::ChartSheet() const {
 }
 
 void TFormOrvano::PrintChartSheetAsked() {
-  AskAndPrint(this, QStringLiteral("Print Chart Sheet"),
+  AskAndPrint(this, PageText::tr("Print Chart Sheet"),
               [this](QPrinter& printer) { PrintChartSheet(ChartSheet(), printer); });
 }
 

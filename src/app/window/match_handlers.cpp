@@ -1,5 +1,6 @@
 // The "Match" page's buttons: match the Data page's chart (the bride) with
 // the groom typed on the page, open the groom's birth-data file, print.
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPrinter>
 
@@ -12,6 +13,16 @@
 #include "chart/rashi.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "MatchHandlers" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(MatchHandlers)
+};
+
+}  // namespace
+
 
 void TFormOrvano::BtnMatchClick() {
   const auto refuse = [this](const QString& reason) {
@@ -53,7 +64,7 @@ void TFormOrvano::BtnMatchLoadClick() {
 }
 
 void TFormOrvano::BtnMatchPrintClick() {
-  AskAndPrint(this, QStringLiteral("Print Match"), [this](QPrinter& printer) { PrintMatch(Match, printer); });
+  AskAndPrint(this, PageText::tr("Print Match"), [this](QPrinter& printer) { PrintMatch(Match, printer); });
 }
 
 }  // namespace orvano::app

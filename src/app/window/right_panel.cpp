@@ -1,12 +1,26 @@
 #include "app/window/right_panel.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
+#include <algorithm>
+#include <span>
 #include <QVBoxLayout>
 
 #include "app/widgets/form_widgets.h"
 #include "app/widgets/radio_group.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "RightPanel" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(RightPanel)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kStyleGroupHeight = 113;
@@ -15,6 +29,37 @@ constexpr int kBevelWidth = 3;  // the frame's contents lie inside it
 // Arial 7 points for the panel, 8 points for its groups.
 constexpr int kPanelFontPixels = 9;
 constexpr int kGroupFontPixels = 11;
+
+constexpr const char* kStyleItems[] = {QT_TRANSLATE_NOOP("RightPanel", "South"), QT_TRANSLATE_NOOP("RightPanel", "North"),
+                                       QT_TRANSLATE_NOOP("RightPanel", "East")};
+constexpr const char* kAspectItems[] = {
+    QT_TRANSLATE_NOOP("RightPanel", "None"),    QT_TRANSLATE_NOOP("RightPanel", "Sun"),
+    QT_TRANSLATE_NOOP("RightPanel", "Mercury"), QT_TRANSLATE_NOOP("RightPanel", "Venus"),
+    QT_TRANSLATE_NOOP("RightPanel", "Mars"),    QT_TRANSLATE_NOOP("RightPanel", "Jupiter"),
+    QT_TRANSLATE_NOOP("RightPanel", "Saturn"),  QT_TRANSLATE_NOOP("RightPanel", "Moon"),
+    QT_TRANSLATE_NOOP("RightPanel", "Rahu"),    QT_TRANSLATE_NOOP("RightPanel", "Ketu")};
+
+int Widest(const QStringList& items, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const QString& item : items) widest = std::max(widest, metrics.horizontalAdvance(item));
+  return widest;
+}
+
+// A group of the panel in its two designed columns while no translated item
+// is wider than the widest English one (which the design fits); in one column
+// otherwise, so that no name is cut at the panel's narrow width.
+RadioGroup* MakePanelGroup(const QString& caption, std::span<const char* const> items, const QFont& font,
+                           QWidget* parent) {
+  QStringList english;
+  QStringList shown;
+  for (const char* item : items) {
+    english << QString::fromLatin1(item);
+    shown << PageText::tr(item);
+  }
+  const QFontMetrics metrics(font);
+  const int columns = Widest(shown, metrics) <= Widest(english, metrics) ? 2 : 1;
+  return new RadioGroup(caption, shown, columns, parent);
+}
 
 }  // namespace
 
@@ -27,22 +72,14 @@ RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
   panelFont.setPixelSize(kPanelFontPixels);
   frame->setFont(panelFont);
 
-  p.RadioGroupStyle = new RadioGroup(
-      QStringLiteral("Chart Style"),
-      {QStringLiteral("South"), QStringLiteral("North"), QStringLiteral("East")}, 2, frame);
-  p.RadioGroupAspects = new RadioGroup(
-      QStringLiteral("Aspects"),
-      {QStringLiteral("None"), QStringLiteral("Sun"), QStringLiteral("Mercury"),
-       QStringLiteral("Venus"), QStringLiteral("Mars"), QStringLiteral("Jupiter"),
-       QStringLiteral("Saturn"), QStringLiteral("Moon"), QStringLiteral("Rahu"),
-       QStringLiteral("Ketu")},
-      2, frame);
-  p.RadioGroupChart = new RadioGroup(
-      QStringLiteral("Secondary Chart"),
-      {QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D7"), QStringLiteral("D9")}, 2,
-      frame);
   QFont groupFont = font;
   groupFont.setPixelSize(kGroupFontPixels);
+  p.RadioGroupStyle = MakePanelGroup(PageText::tr("Chart Style"), kStyleItems, groupFont, frame);
+  p.RadioGroupAspects = MakePanelGroup(PageText::tr("Aspects"), kAspectItems, groupFont, frame);
+  p.RadioGroupChart = new RadioGroup(
+      PageText::tr("Secondary Chart"),
+      {QStringLiteral("D1"), QStringLiteral("D3"), QStringLiteral("D7"), QStringLiteral("D9")}, 2,
+      frame);
   for (RadioGroup* group : {p.RadioGroupStyle, p.RadioGroupAspects, p.RadioGroupChart}) {
     group->setFont(groupFont);
   }
@@ -60,12 +97,12 @@ RightPanel BuildRightPanel(QWidget& window, const QFont& font) {
   p.RadioGroupAspects->SetItemIndex(0);
   p.RadioGroupChart->SetItemIndex(3);
 
-  NameForAssistiveTools(p.RadioGroupStyle, QStringLiteral("Chart Style"),
-       QStringLiteral("Style of all four charts; arrow keys choose"));
-  NameForAssistiveTools(p.RadioGroupAspects, QStringLiteral("Aspects"),
-       QStringLiteral("Planet whose aspects the charts draw; arrow keys choose"));
-  NameForAssistiveTools(p.RadioGroupChart, QStringLiteral("Secondary Chart"),
-       QStringLiteral("Division of the divisional chart; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupStyle, PageText::tr("Chart Style"),
+       PageText::tr("Style of all four charts; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupAspects, PageText::tr("Aspects"),
+       PageText::tr("Planet whose aspects the charts draw; arrow keys choose"));
+  NameForAssistiveTools(p.RadioGroupChart, PageText::tr("Secondary Chart"),
+       PageText::tr("Division of the divisional chart; arrow keys choose"));
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include "app/pages/about/about_page.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include "app/pages/about/about_logo.h"
 #include "app/pages/about/about_texts.h"
 #include "app/pages/about/help_page.h"
+#include "app/platform/ui_language.h"
 #include "app/widgets/growing_layout.h"
 #include "app/widgets/keyboard_link.h"
 #include "app/widgets/turl.h"
@@ -54,6 +57,28 @@ TURL* MakeLink(QWidget& page, const QString& address, int left, int top) {
   return link;
 }
 
+// The texts of this file, in the "AboutPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(AboutPage)
+};
+
+// Under the release: the language list, the installed language chosen.
+void AddLanguageChoice(QWidget& page, AboutPage& about) {
+  about.LabelLanguage = MakeLabel(page, PageText::tr("Language:"), 8, 540);
+  about.ComboLanguage = new QComboBox(&page);
+  about.ComboLanguage->setObjectName(QStringLiteral("ComboLanguage"));
+  for (const UiLanguage& language : UiLanguages())
+    about.ComboLanguage->addItem(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.code));
+  about.ComboLanguage->setCurrentIndex(std::max(0, about.ComboLanguage->findData(InstalledUiLanguage())));
+  about.ComboLanguage->setGeometry(8, 558, 200, 24);
+  about.ComboLanguage->setAccessibleName(PageText::tr("Language"));
+  about.LabelLanguageNote =
+      MakeWrappedLabel(page,
+                       PageText::tr("A new language takes effect at the next start.") + u' ' +
+                           PageText::tr("The help page is in English for now."),
+                       QRect(8, 586, 200, 64));
+}
+
 }  // namespace
 
 AboutPage FillAboutPage(QWidget& page) {
@@ -90,8 +115,9 @@ AboutPage FillAboutPage(QWidget& page) {
                                                 Qt::TextSelectableByKeyboard);
   for (TURL* link : about.Links) MakeLinkKeyboardReachable(*link);
   MakeLinkKeyboardReachable(*about.urlhelp);
-  about.ImageLogo->setAccessibleName(QStringLiteral("Orvano logo"));
-  about.MemoDisclaimer->setAccessibleName(QStringLiteral("Disclaimer and Copyright Notice"));
+  AddLanguageChoice(page, about);
+  about.ImageLogo->setAccessibleName(PageText::tr("Orvano logo"));
+  about.MemoDisclaimer->setAccessibleName(PageText::tr("Disclaimer and Copyright Notice"));
   auto* layout = new GrowingLayout(page, kClassicPageSize);
   layout->AdoptChildren();
   layout->SetGrowth(about.MemoDisclaimer, kFill);

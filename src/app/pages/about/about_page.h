@@ -1,10 +1,11 @@
 // The "About Orvano" page: the logo, five link labels with their captions
 // (sections of the help page), the note on what the program runs on, the help
-// link, the release and the disclaimer.
+// link, the release, the window's language and the disclaimer.
 #pragma once
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -22,6 +23,11 @@ struct AboutPage {
   QLabel* Label20 = nullptr;
   QLabel* Label21 = nullptr;
   QPlainTextEdit* MemoDisclaimer = nullptr;
+  // The window's language, in each language's own name; the choice is
+  // remembered by the window and takes effect at the next start.
+  QLabel* LabelLanguage = nullptr;
+  QComboBox* ComboLanguage = nullptr;
+  QLabel* LabelLanguageNote = nullptr;
 };
 
 // Creates the page's controls on `page` (the page owns them) at their

@@ -1,27 +1,39 @@
+#include <QCoreApplication>
+
 #include "app/pages/about/about_texts.h"
 
 namespace orvano::app {
 
+namespace {
+
+// The texts of this file, in the "AboutTexts" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(AboutTexts)
+};
+
+}  // namespace
+
+
 const std::array<AboutLink, 5>& AboutLinks() {
   static const std::array<AboutLink, 5> kLinks = {{
-      {QStringLiteral("Birth data"), QStringLiteral("data")},
-      {QStringLiteral("Places and zones"), QStringLiteral("places")},
-      {QStringLiteral("Charts and printing"), QStringLiteral("charts")},
-      {QStringLiteral("Files"), QStringLiteral("files")},
-      {QStringLiteral("Keyboard"), QStringLiteral("keyboard")},
+      {PageText::tr("Birth data"), QStringLiteral("data")},
+      {PageText::tr("Places and zones"), QStringLiteral("places")},
+      {PageText::tr("Charts and printing"), QStringLiteral("charts")},
+      {PageText::tr("Files"), QStringLiteral("files")},
+      {PageText::tr("Keyboard"), QStringLiteral("keyboard")},
   }};
   return kLinks;
 }
 
 QString CompatibilityText() {
-  return QStringLiteral(
+  return PageText::tr(
       "This edition of Orvano is a Linux desktop program. It runs on Debian 12 and similar "
       "systems with Qt 6, under X11 or Wayland, in light and dark colour schemes.");
 }
 
-QString ReleaseText() { return QStringLiteral("Release 1.0 Aug 2012"); }
+QString ReleaseText() { return PageText::tr("Release 1.0 Aug 2012"); }
 
-QString DisclaimerTitle() { return QStringLiteral("Disclaimer and Copyright Notice"); }
+QString DisclaimerTitle() { return PageText::tr("Disclaimer and Copyright Notice"); }
 
 QString DisclaimerText() {
   return QStringLiteral(

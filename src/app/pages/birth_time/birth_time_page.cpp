@@ -25,7 +25,10 @@ namespace {
 
 constexpr int kDefaultWindowHours = 2;
 
-QString Tr(const char* text) { return QCoreApplication::translate("BirthTimePage", text); }
+// The texts of this file, in the "BirthTimePage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(BirthTimePage)
+};
 
 bool SameBirth(const horoscope::BirthData& a, const horoscope::BirthData& b) {
   return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year && a.Hour == b.Hour && a.Minute == b.Minute &&
@@ -42,20 +45,20 @@ bool SameSettings(const horoscope::CalculationSettings& a, const horoscope::Calc
 QString ChartText(const horoscope::THorosVCL& natal) {
   const horoscope::BirthData& birth = natal.Input();
   const bool precise = natal.Settings().Ephemeris == horoscope::EphemerisKind::Precise;
-  return Tr("Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5")
+  return PageText::tr("Chart of the Data page: %1, zone %2, latitude %3, longitude %4. %5")
       .arg(QString::fromStdString(analysis::IsoText(analysis::ClockOf(birth))))
       .arg(birth.Zone)
       .arg(birth.Latitude)
       .arg(birth.Longitude)
-      .arg(precise ? Tr("Mapped with the Precise ephemeris, as the natal chart.")
-                   : Tr("Mapped with the Classic ephemeris, as the natal chart."));
+      .arg(precise ? PageText::tr("Mapped with the Precise ephemeris, as the natal chart.")
+                   : PageText::tr("Mapped with the Classic ephemeris, as the natal chart."));
 }
 
 // "Placidus", or "Porphyry (Placidus undefined here)".
 QString CuspSystemText(const analysis::SensitivityMap& map) {
   const auto name = [](analysis::HouseSystem system) { return QString::fromStdString(std::string(analysis::HouseSystemName(system))); };
   if (map.houseNote.empty()) return name(map.cuspSystem);
-  return Tr("%1 (%2 undefined here)").arg(name(map.cuspSystem), name(map.requestedCuspSystem));
+  return PageText::tr("%1 (%2 undefined here)").arg(name(map.cuspSystem), name(map.requestedCuspSystem));
 }
 
 long long SecondOfDay(const analysis::ClockTime& clock) {
@@ -77,16 +80,16 @@ BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
     : QObject(&page), natal_(natal), page_(page) {
   // The page's views scroll as one where the window is too low for the timeline.
   auto* contents = new QWidget(&page);
-  LabelChart = new QLabel(Tr("Chart of the Data page: none yet"), contents);
+  LabelChart = new QLabel(PageText::tr("Chart of the Data page: none yet"), contents);
   LabelChart->setWordWrap(true);
-  LabelChart->setAccessibleName(Tr("Mapped chart"));
-  LabelWindow = new QLabel(Tr("Window: ±"), contents);
+  LabelChart->setAccessibleName(PageText::tr("Mapped chart"));
+  LabelWindow = new QLabel(PageText::tr("Window: ±"), contents);
   SpinWindowHours = new QSpinBox(contents);
   SpinWindowHours->setRange(1, static_cast<int>(analysis::kMaxSensitivityHours));
   SpinWindowHours->setValue(kDefaultWindowHours);
-  SpinWindowHours->setSuffix(Tr(" h"));
+  SpinWindowHours->setSuffix(PageText::tr(" h"));
   LabelWindow->setBuddy(SpinWindowHours);
-  BtnMap = new QPushButton(Tr("Map"), contents);
+  BtnMap = new QPushButton(PageText::tr("Map"), contents);
   LabelStatus = new QLabel(contents);
   // A long status (a polar chart's house note) wraps instead of being cut.
   LabelStatus->setWordWrap(true);
@@ -107,12 +110,12 @@ BirthTimePage::BirthTimePage(QWidget& page, const chart::TRashi& natal)
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(MakePageScrollArea(page, *contents, QStringLiteral("BirthTimeScroll")));
 
-  SpinWindowHours->setAccessibleName(Tr("Window in hours"));
-  SpinWindowHours->setAccessibleDescription(Tr("Hours either side of the birth time, 1 to 24"));
-  BtnMap->setAccessibleName(Tr("Map the birth time"));
+  SpinWindowHours->setAccessibleName(PageText::tr("Window in hours"));
+  SpinWindowHours->setAccessibleDescription(PageText::tr("Hours either side of the birth time, 1 to 24"));
+  BtnMap->setAccessibleName(PageText::tr("Map the birth time"));
   BtnMap->setFocusPolicy(Qt::StrongFocus);
-  LabelStatus->setAccessibleName(Tr("Map status"));
-  Timeline->setAccessibleName(Tr("Birth-time timeline"));
+  LabelStatus->setAccessibleName(PageText::tr("Map status"));
+  Timeline->setAccessibleName(PageText::tr("Birth-time timeline"));
   QWidget::setTabOrder(SpinWindowHours, BtnMap);
   QWidget::setTabOrder(BtnMap, Timeline);
 
@@ -143,7 +146,7 @@ bool BirthTimePage::eventFilter(QObject* watched, QEvent* event) {
 void BirthTimePage::Map() {
   const auto& horoscope = natal_.Horoscope();
   if (!horoscope || !horoscope->Calculated) {
-    Timeline->Clear(Tr("No chart yet: press GO on the Data page."));
+    Timeline->Clear(PageText::tr("No chart yet: press GO on the Data page."));
     return;
   }
   if (worker_ != nullptr) {
@@ -155,8 +158,8 @@ void BirthTimePage::Map() {
   job->settings = horoscope->Settings();
   job->windowSeconds = SpinWindowHours->value() * 3600LL;
   ShowResultLine(*LabelChart, ChartText(*horoscope));
-  ShowResultLine(*LabelStatus, Tr("Calculating..."));
-  Timeline->Clear(Tr("Calculating..."));
+  ShowResultLine(*LabelStatus, PageText::tr("Calculating..."));
+  Timeline->Clear(PageText::tr("Calculating..."));
   worker_ = QThread::create([job] {
     const auto start = std::chrono::steady_clock::now();
     job->map = analysis::MapSensitivity(job->birth, job->windowSeconds, analysis::kKpHouseSystem, job->settings);
@@ -180,7 +183,7 @@ void BirthTimePage::Show(const Job& job) {
   mappedWindow_ = job.windowSeconds;
   lastDuration_ = job.duration;
   if (!job.map) {
-    ShowResultLine(*LabelStatus, Tr("The map cannot be calculated for this birth data."));
+    ShowResultLine(*LabelStatus, PageText::tr("The map cannot be calculated for this birth data."));
     Timeline->Clear(LabelStatus->text());
     Timeline->setAccessibleDescription(LabelStatus->text());
     emit Mapped();
@@ -192,10 +195,10 @@ void BirthTimePage::Show(const Job& job) {
   for (const TimelineRow& row : rows) {
     fragile += row.fragile ? 1 : 0;
     description << QString::fromStdString(row.name + ": " + row.atBirth + ", nearest change " + row.nearest) +
-                       (row.fragile ? Tr(", fragile") : QString());
+                       (row.fragile ? PageText::tr(", fragile") : QString());
   }
   ShowResultLine(*LabelStatus,
-      Tr("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
+      PageText::tr("±%1 mapped in %2 ms (%3 calculations); %4 fragile (a change within 5 min); KP cusps: %5")
           .arg(QString::fromStdString(WindowText(job.windowSeconds)))
           .arg(job.duration.count())
           .arg(job.map->calculations)

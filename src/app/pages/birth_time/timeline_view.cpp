@@ -11,7 +11,10 @@
 namespace orvano::app {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TimelineView", text); }
+// The texts of this file, in the "TimelineView" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(TimelineView)
+};
 
 constexpr int kNameWidth = 104;
 constexpr int kNearestWidth = 150;
@@ -92,7 +95,7 @@ void TimelineView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(QRect(birthX - 1, track.top() - 6, 2, track.height() + 6), kBirthColour);
   painter.setPen(kBirthColour);
   painter.drawText(QRect(birthX - 60, 0, 120, 14), Qt::AlignCenter,
-                   Tr("birth %1").arg(ClockTextWithSeconds(statedSecondOfDay_)));
+                   PageText::tr("birth %1").arg(ClockTextWithSeconds(statedSecondOfDay_)));
 }
 
 void TimelineView::DrawAxis(QPainter& painter, const QRect& track) const {
@@ -102,9 +105,9 @@ void TimelineView::DrawAxis(QPainter& painter, const QRect& track) const {
   long long tick = start + ((step - ((start % step) + step) % step) % step);
   painter.setPen(Qt::black);
   painter.drawText(QRect(kMargin, 14, kNameWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                   Tr("Factor"));
+                   PageText::tr("Factor"));
   painter.drawText(QRect(track.right() + kNearestGap, 14, kNearestWidth, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                   Tr("Nearest change"));
+                   PageText::tr("Nearest change"));
   for (; tick <= statedSecondOfDay_ + windowSeconds_; tick += step) {
     const int x = XOf(tick - statedSecondOfDay_, track);
     painter.fillRect(QRect(x, track.top() - 3, 1, track.height() + 3), kGridColour);
@@ -123,7 +126,7 @@ void TimelineView::DrawRow(QPainter& painter, const TimelineRow& row, int top, c
                    QString::fromStdString(row.name));
   painter.drawText(QRect(track.right() + kNearestGap, top, kNearestWidth, kRowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(row.nearest) + (row.fragile ? Tr("  FRAGILE") : QString()));
+                   QString::fromStdString(row.nearest) + (row.fragile ? PageText::tr("  FRAGILE") : QString()));
   painter.setFont(font());
 
   for (std::size_t s = 0; s < row.segments.size(); ++s) {

@@ -1,9 +1,21 @@
+#include <QCoreApplication>
+
 #include "app/pages/celtic/celtic_description.h"
 
 #include "app/pages/celtic/celtic_tree.h"
 #include "horoscope/name_tables.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "CelticDescription" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(CelticDescription)
+};
+
+}  // namespace
+
 namespace {
 
 namespace names = horoscope::names;
@@ -21,17 +33,17 @@ int SignOf(double longitude) {
 }  // namespace
 
 QString CelticWheelDescription(const BodyLongitudes& bodyLongitude, int tree) {
-  QString text = QStringLiteral("Celtic wheel");
+  QString text = PageText::tr("Celtic wheel");
   if (tree >= 0 && tree < kTreeCount) {
     const auto index = static_cast<std::size_t>(tree);
-    text += QStringLiteral(", tree sign ") + FromView(TreeNames[index]) +
-            QStringLiteral(", symbol ") + FromView(TreeSymbols[index]);
+    text += PageText::tr(", tree sign ") + FromView(TreeNames[index]) +
+            PageText::tr(", symbol ") + FromView(TreeSymbols[index]);
   }
   text += QLatin1Char('.');
   for (std::size_t body = 0; body < bodyLongitude.size(); ++body) {
     const double longitude = bodyLongitude[body];
     text += QLatin1Char(' ') + FromView(names::kBodyName[body]).trimmed() + QLatin1Char(' ') +
-            QString::number(longitude, 'f', 1) + QStringLiteral(" degrees");
+            QString::number(longitude, 'f', 1) + PageText::tr(" degrees");
     if (const int sign = SignOf(longitude); sign != 0)
       text += QStringLiteral(", ") + FromView(names::kSanskritSign[static_cast<std::size_t>(sign)]);
     text += QLatin1Char('.');

@@ -1,5 +1,6 @@
 #include "app/pages/celtic/celtic_page.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -10,6 +11,16 @@
 #include "app/widgets/growing_layout.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "CelticPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(CelticPage)
+};
+
+}  // namespace
+
 
 CelticPage BuildCelticPage(QWidget& page) {
   CelticPage p;
@@ -26,9 +37,9 @@ CelticPage BuildCelticPage(QWidget& page) {
   // A caret that moves line by line, for the keyboard alone.
   p.MemoTree->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  p.ImageCeltic->setAccessibleName(QStringLiteral("Celtic wheel"));
-  p.Image1->setAccessibleName(QStringLiteral("Celtic tree picture"));
-  p.MemoTree->setAccessibleName(QStringLiteral("Tree sign"));
+  p.ImageCeltic->setAccessibleName(PageText::tr("Celtic wheel"));
+  p.Image1->setAccessibleName(PageText::tr("Celtic tree picture"));
+  p.MemoTree->setAccessibleName(PageText::tr("Tree sign"));
   // The wheel is drawn at its one size; the description takes the room.
   auto* layout = new GrowingLayout(page, kClassicPageSize);
   layout->AdoptChildren();

@@ -1,10 +1,21 @@
 #include "app/pages/celtic/celtic_tree.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include "app/widgets/numeric_text.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "CelticTree" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(CelticTree)
+};
+
+}  // namespace
+
 namespace {
 
 struct DayOfYear {
@@ -84,7 +95,7 @@ int TreeIndexOfTexts(const QString& year, const QString& month, const QString& d
   const int m = StrToInt(month);
   const int d = StrToInt(day);
   if (y < 1 || y > 9999 || !QDate::isValid(y, m, d)) {
-    throw ConvertError(QStringLiteral("There is no date %1-%2-%3.").arg(y).arg(m).arg(d).toStdString());
+    throw ConvertError(PageText::tr("There is no date %1-%2-%3.").arg(y).arg(m).arg(d).toStdString());
   }
   return TreeIndex(m, d);
 }
@@ -94,9 +105,9 @@ QStringList TreeMemoLines(int tree) {
     const std::string_view entry = table.at(static_cast<std::size_t>(tree));
     return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
   };
-  return {QStringLiteral("Tree Sign - ") + text(TreeNames),
-          QStringLiteral("Symbol is - ") + text(TreeSymbols),
-          QStringLiteral("Tree Reading - ") + text(TreeReadings)};
+  return {PageText::tr("Tree Sign - ") + text(TreeNames),
+          PageText::tr("Symbol is - ") + text(TreeSymbols),
+          PageText::tr("Tree Reading - ") + text(TreeReadings)};
 }
 
 }  // namespace orvano::app

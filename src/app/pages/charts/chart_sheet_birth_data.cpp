@@ -1,11 +1,21 @@
 #include "app/pages/charts/chart_sheet_birth_data.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
 #include "chart/rashi.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "ChartSheetBirthData" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ChartSheetBirthData)
+};
+
+}  // namespace
 namespace {
 
 const QString kGap = QStringLiteral("    ");
@@ -34,12 +44,12 @@ QStringList BirthDataLines(const chart::TRashi& chart, const QString& place,
                            .arg(TwoDigits(chart.HMonth()), TwoDigits(chart.HDay()));
   const QString time = TwoDigits(chart.HHour()) + u':' + TwoDigits(chart.HMin());
   QStringList placeFields;
-  if (!place.isEmpty()) placeFields << QStringLiteral("Place: ") + place;
-  placeFields << QStringLiteral("Latitude: ") + CoordinateText(chart.HLatitude(), 'N', 'S')
-              << QStringLiteral("Longitude: ") + CoordinateText(chart.HLongitude(), 'E', 'W');
-  return {QStringList{QStringLiteral("Date: ") + date, QStringLiteral("Time: ") + time,
-                      QStringLiteral("Zone: ") + UtcOffsetText(chart.HZone()),
-                      QStringLiteral("Ayanamsa: ") + ayanamsaName}
+  if (!place.isEmpty()) placeFields << PageText::tr("Place: ") + place;
+  placeFields << PageText::tr("Latitude: ") + CoordinateText(chart.HLatitude(), 'N', 'S')
+              << PageText::tr("Longitude: ") + CoordinateText(chart.HLongitude(), 'E', 'W');
+  return {QStringList{PageText::tr("Date: ") + date, PageText::tr("Time: ") + time,
+                      PageText::tr("Zone: ") + UtcOffsetText(chart.HZone()),
+                      PageText::tr("Ayanamsa: ") + ayanamsaName}
               .join(kGap),
           placeFields.join(kGap)};
 }

@@ -1,5 +1,6 @@
 #include "app/pages/charts/chart_sheet_print.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,6 +12,16 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "ChartSheetPrint" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ChartSheetPrint)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kGap = 16;
@@ -132,15 +143,15 @@ void DrawChartSheet(const ChartSheetContent& sheet, QPainter& painter) {
     y += kCaptionHeight;
   }
 
-  DrawChartWithCaption(painter, *sheet.Natal, QStringLiteral("Natal Chart"),
+  DrawChartWithCaption(painter, *sheet.Natal, PageText::tr("Natal Chart"),
                        {0, layout.chartsTop});
-  DrawChartWithCaption(painter, *sheet.Divisional, QStringLiteral("Divisional Chart"),
+  DrawChartWithCaption(painter, *sheet.Divisional, PageText::tr("Divisional Chart"),
                        {layout.dasaLeft, layout.chartsTop});
 
   painter.setPen(Qt::black);
   painter.setFont(SheetFont(kCaptionPixels, true));
   painter.drawText(QRect(0, layout.memoTop, layout.dasaLeft, kCaptionHeight), Qt::AlignLeft,
-                   QStringLiteral("Details"));
+                   PageText::tr("Details"));
   painter.setFont(MemoFont());
   y = layout.memoTop + kCaptionHeight;
   for (const QString& line : MemoLinesOf(sheet)) {
@@ -148,9 +159,9 @@ void DrawChartSheet(const ChartSheetContent& sheet, QPainter& painter) {
                      Qt::AlignLeft | Qt::AlignVCenter, line);
     y += kLineHeight;
   }
-  DrawList(painter, *sheet.Dasa, QStringLiteral("Vimsottari Dasa"),
+  DrawList(painter, *sheet.Dasa, PageText::tr("Vimsottari Dasa"),
            {layout.dasaLeft, layout.memoTop});
-  DrawList(painter, *sheet.Details, QStringLiteral("Planets"), {0, layout.detailsTop});
+  DrawList(painter, *sheet.Details, PageText::tr("Planets"), {0, layout.detailsTop});
 }
 
 void PrintChartSheet(const ChartSheetContent& sheet, QPagedPaintDevice& device) {

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "app/pages/charts/chart_sign_sources.h"
 
 #include <array>
@@ -6,6 +8,16 @@
 #include "horoscope/division_rules.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "ChartSignSources" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ChartSignSources)
+};
+
+}  // namespace
+
 namespace {
 
 // The names of the sixteen divisions, in the order of kDivisionNumbers.
@@ -57,7 +69,7 @@ chart::TRashi::SignSource BhavaSignSource(analysis::HouseSystem system, const ch
 QString BhavaTitle(const horoscope::THorosVCL& horoscope, analysis::HouseSystem system) {
   const analysis::HouseCusps houses = analysis::HouseCuspsOf(horoscope, system);
   const std::string_view name = analysis::HouseSystemName(houses.system);
-  return QStringLiteral("Bhava chart, %1 houses").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  return PageText::tr("Bhava chart, %1 houses").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace orvano::app

@@ -1,5 +1,6 @@
 #include "app/pages/charts/charts_page.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,16 @@
 #include "horoscope/horos_vcl.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "ChartsPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ChartsPage)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kHeaderSectionWidth = 370;
@@ -30,10 +41,10 @@ constexpr int kCaptionHeight = 12;
 QString EphemerisCaption(const horoscope::THorosVCL& natal) {
   const horoscope::CalculationSettings& settings = natal.Settings();
   if (settings.Ephemeris != horoscope::EphemerisKind::Precise) return {};
-  QString caption = QStringLiteral("Precise ephemeris (VSOP87 and ERFA), %1 node")
+  QString caption = PageText::tr("Precise ephemeris (VSOP87 and ERFA), %1 node")
                         .arg(settings.Node == ephemeris::NodeKind::True ? QStringLiteral("true")
                                                                         : QStringLiteral("mean"));
-  if (!natal.PlutoValid()) caption += QStringLiteral("; Pluto approximate outside 1885\u20132099");
+  if (!natal.PlutoValid()) caption += PageText::tr("; Pluto approximate outside %1").arg(QStringLiteral("1885\u20132099"));
   return caption;
 }
 
@@ -50,8 +61,8 @@ QLabel* MakeCaption(QWidget* page) {
 
 QHeaderView* MakeHeader(QWidget* page) {
   auto* headerModel = new QStandardItemModel(0, 2, page);
-  headerModel->setHorizontalHeaderLabels({QStringLiteral("Natal Chart"),
-                                          QStringLiteral("Transit Chart")});
+  headerModel->setHorizontalHeaderLabels({PageText::tr("Natal Chart"),
+                                          PageText::tr("Transit Chart")});
   auto* header = new QHeaderView(Qt::Horizontal, page);
   header->setModel(headerModel);
   header->setSectionsMovable(false);
@@ -65,16 +76,16 @@ QHeaderView* MakeHeader(QWidget* page) {
 }
 
 void NameControls(const ChartsPage& p) {
-  NameForAssistiveTools(p.HeaderControl1, QStringLiteral("Chart titles"));
-  NameForAssistiveTools(p.RashiMain, QStringLiteral("Natal chart"));
-  NameForAssistiveTools(p.RashiTransit, QStringLiteral("Transit chart"));
-  NameForAssistiveTools(p.RashiDivisional, QStringLiteral("Divisional chart"));
-  MakeResultLine(*p.LabelEphemeris, QStringLiteral("Ephemeris of the natal chart"));
-  MakeResultLine(*p.LabelBalDasa, QStringLiteral("Dasa balance"));
-  NameForAssistiveTools(p.ListViewDasa, QStringLiteral("Dasa periods"),
-       QStringLiteral("Maha dasa, antar dasa and the date each period ends"));
-  NameForAssistiveTools(p.ListViewAshtak, QStringLiteral("Ashtak Varga Chart"),
-       QStringLiteral("Points of each graha in the twelve signs, Aries first, and the total"));
+  NameForAssistiveTools(p.HeaderControl1, PageText::tr("Chart titles"));
+  NameForAssistiveTools(p.RashiMain, PageText::tr("Natal chart"));
+  NameForAssistiveTools(p.RashiTransit, PageText::tr("Transit chart"));
+  NameForAssistiveTools(p.RashiDivisional, PageText::tr("Divisional chart"));
+  MakeResultLine(*p.LabelEphemeris, PageText::tr("Ephemeris of the natal chart"));
+  MakeResultLine(*p.LabelBalDasa, PageText::tr("Dasa balance"));
+  NameForAssistiveTools(p.ListViewDasa, PageText::tr("Dasa periods"),
+       PageText::tr("Maha dasa, antar dasa and the date each period ends"));
+  NameForAssistiveTools(p.ListViewAshtak, PageText::tr("Ashtak Varga Chart"),
+       PageText::tr("Points of each graha in the twelve signs, Aries first, and the total"));
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ ChartsPage BuildChartsPage(QWidget& page, const ChartControlSetup& charts) {
       MakeChartControl(&page, QRect(374, 20, 353, 249), chart::Rgb(0xC0, 0xFF, 0xC0), charts);
   p.RashiDivisional =
       MakeChartControl(&page, QRect(4, 272, 353, 238), chart::Rgb(0xFF, 0xC0, 0xC0), charts);
-  p.Label11 = MakeLabel(&page, QStringLiteral("Divisional Chart"), 288, 512);
+  p.Label11 = MakeLabel(&page, PageText::tr("Divisional Chart"), 288, 512);
 
   p.ListViewDasa = MakeReportList(&page, Headings(analysis::kDasaHeadings), {80, 80, 150});
   p.ListViewDasa->setGeometry(376, 272, 353, 105);
@@ -97,7 +108,7 @@ ChartsPage BuildChartsPage(QWidget& page, const ChartControlSetup& charts) {
   p.ListViewAshtak = MakeReportList(&page, Headings(analysis::kAshtakHeadings),
                                     {kDefaultColumnWidth, w, w, w, w, w, w, w, w, w, w, w, w, w});
   p.ListViewAshtak->setGeometry(376, 400, 353, 102);
-  p.Label12 = MakeLabel(&page, QStringLiteral("Ashtak Varga Chart"), 376, 512);
+  p.Label12 = MakeLabel(&page, PageText::tr("Ashtak Varga Chart"), 376, 512);
   p.LabelEphemeris = MakeCaption(&page);
   NameControls(p);
   return p;

@@ -1,5 +1,6 @@
 #include "app/pages/charts/more_charts.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
@@ -13,6 +14,16 @@
 #include "horoscope/division_rules.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "MoreCharts" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(MoreCharts)
+};
+
+}  // namespace
+
 namespace {
 
 namespace an = orvano::analysis;
@@ -52,9 +63,9 @@ QComboBox* MakeCombo(QWidget& parent, const QString& name, const QString& access
 }
 
 QStringList DivisionItems() {
-  QStringList items = {QStringLiteral("Panel choice")};
+  QStringList items = {PageText::tr("Panel choice")};
   for (int i = 0; i < horoscope::kDivisionCount; ++i) items << DivisionTitle(i);
-  items << QStringLiteral("Bhava chart");
+  items << PageText::tr("Bhava chart");
   return items;
 }
 
@@ -88,20 +99,20 @@ MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& second
   choices.ClassicCaption = &classicCaption;
   choices.Divisional = &divisional;
   choices.Natal = &natal;
-  choices.LabelDivisions = MakeLabel(panel, QStringLiteral("More divisions"), QStringLiteral("LabelMoreDivisions"));
-  choices.ComboDivisions = MakeCombo(panel, QStringLiteral("ComboMoreDivisions"), QStringLiteral("More divisions"),
+  choices.LabelDivisions = MakeLabel(panel, PageText::tr("More divisions"), QStringLiteral("LabelMoreDivisions"));
+  choices.ComboDivisions = MakeCombo(panel, QStringLiteral("ComboMoreDivisions"), PageText::tr("More divisions"),
                                      DivisionItems());
   choices.ComboDivisions->setAccessibleDescription(
-      QStringLiteral("Draws any of the sixteen divisions or the bhava chart in the divisional chart"));
-  choices.LabelHouses = MakeLabel(panel, QStringLiteral("Houses"), QStringLiteral("LabelHouses"));
-  choices.ComboHouses = MakeCombo(panel, QStringLiteral("ComboHouses"), QStringLiteral("House system"),
+      PageText::tr("Draws any of the sixteen divisions or the bhava chart in the divisional chart"));
+  choices.LabelHouses = MakeLabel(panel, PageText::tr("Houses"), QStringLiteral("LabelHouses"));
+  choices.ComboHouses = MakeCombo(panel, QStringLiteral("ComboHouses"), PageText::tr("House system"),
                                   HouseSystemItems());
   choices.ComboHouses->setAccessibleDescription(
-      QStringLiteral("House system of the bhava chart and of the KP tables on the Vargas page"));
+      PageText::tr("House system of the bhava chart and of the KP tables on the Vargas page"));
   choices.LabelDivisions->setBuddy(choices.ComboDivisions);
   choices.LabelHouses->setBuddy(choices.ComboHouses);
   choices.LabelHousesNote = MakeLabel(panel, QString(), QStringLiteral("LabelHousesNote"));
-  choices.LabelHousesNote->setAccessibleName(QStringLiteral("House system note"));
+  choices.LabelHousesNote->setAccessibleName(PageText::tr("House system note"));
   choices.LabelHousesNote->setWordWrap(true);
   choices.LabelHousesNote->setVisible(false);
 
@@ -118,7 +129,7 @@ MoreCharts FillMoreCharts(QFrame& panel, QWidget& chartsPage, RadioGroup& second
   }
 
   choices.LabelChartTitle = MakeLabel(chartsPage, QString(), QStringLiteral("LabelChartTitle"));
-  choices.LabelChartTitle->setAccessibleName(QStringLiteral("Divisional chart title"));
+  choices.LabelChartTitle->setAccessibleName(PageText::tr("Divisional chart title"));
   choices.LabelChartTitle->setGeometry(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
 
   QObject::connect(choices.ComboDivisions, &QComboBox::currentIndexChanged, &panel,

@@ -22,7 +22,10 @@ namespace {
 
 namespace an = orvano::analysis;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ComparePage", text); }
+// The texts of this file, in the "ComparePage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(ComparePage)
+};
 
 QString Q(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -32,13 +35,13 @@ QString BodyName(int body) { return Q(horoscope::names::kBodyName[static_cast<st
 // the Data page names them.
 QString AyanamsaItemName(horoscope::TAyanType ayanamsa) {
   switch (ayanamsa) {
-    case horoscope::taRaman: return Tr("BV Raman");
-    case horoscope::taLahiri: return Tr("Lahiri Corrected");
-    case horoscope::taKP: return Tr("Krishnamurthy");
-    case horoscope::taNone: return Tr("None");
+    case horoscope::taRaman: return PageText::tr("BV Raman");
+    case horoscope::taLahiri: return PageText::tr("Lahiri Corrected");
+    case horoscope::taKP: return PageText::tr("Krishnamurthy");
+    case horoscope::taNone: return PageText::tr("None");
     case horoscope::taStdAyan: break;
   }
-  return Tr("Standard Ayanamsa");
+  return PageText::tr("Standard Ayanamsa");
 }
 
 // Degrees, minutes and seconds to 0.1" within the sign, and the sign: 07°43'21.4" Tau.
@@ -72,7 +75,7 @@ void SetRow(QTableWidget& table, int row, const QStringList& texts, bool marked 
 void FillLongitudes(QTableWidget& table, const an::ChartComparison& comparison) {
   table.setRowCount(1 + static_cast<int>(comparison.Bodies.size()));
   SetRow(table, 0,
-         {Tr("Ayanamsa"), QString::number(comparison.AyanamsaA, 'f', 6) + QChar(0xB0),
+         {PageText::tr("Ayanamsa"), QString::number(comparison.AyanamsaA, 'f', 6) + QChar(0xB0),
           QString::number(comparison.AyanamsaB, 'f', 6) + QChar(0xB0),
           ArcSecondsText(an::ArcSecondsFromTo(comparison.AyanamsaA, comparison.AyanamsaB))});
   int row = 1;
@@ -96,7 +99,7 @@ void FillValues(QTableWidget& table, const an::ChartComparison& comparison) {
   }
   if (table.rowCount() == 0) {
     table.setRowCount(1);
-    table.setItem(0, 0, Cell(Tr("No body's derived value differs.")));
+    table.setItem(0, 0, Cell(PageText::tr("No body's derived value differs.")));
     table.setSpan(0, 0, 1, table.columnCount());
   }
   FitToContents(table);
@@ -131,11 +134,11 @@ QString DifferencesText(const an::ChartComparison& comparison) {
     ++mahaEnds;
     mahaEndsDiffering += comparison.Dasa[i].Differs() ? 1 : 0;
   }
-  return Tr("%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; "
+  return PageText::tr("%1 derived values differ (marked, in the table under the longitudes); the dasa balance %2; "
             "%3 of %4 maha dasa ends differ (marked). In all %5 values and dasa rows differ, the antar dasa "
             "rows included, which are not listed.")
       .arg(values)
-      .arg(comparison.Balance.Differs() ? Tr("differs") : Tr("is the same"))
+      .arg(comparison.Balance.Differs() ? PageText::tr("differs") : PageText::tr("is the same"))
       .arg(mahaEndsDiffering)
       .arg(mahaEnds)
       .arg(comparison.DifferingValues);
@@ -156,28 +159,28 @@ ComparePage FillComparePage(QWidget& page) {
   // The views scroll as one, each table showing all its rows.
   auto* contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(contents);
-  compare.LabelHeading = MakeReadableLabel(*contents, Tr("Comparison"));
-  ShowResultLine(*compare.LabelHeading, Tr("Press GO on the Data page to compare its chart under the "
+  compare.LabelHeading = MakeReadableLabel(*contents, PageText::tr("Comparison"));
+  ShowResultLine(*compare.LabelHeading, PageText::tr("Press GO on the Data page to compare its chart under the "
                                                 "Classic and the Precise ephemeris."));
   layout->addWidget(compare.LabelHeading);
   compare.TableLongitudes =
-      MakeFittedTable(*contents, Tr("Longitudes"),
-                      {Tr("Body"), Tr("Classic"), Tr("Precise"),
-                       Tr("Difference (\")")});
+      MakeFittedTable(*contents, PageText::tr("Longitudes"),
+                      {PageText::tr("Body"), PageText::tr("Classic"), PageText::tr("Precise"),
+                       PageText::tr("Difference (\")")});
   compare.TableLongitudes->setAccessibleDescription(
-      Tr("The ayanamsa and each body's sidereal longitude, Precise minus Classic in arc seconds"));
+      PageText::tr("The ayanamsa and each body's sidereal longitude, Precise minus Classic in arc seconds"));
   layout->addWidget(compare.TableLongitudes);
   compare.TableValues = MakeFittedTable(
-      *contents, Tr("Derived values that differ"),
-      {Tr("Body"), Tr("Value"), Tr("Classic"), Tr("Precise")});
+      *contents, PageText::tr("Derived values that differ"),
+      {PageText::tr("Body"), PageText::tr("Value"), PageText::tr("Classic"), PageText::tr("Precise")});
   layout->addWidget(compare.TableValues);
-  compare.LabelBalance = MakeReadableLabel(*contents, Tr("Dasa balance"));
+  compare.LabelBalance = MakeReadableLabel(*contents, PageText::tr("Dasa balance"));
   layout->addWidget(compare.LabelBalance);
   compare.TableDasa = MakeFittedTable(
-      *contents, Tr("Maha dasa ends"),
-      {Tr("Maha Classic"), Tr("Ends Classic"), Tr("Maha Precise"),
-       Tr("Ends Precise"), Tr("Shift (days)"), QString()});
-  compare.TableDasa->setAccessibleDescription(Tr("Rows marked with a star differ"));
+      *contents, PageText::tr("Maha dasa ends"),
+      {PageText::tr("Maha Classic"), PageText::tr("Ends Classic"), PageText::tr("Maha Precise"),
+       PageText::tr("Ends Precise"), PageText::tr("Shift (days)"), QString()});
+  compare.TableDasa->setAccessibleDescription(PageText::tr("Rows marked with a star differ"));
   layout->addWidget(compare.TableDasa);
   layout->addStretch();
   auto* pageLayout = new QVBoxLayout(&page);
@@ -199,7 +202,7 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const auto counterpart = horoscope::PreciseCounterpart(ayanamsa);
   if (!counterpart) {
     Clear(page);
-    ShowResultLine(*page.LabelHeading, Tr("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
+    ShowResultLine(*page.LabelHeading, PageText::tr("The Precise ephemeris has no Standard Ayanamsa: choose BV Raman, "
                                               "Lahiri Corrected, Krishnamurthy or None on the Data page to compare."));
     return;
   }
@@ -216,21 +219,21 @@ void ShowCompare(ComparePage& page, const horoscope::THorosVCL& natal) {
   const horoscope::THorosVCL& precise = natalIsPrecise ? natal : other;
   if (!precise.Calculated) {
     Clear(page);
-    ShowResultLine(*page.LabelHeading, Tr("The Precise ephemeris cannot calculate this chart: %1.")
+    ShowResultLine(*page.LabelHeading, PageText::tr("The Precise ephemeris cannot calculate this chart: %1.")
                                    .arg(QString::fromStdString(precise.FailureReason)));
     return;
   }
   const an::ChartComparison comparison = an::CompareCharts(classic, precise);
   QString heading =
-      Tr("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3")
+      PageText::tr("Classic against Precise ephemeris, ayanamsa %1, %2 node: %3")
           .arg(AyanamsaItemName(ayanamsa),
-               precise.Settings().Node == ephemeris::NodeKind::True ? Tr("true") : Tr("mean"),
+               precise.Settings().Node == ephemeris::NodeKind::True ? PageText::tr("true") : PageText::tr("mean"),
                DifferencesText(comparison));
   if (!comparison.HouseNote.empty()) heading += QLatin1Char(' ') + Q(comparison.HouseNote) + QLatin1Char('.');
   ShowResultLine(*page.LabelHeading, heading);
   FillLongitudes(*page.TableLongitudes, comparison);
   FillValues(*page.TableValues, comparison);
-  ShowResultLine(*page.LabelBalance, Tr("Dasa balance: Classic %1, Precise %2%3")
+  ShowResultLine(*page.LabelBalance, PageText::tr("Dasa balance: Classic %1, Precise %2%3")
                                  .arg(Q(comparison.Balance.A), Q(comparison.Balance.B),
                                       comparison.Balance.Differs() ? QStringLiteral("  *") : QString()));
   FillDasa(*page.TableDasa, comparison);

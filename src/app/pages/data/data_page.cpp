@@ -1,5 +1,6 @@
 #include "app/pages/data/data_page.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -19,6 +20,16 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "DataPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(DataPage)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kBannerHeight = 120;
@@ -38,78 +49,78 @@ void LayOut(DataPage& p, QWidget* page, int width, const ChartControlSetup& char
       MakeChartControl(page, QRect(224, 36, 353, 249), chart::Rgb(0xFF, 0xFF, 0xC0), charts);
   p.ImageLeft = MakePicture(page, QStringLiteral(":/orvano/left.svg"), 8, 128, 204, 317);
 
-  p.LabelNow = MakeLabel(page, QStringLiteral("Chart of Now - "), 224, 288);
+  p.LabelNow = MakeLabel(page, PageText::tr("Chart of Now - "), 224, 288);
   QFont small = p.LabelNow->font();
   small.setPixelSize(kSmallFontPixels);
   p.LabelNow->setFont(small);
 
-  p.Label1 = MakeLabel(page, QStringLiteral("Name"), 224, 322);
+  p.Label1 = MakeLabel(page, PageText::tr("Name"), 224, 322);
   p.EditName = MakeEdit(page, 280, 322, 249);
-  p.Label2 = MakeLabel(page, QStringLiteral("Address"), 224, 346);
+  p.Label2 = MakeLabel(page, PageText::tr("Address"), 224, 346);
   p.EditAddress = MakeEdit(page, 280, 346, 217);
-  p.BtnGoogle = MakeButton(page, QStringLiteral("Search"), 504, 346, 75, 25);
+  p.BtnGoogle = MakeButton(page, PageText::tr("Search"), 504, 346, 75, 25);
   p.LabelSearch = MakeWrappedLabel(page, QString(), 584, 348, 150);
   p.LabelSearch->setFont(small);
   p.LabelSearch->resize(150, 2 * kSmallLineHeight);
-  p.Label8 = MakeWrappedLabel(page, QStringLiteral("Latitude Longitude"), 224, 373, 54);
+  p.Label8 = MakeWrappedLabel(page, PageText::tr("Latitude Longitude"), 224, 373, 54);
   p.EditLat = MakeEdit(page, 280, 378, 121);
   p.EditLng = MakeEdit(page, 408, 378, 121);
 
-  p.LabelYear = MakeLabel(page, QStringLiteral("YYYY"), 280, 402);
-  p.Label4 = MakeLabel(page, QStringLiteral("MM"), 328, 402);
-  p.Label5 = MakeLabel(page, QStringLiteral("DD"), 376, 402);
-  p.Label6 = MakeLabel(page, QStringLiteral("HH"), 432, 402);
-  p.Label7 = MakeLabel(page, QStringLiteral("MN"), 488, 402);
-  p.Label3 = MakeWrappedLabel(page, QStringLiteral("Date / Birth"), 232, 421, 46);
+  p.LabelYear = MakeLabel(page, PageText::tr("YYYY"), 280, 402);
+  p.Label4 = MakeLabel(page, PageText::tr("MM"), 328, 402);
+  p.Label5 = MakeLabel(page, PageText::tr("DD"), 376, 402);
+  p.Label6 = MakeLabel(page, PageText::tr("HH"), 432, 402);
+  p.Label7 = MakeLabel(page, PageText::tr("MN"), 488, 402);
+  p.Label3 = MakeWrappedLabel(page, PageText::tr("Date / Birth"), 232, 421, 46);
   p.EditYear = MakeEdit(page, 280, 418, 41);
   p.EditMonth = MakeEdit(page, 328, 418, 41);
   p.EditDay = MakeEdit(page, 376, 418, 41);
   p.EditHour = MakeEdit(page, 432, 418, 41);
   p.EditMin = MakeEdit(page, 488, 418, 41);
 
-  p.Label9 = MakeWrappedLabel(page, QStringLiteral("Time Zone"), 232, 453, 46);
+  p.Label9 = MakeWrappedLabel(page, PageText::tr("Time Zone"), 232, 453, 46);
   p.EditTZ = MakeEdit(page, 280, 458, 89);
-  p.Label10 = MakeWrappedLabel(page, QStringLiteral("Hour Correction"), 376, 453, 54);
+  p.Label10 = MakeWrappedLabel(page, PageText::tr("Hour Correction"), 376, 453, 54);
   p.EditCorr = MakeEdit(page, 432, 458, 97);
 
-  p.rgAyanamsa = new RadioGroup(QStringLiteral("Ayanamsa"),
-                                {QStringLiteral("Standard Ayanamsa"), QStringLiteral("BV Raman"),
-                                 QStringLiteral("Lahiri Corrected"), QStringLiteral("Krishnamurthy"),
-                                 QStringLiteral("None")},
+  p.rgAyanamsa = new RadioGroup(PageText::tr("Ayanamsa"),
+                                {PageText::tr("Standard Ayanamsa"), PageText::tr("BV Raman"),
+                                 PageText::tr("Lahiri Corrected"), PageText::tr("Krishnamurthy"),
+                                 PageText::tr("None")},
                                 1, page);
   p.rgAyanamsa->setGeometry(536, 376, 153, 113);
   p.rgAyanamsa->SetItemIndex(0);
   p.Ephemeris = BuildEphemerisChoice(*page, kEphemerisArea);
 
-  p.cbAgree = new QCheckBox(QStringLiteral("Check here to agree to the disclaimer"), page);
+  p.cbAgree = new QCheckBox(PageText::tr("Check here to agree to the disclaimer"), page);
   p.cbAgree->setGeometry(232, 499, 209, 17);
-  p.BtnDisclaimer = MakeButton(page, QStringLiteral("Disclaimer"), 448, 495, 75, 25);
-  p.BtnGo = MakeButton(page, QStringLiteral("GO"), 528, 494, 41, 25);
+  p.BtnDisclaimer = MakeButton(page, PageText::tr("Disclaimer"), 448, 495, 75, 25);
+  p.BtnGo = MakeButton(page, PageText::tr("GO"), 528, 494, 41, 25);
   p.BtnGo->setEnabled(false);
 
-  p.BtnLoad = MakeButton(page, QStringLiteral("Open..."), 648, 101, 75, 25);
-  p.BtnSave = MakeButton(page, QStringLiteral("Save..."), 648, 133, 75, 25);
-  p.BtnHelp = MakeButton(page, QStringLiteral("Help"), 648, 165, 75, 25);
+  p.BtnLoad = MakeButton(page, PageText::tr("Open..."), 648, 101, 75, 25);
+  p.BtnSave = MakeButton(page, PageText::tr("Save..."), 648, 133, 75, 25);
+  p.BtnHelp = MakeButton(page, PageText::tr("Help"), 648, 165, 75, 25);
 }
 
 void NameControls(const DataPage& p) {
-  NameForAssistiveTools(p.ImageTop, QStringLiteral("Orvano banner"));
-  NameForAssistiveTools(p.ImageLeft, QStringLiteral("Decorative picture"));
-  NameForAssistiveTools(p.RashiFront, QStringLiteral("Chart of now"));
+  NameForAssistiveTools(p.ImageTop, PageText::tr("Orvano banner"));
+  NameForAssistiveTools(p.ImageLeft, PageText::tr("Decorative picture"));
+  NameForAssistiveTools(p.RashiFront, PageText::tr("Chart of now"));
   for (const EntryBox& box : kEntryBoxes)
     NameForAssistiveTools(p.*box.Control, QString::fromUtf8(box.Name), QString::fromUtf8(box.Description));
-  NameForAssistiveTools(p.BtnGoogle, QStringLiteral("Search"),
-       QStringLiteral("Looks up the latitude, longitude and time zone of the address"));
-  NameForAssistiveTools(p.rgAyanamsa, QStringLiteral("Ayanamsa"),
-       QStringLiteral("Ayanamsa of the natal chart; arrow keys choose"));
-  NameForAssistiveTools(p.cbAgree, p.cbAgree->text(), QStringLiteral("GO can be pressed once this box is ticked"));
-  NameForAssistiveTools(p.BtnDisclaimer, QStringLiteral("Disclaimer"),
-       QStringLiteral("Shows the disclaimer on the About Orvano page"));
-  NameForAssistiveTools(p.BtnGo, QStringLiteral("GO"),
-       QStringLiteral("Checks the birth data, calculates the charts and opens the Charts page"));
-  NameForAssistiveTools(p.BtnLoad, QStringLiteral("Open..."), QStringLiteral("Opens a birth-data file"));
-  NameForAssistiveTools(p.BtnSave, QStringLiteral("Save..."), QStringLiteral("Saves the birth data to a file"));
-  NameForAssistiveTools(p.BtnHelp, QStringLiteral("Help"), QStringLiteral("Opens the help page"));
+  NameForAssistiveTools(p.BtnGoogle, PageText::tr("Search"),
+       PageText::tr("Looks up the latitude, longitude and time zone of the address"));
+  NameForAssistiveTools(p.rgAyanamsa, PageText::tr("Ayanamsa"),
+       PageText::tr("Ayanamsa of the natal chart; arrow keys choose"));
+  NameForAssistiveTools(p.cbAgree, p.cbAgree->text(), PageText::tr("GO can be pressed once this box is ticked"));
+  NameForAssistiveTools(p.BtnDisclaimer, PageText::tr("Disclaimer"),
+       PageText::tr("Shows the disclaimer on the About Orvano page"));
+  NameForAssistiveTools(p.BtnGo, PageText::tr("GO"),
+       PageText::tr("Checks the birth data, calculates the charts and opens the Charts page"));
+  NameForAssistiveTools(p.BtnLoad, PageText::tr("Open..."), PageText::tr("Opens a birth-data file"));
+  NameForAssistiveTools(p.BtnSave, PageText::tr("Save..."), PageText::tr("Saves the birth data to a file"));
+  NameForAssistiveTools(p.BtnHelp, PageText::tr("Help"), PageText::tr("Opens the help page"));
 }
 
 // The entry boxes in their order, Search after the address; then the

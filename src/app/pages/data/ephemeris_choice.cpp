@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QRect>
 #include <QSettings>
@@ -17,6 +18,15 @@
 #include "app/widgets/radio_group.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "EphemerisChoice" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(EphemerisChoice)
+};
+
+}  // namespace
 
 horoscope::TAyanType AyanamsaOfItem(int item) {
   switch (item) {
@@ -124,23 +134,23 @@ EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
   EphemerisChoice choice;
   const int groupHeight = (area.height() - kGroupGap) / 2;
   choice.rgEphemeris =
-      new RadioGroup(QStringLiteral("Ephemeris"), {QStringLiteral("Classic"), QStringLiteral("Precise")}, 2, &page);
+      new RadioGroup(PageText::tr("Ephemeris"), {PageText::tr("Classic"), PageText::tr("Precise")}, 2, &page);
   choice.rgEphemeris->setGeometry(area.left(), area.top(), area.width(), groupHeight);
-  choice.rgNode = new RadioGroup(QStringLiteral("Node"), {QStringLiteral("Mean"), QStringLiteral("True")}, 2, &page);
+  choice.rgNode = new RadioGroup(PageText::tr("Node"), {PageText::tr("Mean"), PageText::tr("True")}, 2, &page);
   choice.rgNode->setGeometry(area.left(), area.top() + groupHeight + kGroupGap, area.width(), groupHeight);
   for (RadioGroup* group : {choice.rgEphemeris, choice.rgNode}) group->SetItemIndex(0);
-  NameForAssistiveTools(choice.rgEphemeris, QStringLiteral("Ephemeris"),
-                        QStringLiteral("Classic formulas or the Precise ephemeris for the charts GO calculates; "
-                                       "remembered; arrow keys choose"));
-  NameForAssistiveTools(choice.rgNode, QStringLiteral("Node"),
-                        QStringLiteral("Mean or true lunar node of the Precise ephemeris; remembered; "
-                                       "arrow keys choose"));
-  auto* profileLabel = new QLabel(QObject::tr("Profile"), &page);
+  NameForAssistiveTools(choice.rgEphemeris, PageText::tr("Ephemeris"),
+                        PageText::tr("Classic formulas or the Precise ephemeris for the charts GO calculates; "
+                                     "remembered; arrow keys choose"));
+  NameForAssistiveTools(choice.rgNode, PageText::tr("Node"),
+                        PageText::tr("Mean or true lunar node of the Precise ephemeris; remembered; "
+                                     "arrow keys choose"));
+  auto* profileLabel = new QLabel(PageText::tr("Profile"), &page);
   profileLabel->setGeometry(area.left(), area.bottom() + kGroupGap, area.width(), kProfileLabelHeight);
   choice.ComboProfile = new QComboBox(&page);
   choice.ComboProfile->setGeometry(area.left(), area.bottom() + kGroupGap + kProfileLabelHeight, area.width(),
                                    kProfileRowHeight);
-  choice.ComboProfile->addItem(QObject::tr("Own choice"));
+  choice.ComboProfile->addItem(PageText::tr("Own choice"));
   for (const analysis::SettingsProfile* profile : OfferedProfiles()) {
     choice.ComboProfile->addItem(QString::fromUtf8(profile->name.data(), static_cast<qsizetype>(profile->name.size())));
     choice.ComboProfile->setItemData(choice.ComboProfile->count() - 1,
@@ -148,8 +158,8 @@ EphemerisChoice BuildEphemerisChoice(QWidget& page, const QRect& area) {
                                      Qt::ToolTipRole);
   }
   profileLabel->setBuddy(choice.ComboProfile);
-  NameForAssistiveTools(choice.ComboProfile, QObject::tr("Settings profile"),
-                        QObject::tr("Sets the ephemeris, ayanamsa and node of a common convention; each can still be "
+  NameForAssistiveTools(choice.ComboProfile, PageText::tr("Settings profile"),
+                        PageText::tr("Sets the ephemeris, ayanamsa and node of a common convention; each can still be "
                                     "changed by itself"));
   choice.EnableNodeWithPrecise();
   return choice;

@@ -1,5 +1,6 @@
 #include "app/pages/details/details_page.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStyle>
@@ -13,6 +14,16 @@
 #include "app/widgets/result_texts.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "DetailsPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(DetailsPage)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kDetailsListHeight = 285;
@@ -54,8 +65,8 @@ DetailsPage BuildDetailsPage(QWidget& page, int pageHeight) {
   p.MemoMain = MakeMemo(p.SplitterMemo, true);
   const int c = kDefaultColumnWidth;
   p.ListViewKp = MakeReportList(p.SplitterMemo,
-                                {QStringLiteral("Graha"), QStringLiteral("Sign Lord"), QStringLiteral("Star Lord"),
-                                 QStringLiteral("Sub Lord"), QStringLiteral("Sub-Sub Lord")},
+                                {PageText::tr("Graha"), PageText::tr("Sign Lord"), PageText::tr("Star Lord"),
+                                 PageText::tr("Sub Lord"), PageText::tr("Sub-Sub Lord")},
                                 {c, 60, 60, 60, 75});
   p.SplitterMemo->addWidget(p.MemoMain);
   p.SplitterMemo->addWidget(p.ListViewKp);
@@ -71,11 +82,11 @@ DetailsPage BuildDetailsPage(QWidget& page, int pageHeight) {
 
   // A caret that moves line by line, for the keyboard alone.
   p.MemoMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  p.MemoMain->setAccessibleName(QStringLiteral("Horoscope details"));
-  p.ListViewMain->setAccessibleName(QStringLiteral("Planet details"));
-  p.ListViewKp->setAccessibleName(QStringLiteral("KP lords"));
+  p.MemoMain->setAccessibleName(PageText::tr("Horoscope details"));
+  p.ListViewMain->setAccessibleName(PageText::tr("Planet details"));
+  p.ListViewKp->setAccessibleName(PageText::tr("KP lords"));
   p.ListViewKp->setAccessibleDescription(
-      QStringLiteral("The sign, star, sub and sub-sub lord of the Lagna and of each body"));
+      PageText::tr("The sign, star, sub and sub-sub lord of the Lagna and of each body"));
   return p;
 }
 

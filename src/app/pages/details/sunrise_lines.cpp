@@ -10,7 +10,10 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString Tr(const char* text) { return QCoreApplication::translate("SunriseLines", text); }
+// The texts of this file, in the "SunriseLines" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(SunriseLines)
+};
 
 }  // namespace
 
@@ -21,13 +24,13 @@ QStringList SunriseLines(const horoscope::THorosVCL& natal) {
   const double zone = natal.Input().Zone;
   QStringList lines;
   if (day.status == an::SunStatus::RisesAndSets)
-    lines << Tr("Sunrise %1, sunset %2 (upper limb, standard refraction)")
+    lines << PageText::tr("Sunrise %1, sunset %2 (upper limb, standard refraction)")
                  .arg(Q(an::ClockTextOf(day.sunrise, zone)), Q(an::ClockTextOf(day.sunset, zone)));
   else
-    lines << Tr("No sunrise: %1").arg(Q(day.note));
-  lines << Tr("Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise")
+    lines << PageText::tr("No sunrise: %1").arg(Q(day.note));
+  lines << PageText::tr("Vedic day %1, hora of %2, %3 birth, %4 ghatis since sunrise")
                .arg(Q(an::WeekdayName(day.weekday)), Q(an::LordName(day.horaLord)),
-                    day.dayBirth ? Tr("day") : Tr("night"), QString::number(day.ghatisSinceSunrise, 'f', 2));
+                    day.dayBirth ? PageText::tr("day") : PageText::tr("night"), QString::number(day.ghatisSinceSunrise, 'f', 2));
   return lines;
 }
 

@@ -13,7 +13,10 @@
 namespace orvano::app {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("MatchPage", text); }
+// The texts of this file, in the "MatchPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(MatchPage)
+};
 
 // The first box, in the order GO tests them, whose text is no number at all.
 QString FirstNotNumericBox(const MatchPage& page) {
@@ -28,7 +31,7 @@ QString FirstNotNumericBox(const MatchPage& page) {
       {page.EditTZ, QT_TRANSLATE_NOOP("MatchPage", "time zone")},
       {page.EditCorr, QT_TRANSLATE_NOOP("MatchPage", "correction")}};
   for (const auto& [box, name] : boxes)
-    if (!IsNumericText(box->text())) return Tr(name);
+    if (!IsNumericText(box->text())) return PageText::tr(name);
   return {};
 }
 
@@ -41,9 +44,9 @@ GroomCheck CheckGroomBoxes(const MatchPage& page) {
                   page.EditCorr->text()});
   GroomCheck result;
   if (!check.Refusal.isEmpty()) {
-    result.Refusal = Tr("The groom's (B) birth data: ") + check.Refusal;
+    result.Refusal = PageText::tr("The groom's (B) birth data: ") + check.Refusal;
     const QString box = FirstNotNumericBox(page);
-    if (!box.isEmpty()) result.Refusal += Tr(" The groom's %1 box holds no number.").arg(box);
+    if (!box.isEmpty()) result.Refusal += PageText::tr(" The groom's %1 box holds no number.").arg(box);
     return result;
   }
   const EntryValues& v = check.Values;

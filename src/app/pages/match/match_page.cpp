@@ -20,6 +20,7 @@
 #include "analysis/matching_names.h"
 #include "analysis/matching_tables.h"
 #include "app/pages/match/wrapped_table.h"
+#include "app/window/glossary.h"
 #include "app/widgets/result_line.h"
 #include "app/widgets/fitted_table.h"
 
@@ -28,12 +29,20 @@ namespace {
 
 namespace an = orvano::analysis;
 
-QString Tr(const char* text) { return QCoreApplication::translate("MatchPage", text); }
+// The texts of this file, in the "MatchPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(MatchPage)
+};
 
 // A kuta's meaning and a Mars cell wrap at this width rather than widen the page.
 constexpr int kWrapColumnWidth = 240;
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// An engine name of `kind` ("kuta:") in the window's language, from its glossary.
+QString Local(const char* kind, const QString& english) {
+  return Glossary::Installed().Term(QLatin1StringView(kind) + english.trimmed(), english);
+}
 QString Engine(const horoscope::Text& text) { return QString::fromLatin1(std::string_view(text)); }
 
 QString PointsText(double points) {
@@ -44,7 +53,7 @@ QString PointsText(double points) {
 QLineEdit* MakeEdit(QWidget& page, QFormLayout& form, const QString& caption, const QString& objectName) {
   auto* edit = new QLineEdit(&page);
   edit->setObjectName(objectName);
-  edit->setAccessibleName(Tr("Groom's ") + caption.toLower());
+  edit->setAccessibleName(PageText::tr("Groom's ") + caption.toLower());
   form.addRow(caption, edit);
   return edit;
 }
@@ -75,16 +84,16 @@ void SetRows(QTableWidget& table, const std::vector<QStringList>& rows) {
   FitToContents(table);
 }
 
-QString PersonName(const QString& name) { return name.trimmed().isEmpty() ? Tr("unnamed") : name.trimmed(); }
+QString PersonName(const QString& name) { return name.trimmed().isEmpty() ? PageText::tr("unnamed") : name.trimmed(); }
 
 void SetPersonHeadings(QTableWidget& table, int firstPersonColumn, const QString& bride, const QString& groom) {
-  table.setHorizontalHeaderItem(firstPersonColumn, new QTableWidgetItem(Tr("A (bride): %1").arg(bride)));
-  table.setHorizontalHeaderItem(firstPersonColumn + 1, new QTableWidgetItem(Tr("B (groom): %1").arg(groom)));
+  table.setHorizontalHeaderItem(firstPersonColumn, new QTableWidgetItem(PageText::tr("A (bride): %1").arg(bride)));
+  table.setHorizontalHeaderItem(firstPersonColumn + 1, new QTableWidgetItem(PageText::tr("B (groom): %1").arg(groom)));
 }
 
 QString BirthText(const horoscope::THorosVCL& chart) {
   const horoscope::BirthData& birth = chart.Input();
-  return Tr("%1-%2-%3 %4:%5, zone %6")
+  return PageText::tr("%1-%2-%3 %4:%5, zone %6")
       .arg(birth.Year)
       .arg(birth.Month, 2, 10, QLatin1Char('0'))
       .arg(birth.Day, 2, 10, QLatin1Char('0'))
@@ -94,44 +103,44 @@ QString BirthText(const horoscope::THorosVCL& chart) {
 }
 
 QString DoshaText(const QString& name, const an::DoshaAdjustment& dosha) {
-  if (!dosha.dosha) return name + Tr(" dosha: none");
-  if (dosha.cancelledBy.empty()) return name + Tr(" dosha: present, not cancelled");
+  if (!dosha.dosha) return name + PageText::tr(" dosha: none");
+  if (dosha.cancelledBy.empty()) return name + PageText::tr(" dosha: present, not cancelled");
   QStringList rules;
   for (const an::DoshaCancellation rule : dosha.cancelledBy) rules << Q(an::NameOf(rule));
-  return name + Tr(" dosha: cancelled (") + rules.join(QStringLiteral("; ")) + QLatin1Char(')');
+  return name + PageText::tr(" dosha: cancelled (") + rules.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
 QString MarsHouseText(const an::MarsFromReference& from) {
   QString text = QString::number(from.house);
-  if (from.afflicting) text += from.exempt ? Tr(" (afflicting, lifted)") : Tr(" (afflicting)");
+  if (from.afflicting) text += from.exempt ? PageText::tr(" (afflicting, lifted)") : PageText::tr(" (afflicting)");
   return text;
 }
 
 QString ExceptionsText(const an::MarsCheck& check) {
   QStringList names;
   for (const an::MarsException exception : check.exceptions) names << Q(an::NameOf(exception));
-  return names.isEmpty() ? Tr("none") : names.join(QStringLiteral("; "));
+  return names.isEmpty() ? PageText::tr("none") : names.join(QStringLiteral("; "));
 }
 
 QWidget* BuildResults(QWidget& page, MatchPage& match) {
   auto* results = new QWidget(&page);
   results->setObjectName(QStringLiteral("Results"));
   auto* column = new QVBoxLayout(results);
-  match.LabelHeading = MakeReadableLabel(*results, Tr("Match heading"));
+  match.LabelHeading = MakeReadableLabel(*results, PageText::tr("Match heading"));
   QFont bold = match.LabelHeading->font();
   bold.setBold(true);
   match.LabelHeading->setFont(bold);
-  match.TablePersons = MakeTable(*results, Tr("Birth stars"),
-                                 {Tr("Birth star"), Tr("A (bride)"), Tr("B (groom)")});
-  match.TableKutas = MakeTable(*results, Tr("Kutas"),
-                               {Tr("Kuta"), Tr("A (bride)"), Tr("B (groom)"),
-                                Tr("Points"), Tr("Maximum"), Tr("Meaning")});
-  match.LabelTotal = MakeReadableLabel(*results, Tr("Total"));
-  match.TablePoruthams = MakeTable(*results, Tr("Poruthams"),
-                                   {Tr("Porutham"), Tr("Agrees")});
-  match.LabelVerdict = MakeReadableLabel(*results, Tr("Verdict"));
-  match.TableMars = MakeTable(*results, Tr("Mars check"),
-                              {Tr("Mars"), Tr("A (bride)"), Tr("B (groom)")});
+  match.TablePersons = MakeTable(*results, PageText::tr("Birth stars"),
+                                 {PageText::tr("Birth star"), PageText::tr("A (bride)"), PageText::tr("B (groom)")});
+  match.TableKutas = MakeTable(*results, PageText::tr("Kutas"),
+                               {PageText::tr("Kuta"), PageText::tr("A (bride)"), PageText::tr("B (groom)"),
+                                PageText::tr("Points"), PageText::tr("Maximum"), PageText::tr("Meaning")});
+  match.LabelTotal = MakeReadableLabel(*results, PageText::tr("Total"));
+  match.TablePoruthams = MakeTable(*results, PageText::tr("Poruthams"),
+                                   {PageText::tr("Porutham"), PageText::tr("Agrees")});
+  match.LabelVerdict = MakeReadableLabel(*results, PageText::tr("Verdict"));
+  match.TableMars = MakeTable(*results, PageText::tr("Mars check"),
+                              {PageText::tr("Mars"), PageText::tr("A (bride)"), PageText::tr("B (groom)")});
   auto* lower = new QGridLayout;
   lower->addWidget(match.TablePoruthams, 0, 0);
   lower->addWidget(match.TableMars, 0, 1);
@@ -153,7 +162,7 @@ QWidget* BuildResults(QWidget& page, MatchPage& match) {
 MatchPage FillMatchPage(QWidget& page) {
   MatchPage match;
   auto* layout = new QVBoxLayout(&page);
-  match.LabelBride = new QLabel(Tr("A (bride): the chart calculated by GO on the Data page, which must be pressed "
+  match.LabelBride = new QLabel(PageText::tr("A (bride): the chart calculated by GO on the Data page, which must be pressed "
                                    "first.  B (groom): type the birth data or open a file, then press Match."),
                                 &page);
   match.LabelBride->setWordWrap(true);
@@ -162,31 +171,31 @@ MatchPage FillMatchPage(QWidget& page) {
   auto* entry = new QGridLayout;
   auto* dateForm = new QFormLayout;
   auto* placeForm = new QFormLayout;
-  match.EditName = MakeEdit(page, *dateForm, Tr("Name"), QStringLiteral("EditName"));
-  match.EditYear = MakeEdit(page, *dateForm, Tr("Year"), QStringLiteral("EditYear"));
-  match.EditMonth = MakeEdit(page, *dateForm, Tr("Month"), QStringLiteral("EditMonth"));
-  match.EditDay = MakeEdit(page, *dateForm, Tr("Day"), QStringLiteral("EditDay"));
-  match.EditHour = MakeEdit(page, *dateForm, Tr("Hour"), QStringLiteral("EditHour"));
-  match.EditMin = MakeEdit(page, *dateForm, Tr("Minute"), QStringLiteral("EditMin"));
-  match.EditTZ = MakeEdit(page, *placeForm, Tr("Time zone"), QStringLiteral("EditTZ"));
-  match.EditCorr = MakeEdit(page, *placeForm, Tr("Correction"), QStringLiteral("EditCorr"));
-  match.EditLat = MakeEdit(page, *placeForm, Tr("Latitude"), QStringLiteral("EditLat"));
-  match.EditLng = MakeEdit(page, *placeForm, Tr("Longitude"), QStringLiteral("EditLng"));
+  match.EditName = MakeEdit(page, *dateForm, PageText::tr("Name"), QStringLiteral("EditName"));
+  match.EditYear = MakeEdit(page, *dateForm, PageText::tr("Year"), QStringLiteral("EditYear"));
+  match.EditMonth = MakeEdit(page, *dateForm, PageText::tr("Month"), QStringLiteral("EditMonth"));
+  match.EditDay = MakeEdit(page, *dateForm, PageText::tr("Day"), QStringLiteral("EditDay"));
+  match.EditHour = MakeEdit(page, *dateForm, PageText::tr("Hour"), QStringLiteral("EditHour"));
+  match.EditMin = MakeEdit(page, *dateForm, PageText::tr("Minute"), QStringLiteral("EditMin"));
+  match.EditTZ = MakeEdit(page, *placeForm, PageText::tr("Time zone"), QStringLiteral("EditTZ"));
+  match.EditCorr = MakeEdit(page, *placeForm, PageText::tr("Correction"), QStringLiteral("EditCorr"));
+  match.EditLat = MakeEdit(page, *placeForm, PageText::tr("Latitude"), QStringLiteral("EditLat"));
+  match.EditLng = MakeEdit(page, *placeForm, PageText::tr("Longitude"), QStringLiteral("EditLng"));
   match.EditCorr->setText(QStringLiteral("0.0"));
   match.ComboAyanamsa = new QComboBox(&page);
   match.ComboAyanamsa->setObjectName(QStringLiteral("ComboAyanamsa"));
-  match.ComboAyanamsa->setAccessibleName(Tr("Groom's ayanamsa"));
-  match.ComboAyanamsa->addItems({Tr("Standard Ayanamsa"), Tr("BV Raman"),
-                                 Tr("Lahiri Corrected"), Tr("Krishnamurthy"),
-                                 Tr("None")});
-  placeForm->addRow(Tr("Ayanamsa"), match.ComboAyanamsa);
+  match.ComboAyanamsa->setAccessibleName(PageText::tr("Groom's ayanamsa"));
+  match.ComboAyanamsa->addItems({PageText::tr("Standard Ayanamsa"), PageText::tr("BV Raman"),
+                                 PageText::tr("Lahiri Corrected"), PageText::tr("Krishnamurthy"),
+                                 PageText::tr("None")});
+  placeForm->addRow(PageText::tr("Ayanamsa"), match.ComboAyanamsa);
   entry->addLayout(dateForm, 0, 0);
   entry->addLayout(placeForm, 0, 1);
   auto* buttons = new QVBoxLayout;
-  match.BtnLoad = MakeButton(page, Tr("&Open..."), QStringLiteral("BtnMatchLoad"));
-  match.BtnMatch = MakeButton(page, Tr("&Match"), QStringLiteral("BtnMatch"));
-  match.BtnPrint = MakeButton(page, Tr("&Print..."), QStringLiteral("BtnMatchPrint"));
-  match.BtnLoad->setAccessibleName(Tr("Open the groom's birth-data file"));
+  match.BtnLoad = MakeButton(page, PageText::tr("&Open..."), QStringLiteral("BtnMatchLoad"));
+  match.BtnMatch = MakeButton(page, PageText::tr("&Match"), QStringLiteral("BtnMatch"));
+  match.BtnPrint = MakeButton(page, PageText::tr("&Print..."), QStringLiteral("BtnMatchPrint"));
+  match.BtnLoad->setAccessibleName(PageText::tr("Open the groom's birth-data file"));
   buttons->addWidget(match.BtnLoad);
   buttons->addWidget(match.BtnMatch);
   buttons->addWidget(match.BtnPrint);
@@ -194,8 +203,8 @@ MatchPage FillMatchPage(QWidget& page) {
   entry->addLayout(buttons, 0, 2);
   layout->addLayout(entry);
 
-  match.LabelStatus = MakeReadableLabel(page, Tr("Match status"));
-  ShowResultLine(*match.LabelStatus, Tr("Nothing matched yet."));
+  match.LabelStatus = MakeReadableLabel(page, PageText::tr("Match status"));
+  ShowResultLine(*match.LabelStatus, PageText::tr("Nothing matched yet."));
   layout->addWidget(match.LabelStatus);
 
   // The results scroll as one: each table shows all its rows.
@@ -226,7 +235,7 @@ MatchPage FillMatchPage(QWidget& page) {
       if (allEmpty)
         ClearMatch(handles);
       else
-        ShowResultLine(*handles.LabelStatus, Tr("The groom's boxes have changed since the match below: press Match "
+        ShowResultLine(*handles.LabelStatus, PageText::tr("The groom's boxes have changed since the match below: press Match "
                                           "to match them."));
     });
   }
@@ -250,58 +259,58 @@ void ShowMatch(MatchPage& page, const QString& brideName, const horoscope::THoro
                const horoscope::THorosVCL& groom, const an::HoroscopeMatch& match) {
   const QString a = PersonName(brideName);
   const QString b = PersonName(page.EditName->text());
-  ShowResultLine(*page.LabelHeading, Tr("Match of %1 (A, bride), born %2, and %3 (B, groom), born %4")
+  ShowResultLine(*page.LabelHeading, PageText::tr("Match of %1 (A, bride), born %2, and %3 (B, groom), born %4")
                                    .arg(a, BirthText(bride), b, BirthText(groom)));
-  ShowResultLine(*page.LabelStatus, Tr("Matched: %1 and %2.").arg(a, b));
+  ShowResultLine(*page.LabelStatus, PageText::tr("Matched: %1 and %2.").arg(a, b));
   SetPersonHeadings(*page.TablePersons, 1, a, b);
   SetPersonHeadings(*page.TableKutas, 1, a, b);
   SetPersonHeadings(*page.TableMars, 1, a, b);
   const an::NakshatraClasses& brideClasses = an::ClassesOfNakshatra(match.bride.star.nakshatra);
   const an::NakshatraClasses& groomClasses = an::ClassesOfNakshatra(match.groom.star.nakshatra);
   SetRows(*page.TablePersons,
-          {{Tr("Birth"), BirthText(bride), BirthText(groom)},
-           {Tr("Nakshatra"), Engine(bride.Nakshatra) + Tr(" pada ") + QString::number(match.bride.star.pada),
-            Engine(groom.Nakshatra) + Tr(" pada ") + QString::number(match.groom.star.pada)},
-           {Tr("Rashi"), Engine(bride.Rashi), Engine(groom.Rashi)},
-           {Tr("Lagna"), Engine(bride.Lagna), Engine(groom.Lagna)},
-           {Tr("Rajju"), Q(an::NameOf(brideClasses.rajju)), Q(an::NameOf(groomClasses.rajju))}});
+          {{PageText::tr("Birth"), BirthText(bride), BirthText(groom)},
+           {PageText::tr("Nakshatra"), Local("nakshatra:", Engine(bride.Nakshatra)) + PageText::tr(" pada ") + QString::number(match.bride.star.pada),
+            Local("nakshatra:", Engine(groom.Nakshatra)) + PageText::tr(" pada ") + QString::number(match.groom.star.pada)},
+           {PageText::tr("Rashi"), Engine(bride.Rashi), Engine(groom.Rashi)},
+           {PageText::tr("Lagna"), Engine(bride.Lagna), Engine(groom.Lagna)},
+           {PageText::tr("Rajju"), Q(an::NameOf(brideClasses.rajju)), Q(an::NameOf(groomClasses.rajju))}});
 
   std::vector<QStringList> kutas;
   for (const an::KutaScore& kuta : match.ashtakoota.kutas)
-    kutas.push_back({Q(an::NameOf(kuta.kuta)), Q(an::KutaValueOf(kuta.kuta, match.bride.star)),
+    kutas.push_back({Local("kuta:", Q(an::NameOf(kuta.kuta))), Q(an::KutaValueOf(kuta.kuta, match.bride.star)),
                      Q(an::KutaValueOf(kuta.kuta, match.groom.star)), PointsText(kuta.points),
                      PointsText(kuta.maximum), Q(an::MeaningOf(kuta.kuta))});
   SetRows(*page.TableKutas, kutas);
   WrapWideColumns(*page.TableKutas, kWrapColumnWidth);
-  ShowResultLine(*page.LabelTotal, Tr("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
+  ShowResultLine(*page.LabelTotal, PageText::tr("Total: %1 of 36.  %2.  %3.  Adjusted for cancelled doshas: %4 of 36.")
                                .arg(PointsText(match.ashtakoota.total),
-                                    DoshaText(Tr("Nadi"), match.ashtakoota.nadi),
-                                    DoshaText(Tr("Bhakoot"), match.ashtakoota.bhakoot),
+                                    DoshaText(PageText::tr("Nadi"), match.ashtakoota.nadi),
+                                    DoshaText(PageText::tr("Bhakoot"), match.ashtakoota.bhakoot),
                                     PointsText(match.ashtakoota.adjustedTotal)));
 
   std::vector<QStringList> poruthams;
   for (const an::PoruthamResult& result : match.poruthams.poruthams)
-    poruthams.push_back({Q(an::NameOf(result.porutham)), result.agrees ? Tr("yes") : Tr("no")});
+    poruthams.push_back({Local("porutham:", Q(an::NameOf(result.porutham))), result.agrees ? PageText::tr("yes") : PageText::tr("no")});
   SetRows(*page.TablePoruthams, poruthams);
 
   std::vector<QStringList> mars;
   for (std::size_t i = 0; i < an::kMarsReferenceCount; ++i)
-    mars.push_back({Tr("House from ") + Q(an::NameOf(match.bride.mars.fromReference[i].reference)),
+    mars.push_back({PageText::tr("House from ") + Q(an::NameOf(match.bride.mars.fromReference[i].reference)),
                     MarsHouseText(match.bride.mars.fromReference[i]), MarsHouseText(match.groom.mars.fromReference[i])});
-  mars.push_back({Tr("Exceptions"), ExceptionsText(match.bride.mars), ExceptionsText(match.groom.mars)});
-  mars.push_back({Tr("Afflicted"), match.bride.mars.afflicted ? Tr("yes") : Tr("no"),
-                  match.groom.mars.afflicted ? Tr("yes") : Tr("no")});
+  mars.push_back({PageText::tr("Exceptions"), ExceptionsText(match.bride.mars), ExceptionsText(match.groom.mars)});
+  mars.push_back({PageText::tr("Afflicted"), match.bride.mars.afflicted ? PageText::tr("yes") : PageText::tr("no"),
+                  match.groom.mars.afflicted ? PageText::tr("yes") : PageText::tr("no")});
   SetRows(*page.TableMars, mars);
   WrapWideColumns(*page.TableMars, kWrapColumnWidth);
-  ShowResultLine(*page.LabelVerdict, Tr("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
+  ShowResultLine(*page.LabelVerdict, PageText::tr("Poruthams: %1 of 10 agree, %2.  Mars: %3.")
                                    .arg(match.poruthams.agreeing)
                                    .arg(Q(an::NameOf(match.poruthams.verdict)), Q(an::NameOf(match.marsBalance))));
 }
 
 void ShowMatchRefused(MatchPage& page, const QString& reason) {
-  QString line = Tr("Not matched: %1").arg(reason.trimmed());
+  QString line = PageText::tr("Not matched: %1").arg(reason.trimmed());
   if (!page.LabelHeading->text().isEmpty())
-    line += Tr("  Below, still the earlier match: %1.").arg(page.LabelHeading->text());
+    line += PageText::tr("  Below, still the earlier match: %1.").arg(page.LabelHeading->text());
   ShowResultLine(*page.LabelStatus, line);
 }
 
@@ -311,7 +320,7 @@ void ClearMatch(MatchPage& page) {
     FitToContents(*table);
   }
   for (QLabel* line : {page.LabelHeading, page.LabelTotal, page.LabelVerdict}) ShowResultLine(*line, QString());
-  ShowResultLine(*page.LabelStatus, Tr("Nothing matched: the groom's boxes are empty."));
+  ShowResultLine(*page.LabelStatus, PageText::tr("Nothing matched: the groom's boxes are empty."));
 }
 
 }  // namespace orvano::app

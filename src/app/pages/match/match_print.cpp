@@ -15,7 +15,10 @@ namespace {
 
 constexpr double kPrintPointSize = 8.5;
 
-QString Tr(const char* text) { return QCoreApplication::translate("MatchPage", text); }
+// The texts of this file, in the "MatchPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(MatchPage)
+};
 
 QString Paragraph(const QLabel& label) { return QStringLiteral("<p>%1</p>").arg(label.text().toHtmlEscaped()); }
 
@@ -45,7 +48,7 @@ QString Table(const QTableWidget& table) {
 }  // namespace
 
 void PrintMatch(const MatchPage& page, QPagedPaintDevice& device) {
-  const QString html = QStringLiteral("<h2>%1</h2>").arg(Tr("Horoscope match").toHtmlEscaped()) +
+  const QString html = QStringLiteral("<h2>%1</h2>").arg(PageText::tr("Horoscope match").toHtmlEscaped()) +
                        Paragraph(*page.LabelHeading) + Table(*page.TablePersons) + Table(*page.TableKutas) +
                        Paragraph(*page.LabelTotal) +
                        // The poruthams beside the Mars check, as on the page.

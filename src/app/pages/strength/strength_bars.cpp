@@ -16,7 +16,10 @@ constexpr int kMargin = 8;
 constexpr int kLabelHeight = 18;
 constexpr int kValueHeight = 16;
 
-QString Tr(const char* text) { return QCoreApplication::translate("StrengthBars", text); }
+// The texts of this file, in the "StrengthBars" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(StrengthBars)
+};
 
 }  // namespace
 
@@ -34,8 +37,8 @@ void StrengthBars::SetBars(const QVector<StrengthBar>& bars) {
   selected_ = bars_.isEmpty() ? -1 : std::clamp(selected_, 0, static_cast<int>(bars_.size()) - 1);
   QStringList lines;
   for (const StrengthBar& bar : bars_) {
-    QString line = Tr("%1 %2 %3").arg(bar.label).arg(bar.value, 0, 'f', 2).arg(unit_);
-    if (bar.required > 0.0) line += Tr(", required %1").arg(bar.required, 0, 'f', 2);
+    QString line = PageText::tr("%1 %2 %3").arg(bar.label).arg(bar.value, 0, 'f', 2).arg(unit_);
+    if (bar.required > 0.0) line += PageText::tr(", required %1").arg(bar.required, 0, 'f', 2);
     lines << line;
   }
   setAccessibleDescription(lines.join(QStringLiteral("; ")));

@@ -21,7 +21,10 @@ namespace {
 
 namespace an = analysis;
 
-QString Tr(const char* text) { return QCoreApplication::translate("StrengthPage", text); }
+// The texts of this file, in the "StrengthPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(StrengthPage)
+};
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -58,16 +61,16 @@ QLabel* Heading(QWidget& parent, QVBoxLayout& layout, const QString& text) {
 QString DayText(const an::VedicDay& day, const an::StrengthOptions& options, double zone) {
   QString text;
   if (day.status == an::SunStatus::RisesAndSets) {
-    text = Tr("Sunrise %1, sunset %2, next sunrise %3 (%4).")
+    text = PageText::tr("Sunrise %1, sunset %2, next sunrise %3 (%4).")
                .arg(Q(an::ClockTextOf(day.sunrise, zone)), Q(an::ClockTextOf(day.sunset, zone)),
                     Q(an::ClockTextOf(day.nextSunrise, zone)), Q(an::SunriseDefinitionName(options.day.definition)));
   } else {
-    text = Tr("No sunrise: %1.").arg(Q(day.note));
+    text = PageText::tr("No sunrise: %1.").arg(Q(day.note));
   }
   text += QLatin1Char(' ');
-  text += Tr("Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.")
+  text += PageText::tr("Vedic day %1 (lord %2), hora of %3, %4 birth, %5 ghatis since sunrise.")
               .arg(Q(an::WeekdayName(day.weekday)), Q(an::LordName(day.weekdayLord)), Q(an::LordName(day.horaLord)),
-                   day.dayBirth ? Tr("day") : Tr("night"), Fixed(day.ghatisSinceSunrise));
+                   day.dayBirth ? PageText::tr("day") : PageText::tr("night"), Fixed(day.ghatisSinceSunrise));
   return text;
 }
 
@@ -75,7 +78,7 @@ void FillShadbala(StrengthPage& page, const an::Shadbala& table) {
   QVector<StrengthBar> bars;
   for (const an::PlanetShadbala& planet : table)
     bars.push_back({Q(an::LordName(planet.body)), planet.rupas, planet.required,
-                    Tr("%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5")
+                    PageText::tr("%1: %2 rupas, required %3 (BPHS 27); ratio %4, rank %5")
                         .arg(Q(an::LordName(planet.body)), Fixed(planet.rupas), Fixed(planet.required),
                              Fixed(planet.ratio))
                         .arg(planet.rank)});
@@ -93,8 +96,8 @@ void FillShadbala(StrengthPage& page, const an::Shadbala& table) {
   }
   for (int group = 0; group < groupRows; ++group, ++row) {
     const auto which = static_cast<an::ShadbalaGroup>(group);
-    const QString name = Tr("%1 Bala").arg(Q(an::ShadbalaGroupName(which)));
-    SetCell(t, row, 0, name, Tr("The sum of its sub-parts above"));
+    const QString name = PageText::tr("%1 Bala").arg(Q(an::ShadbalaGroupName(which)));
+    SetCell(t, row, 0, name, PageText::tr("The sum of its sub-parts above"));
     for (int i = 0; i < 7; ++i) SetCell(t, row, i + 1, Fixed(table[static_cast<std::size_t>(i)].Group(which)));
   }
   const auto summary = [&](const QString& name, const QString& tip, auto value) {
@@ -102,21 +105,21 @@ void FillShadbala(StrengthPage& page, const an::Shadbala& table) {
     for (int i = 0; i < 7; ++i) SetCell(t, row, i + 1, value(table[static_cast<std::size_t>(i)]), tip);
     ++row;
   };
-  summary(Tr("Total (virupas)"), Tr("The six groups added"), [](const an::PlanetShadbala& p) { return Fixed(p.total); });
-  summary(Tr("Rupas"), Tr("Virupas / 60"), [](const an::PlanetShadbala& p) { return Fixed(p.rupas); });
-  summary(Tr("Required"), Tr("Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)"),
+  summary(PageText::tr("Total (virupas)"), PageText::tr("The six groups added"), [](const an::PlanetShadbala& p) { return Fixed(p.total); });
+  summary(PageText::tr("Rupas"), PageText::tr("Virupas / 60"), [](const an::PlanetShadbala& p) { return Fixed(p.rupas); });
+  summary(PageText::tr("Required"), PageText::tr("Sun 5, Moon 6, Mars 5, Mercury 7, Jupiter 6.5, Venus 5.5, Saturn 5 rupas (BPHS 27)"),
           [](const an::PlanetShadbala& p) { return Fixed(p.required); });
-  summary(Tr("Ratio"), Tr("Rupas / required"), [](const an::PlanetShadbala& p) { return Fixed(p.ratio); });
-  summary(Tr("Rank"), Tr("1 the highest ratio"), [](const an::PlanetShadbala& p) { return QString::number(p.rank); });
+  summary(PageText::tr("Ratio"), PageText::tr("Rupas / required"), [](const an::PlanetShadbala& p) { return Fixed(p.ratio); });
+  summary(PageText::tr("Rank"), PageText::tr("1 the highest ratio"), [](const an::PlanetShadbala& p) { return QString::number(p.rank); });
   FitToContents(t);
 }
 
 void FillIshtaKashta(QTableWidget& t, const std::array<an::IshtaKashta, 7>& table) {
-  const QString ishtaRule = Tr("Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)");
-  const QString kashtaRule = Tr("Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)");
+  const QString ishtaRule = PageText::tr("Ishta = square root of (Uccha Bala x Cheshta Bala) (BPHS 28)");
+  const QString kashtaRule = PageText::tr("Kashta = square root of ((60 - Uccha) x (60 - Cheshta)) (BPHS 28)");
   t.setRowCount(2);
-  SetCell(t, 0, 0, Tr("Ishta"), ishtaRule);
-  SetCell(t, 1, 0, Tr("Kashta"), kashtaRule);
+  SetCell(t, 0, 0, PageText::tr("Ishta"), ishtaRule);
+  SetCell(t, 1, 0, PageText::tr("Kashta"), kashtaRule);
   for (int i = 0; i < 7; ++i) {
     SetCell(t, 0, i + 1, Fixed(table[static_cast<std::size_t>(i)].ishta), ishtaRule);
     SetCell(t, 1, i + 1, Fixed(table[static_cast<std::size_t>(i)].kashta), kashtaRule);
@@ -125,18 +128,18 @@ void FillIshtaKashta(QTableWidget& t, const std::array<an::IshtaKashta, 7>& tabl
 }
 
 void FillBhava(StrengthPage& page, const an::BhavaBala& table, const an::HouseCusps& houses) {
-  const QString digRule = Tr("10 virupas for each house away from the house where the sign's kind is weakest "
+  const QString digRule = PageText::tr("10 virupas for each house away from the house where the sign's kind is weakest "
                              "(B.V. Raman, Graha and Bhava Balas, ch. IX)");
-  const QString drishtiRule = Tr("A quarter of the benefics' aspects on the house's middle less a quarter of the "
+  const QString drishtiRule = PageText::tr("A quarter of the benefics' aspects on the house's middle less a quarter of the "
                                  "malefics' (BPHS 26-27)");
-  const QString lordRule = Tr("The Shadbala total of the house's lord");
+  const QString lordRule = PageText::tr("The Shadbala total of the house's lord");
   QVector<StrengthBar> bars;
   QTableWidget& t = *page.TableBhava;
   t.setRowCount(12);
   for (int i = 0; i < 12; ++i) {
     const an::HouseStrength& house = table[static_cast<std::size_t>(i)];
     bars.push_back({QString::number(house.house), house.rupas, 0.0,
-                    Tr("House %1 in %2 houses: %3 rupas, rank %4")
+                    PageText::tr("House %1 in %2 houses: %3 rupas, rank %4")
                         .arg(house.house)
                         .arg(Q(an::HouseSystemName(houses.system)), Fixed(house.rupas))
                         .arg(house.rank)});
@@ -146,7 +149,7 @@ void FillBhava(StrengthPage& page, const an::BhavaBala& table, const an::HouseCu
     SetCell(t, i, 3, Fixed(house.bhavadhipati), lordRule);
     SetCell(t, i, 4, Fixed(house.dig), digRule);
     SetCell(t, i, 5, Fixed(house.drishti), drishtiRule);
-    SetCell(t, i, 6, Fixed(house.total), Tr("Bhavadhipati + Dig + Drishti"));
+    SetCell(t, i, 6, Fixed(house.total), PageText::tr("Bhavadhipati + Dig + Drishti"));
     SetCell(t, i, 7, Fixed(house.rupas));
     SetCell(t, i, 8, QString::number(house.rank));
   }
@@ -174,32 +177,32 @@ void FillAshtakavarga(StrengthPage& page, const std::optional<an::AshtakavargaRe
     FitToContents(pindas);
     return;
   }
-  const QString bindusTip = Tr("The planet's table of bindus, as the Charts page lists it");
-  const QString trikonaTip = Tr("Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)");
+  const QString bindusTip = PageText::tr("The planet's table of bindus, as the Charts page lists it");
+  const QString trikonaTip = PageText::tr("Trikona Shodhana: each triplicity loses its smallest count (BPHS 67)");
   const QString ekadhipatyaTip =
-      Tr("Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)");
+      PageText::tr("Ekadhipatya Shodhana of the two signs of one lord, by their counts and occupants (BPHS 68)");
   t.setRowCount(7 * 3 + 3);
   int row = 0;
   for (const an::PlanetReduction& planet : reduction->planets) {
     const QString name = Q(an::LordName(planet.body));
     SignRowCells(t, row++, name, planet.bindus, bindusTip);
-    SignRowCells(t, row++, Tr("%1 trikona").arg(name), planet.trikona, trikonaTip);
-    SignRowCells(t, row++, Tr("%1 ekadhipatya").arg(name), planet.ekadhipatya, ekadhipatyaTip);
+    SignRowCells(t, row++, PageText::tr("%1 trikona").arg(name), planet.trikona, trikonaTip);
+    SignRowCells(t, row++, PageText::tr("%1 ekadhipatya").arg(name), planet.ekadhipatya, ekadhipatyaTip);
   }
-  SignRowCells(t, row++, Tr("Lagna"), reduction->lagnaBindus, Tr("The Lagna's own table (BPHS 66)"));
-  SignRowCells(t, row++, Tr("Sarva"), reduction->sarvaWithoutLagna,
-               Tr("Sarvashtakavarga without the Lagna: the seven planets' tables"));
-  SignRowCells(t, row, Tr("Sarva with Lagna"), reduction->sarvaWithLagna,
-               Tr("Sarvashtakavarga with the Lagna's own table too"));
+  SignRowCells(t, row++, PageText::tr("Lagna"), reduction->lagnaBindus, PageText::tr("The Lagna's own table (BPHS 66)"));
+  SignRowCells(t, row++, PageText::tr("Sarva"), reduction->sarvaWithoutLagna,
+               PageText::tr("Sarvashtakavarga without the Lagna: the seven planets' tables"));
+  SignRowCells(t, row, PageText::tr("Sarva with Lagna"), reduction->sarvaWithLagna,
+               PageText::tr("Sarvashtakavarga with the Lagna's own table too"));
   FitToContents(t);
 
-  const QString pindaTip = Tr("Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, "
+  const QString pindaTip = PageText::tr("Of the doubly reduced table: sign multipliers Ari 7, Tau 10, Gem 8, Can 4, Leo 10, "
                               "Vir 5, Lib 7, Sco 8, Sag 9, Cap 5, Aqu 11, Pis 12; planet multipliers Jupiter 10, "
                               "Mars 8, Venus 7, the others 5 (BPHS 69)");
   pindas.setRowCount(3);
-  SetCell(pindas, 0, 0, Tr("Rasi pinda"), pindaTip);
-  SetCell(pindas, 1, 0, Tr("Graha pinda"), pindaTip);
-  SetCell(pindas, 2, 0, Tr("Shodhya pinda"), pindaTip);
+  SetCell(pindas, 0, 0, PageText::tr("Rasi pinda"), pindaTip);
+  SetCell(pindas, 1, 0, PageText::tr("Graha pinda"), pindaTip);
+  SetCell(pindas, 2, 0, PageText::tr("Shodhya pinda"), pindaTip);
   for (int i = 0; i < 7; ++i) {
     const an::Pindas& p = reduction->planets[static_cast<std::size_t>(i)].pindas;
     SetCell(pindas, 0, i + 1, QString::number(p.rasi), pindaTip);
@@ -223,7 +226,7 @@ void FillUpagrahas(QTableWidget& t, const std::array<an::UpagrahaPosition, an::k
 }
 
 QString ConventionsText(const an::StrengthReport& report, const an::StrengthOptions& options) {
-  QString text = Tr("Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); "
+  QString text = PageText::tr("Rules: Shadbala after BPHS 27 (Cheshta from mean longitudes; Rahu and Ketu aspects %1); "
                     "houses %2; sunrise by %3; %4 horas; Gulika at the %5 and Mandi at the %6 of "
                     "Saturn's part.")
                      .arg(Q(an::NodeAspectsName(options.shadbala.nodes)), Q(an::HouseSystemName(report.houses.system)),
@@ -235,53 +238,53 @@ QString ConventionsText(const an::StrengthReport& report, const an::StrengthOpti
 
 }  // namespace
 
-QString StrengthPageTitle() { return Tr("Strength"); }
+QString StrengthPageTitle() { return PageText::tr("Strength"); }
 
 StrengthPage FillStrengthPage(QWidget& page) {
   StrengthPage p;
   p.Contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(p.Contents);
-  p.LabelDay = MakeReadableLabel(*p.Contents, Tr("Vedic day"));
+  p.LabelDay = MakeReadableLabel(*p.Contents, PageText::tr("Vedic day"));
   layout->addWidget(p.LabelDay);
 
-  Heading(*p.Contents, *layout, Tr("Shadbala against the required minimum (rupas; the line marks the minimum)"));
-  p.BarsShadbala = new StrengthBars(Tr("Shadbala picture"), Tr("rupas"), p.Contents);
+  Heading(*p.Contents, *layout, PageText::tr("Shadbala against the required minimum (rupas; the line marks the minimum)"));
+  p.BarsShadbala = new StrengthBars(PageText::tr("Shadbala picture"), PageText::tr("rupas"), p.Contents);
   layout->addWidget(p.BarsShadbala);
-  p.TableShadbala = MakeFittedTable(*p.Contents, Tr("Shadbala sub-parts"), PlanetHeadings(Tr("Part (virupas)")));
+  p.TableShadbala = MakeFittedTable(*p.Contents, PageText::tr("Shadbala sub-parts"), PlanetHeadings(PageText::tr("Part (virupas)")));
   layout->addWidget(p.TableShadbala);
 
-  Heading(*p.Contents, *layout, Tr("Ishta and Kashta phala (virupas)"));
-  p.TableIshtaKashta = MakeFittedTable(*p.Contents, Tr("Ishta and Kashta"), PlanetHeadings(QString()));
+  Heading(*p.Contents, *layout, PageText::tr("Ishta and Kashta phala (virupas)"));
+  p.TableIshtaKashta = MakeFittedTable(*p.Contents, PageText::tr("Ishta and Kashta"), PlanetHeadings(QString()));
   layout->addWidget(p.TableIshtaKashta);
 
-  Heading(*p.Contents, *layout, Tr("Bhava Bala of the twelve houses (rupas)"));
-  p.BarsBhava = new StrengthBars(Tr("Bhava Bala picture"), Tr("rupas"), p.Contents);
+  Heading(*p.Contents, *layout, PageText::tr("Bhava Bala of the twelve houses (rupas)"));
+  p.BarsBhava = new StrengthBars(PageText::tr("Bhava Bala picture"), PageText::tr("rupas"), p.Contents);
   layout->addWidget(p.BarsBhava);
-  p.TableBhava = MakeFittedTable(*p.Contents, Tr("Bhava Bala"),
-                                 {Tr("House"), Tr("Sign"), Tr("Lord"), Tr("Bhavadhipati"), Tr("Dig"), Tr("Drishti"),
-                                  Tr("Total"), Tr("Rupas"), Tr("Rank")});
+  p.TableBhava = MakeFittedTable(*p.Contents, PageText::tr("Bhava Bala"),
+                                 {PageText::tr("House"), PageText::tr("Sign"), PageText::tr("Lord"), PageText::tr("Bhavadhipati"), PageText::tr("Dig"), PageText::tr("Drishti"),
+                                  PageText::tr("Total"), PageText::tr("Rupas"), PageText::tr("Rank")});
   layout->addWidget(p.TableBhava);
 
-  Heading(*p.Contents, *layout, Tr("Ashtakavarga reduced"));
-  p.TableAshtakavarga = MakeFittedTable(*p.Contents, Tr("Ashtakavarga reductions"), SignHeadings(Tr("Table")) << Tr("Total"));
+  Heading(*p.Contents, *layout, PageText::tr("Ashtakavarga reduced"));
+  p.TableAshtakavarga = MakeFittedTable(*p.Contents, PageText::tr("Ashtakavarga reductions"), SignHeadings(PageText::tr("Table")) << PageText::tr("Total"));
   layout->addWidget(p.TableAshtakavarga);
-  p.TablePindas = MakeFittedTable(*p.Contents, Tr("Pindas"), PlanetHeadings(Tr("Pinda")));
+  p.TablePindas = MakeFittedTable(*p.Contents, PageText::tr("Pindas"), PlanetHeadings(PageText::tr("Pinda")));
   layout->addWidget(p.TablePindas);
 
-  Heading(*p.Contents, *layout, Tr("Upagrahas"));
-  QStringList upagrahaHeadings{Tr("Upagraha"), Tr("Longitude")};
+  Heading(*p.Contents, *layout, PageText::tr("Upagrahas"));
+  QStringList upagrahaHeadings{PageText::tr("Upagraha"), PageText::tr("Longitude")};
   for (const int n : horoscope::kDivisionNumbers) upagrahaHeadings << QStringLiteral("D%1").arg(n);
-  p.TableUpagrahas = MakeFittedTable(*p.Contents, Tr("Upagrahas"), upagrahaHeadings);
+  p.TableUpagrahas = MakeFittedTable(*p.Contents, PageText::tr("Upagrahas"), upagrahaHeadings);
   layout->addWidget(p.TableUpagrahas);
 
-  p.LabelConventions = MakeReadableLabel(*p.Contents, Tr("Rules followed"));
+  p.LabelConventions = MakeReadableLabel(*p.Contents, PageText::tr("Rules followed"));
   layout->addWidget(p.LabelConventions);
   layout->addStretch();
 
   auto* pageLayout = new QVBoxLayout(&page);
   pageLayout->setContentsMargins(0, 0, 0, 0);
-  p.ButtonPrint = new QPushButton(Tr("&Print strengths..."), &page);
-  p.ButtonPrint->setAccessibleName(Tr("Print strengths"));
+  p.ButtonPrint = new QPushButton(PageText::tr("&Print strengths..."), &page);
+  p.ButtonPrint->setAccessibleName(PageText::tr("Print strengths"));
   pageLayout->addWidget(p.ButtonPrint, 0, Qt::AlignLeft);
   pageLayout->addWidget(MakePageScrollArea(page, *p.Contents, QStringLiteral("StrengthScroll")));
 

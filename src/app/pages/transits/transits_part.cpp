@@ -2,6 +2,7 @@
 // read at that moment.
 #include "app/pages/transits/transits_part.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFont>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
 
 #include "analysis/transit.h"
@@ -21,6 +23,16 @@
 #include "chart/rashi_widget.h"
 
 namespace orvano::app {
+
+namespace {
+
+// The texts of this file, in the "TransitsPart" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(TransitsPart)
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kRowHeight = 20;
@@ -69,7 +81,7 @@ TransitsPart::TransitsPart(QWidget& page, int top, chart::TRashi& natal, chart::
 
 void TransitsPart::BuildControls(QWidget& page, int top) {
   const int y = top + 2;
-  LabelTransitsFor = new QLabel(QStringLiteral("Transits for:"), &page);
+  LabelTransitsFor = new QLabel(PageText::tr("Transits for:"), &page);
   LabelTransitsFor->setGeometry(4, y, 64, kRowHeight);
   EditTransitDate = new QDateEdit(&page);
   EditTransitDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -78,23 +90,26 @@ void TransitsPart::BuildControls(QWidget& page, int top) {
   EditTransitTime = new QTimeEdit(&page);
   EditTransitTime->setDisplayFormat(QStringLiteral("HH:mm"));
   EditTransitTime->setGeometry(164, y, 56, kRowHeight);
-  LabelTransitZone = new QLabel(QStringLiteral("zone -5.0"), &page);
+  LabelTransitZone = new QLabel(PageText::tr("zone -5.0"), &page);
   LabelTransitZone->setGeometry(224, y, 60, kRowHeight);
   LabelTransitsFor->setBuddy(EditTransitDate);
 
   int x = 290;
-  const auto next = [&](const QString& caption, const QString& name, int width) {
-    QPushButton* button = MakeStepButton(page, caption, name, x, y, width);
+  // A caption wider than its designed button (a translated one) widens it.
+  const auto next = [&](const QString& caption, const QString& name, int designed) {
+    QPushButton* button = MakeStepButton(page, caption, name, x, y, designed);
+    const int width = std::max(designed, button->fontMetrics().horizontalAdvance(caption) + 10);
+    button->resize(width, button->height());
     x += width + 2;
     return button;
   };
-  BtnYearBack = next(QStringLiteral("« Year"), QStringLiteral("A year back"), 48);
-  BtnMonthBack = next(QStringLiteral("« Month"), QStringLiteral("A month back"), 52);
-  BtnDayBack = next(QStringLiteral("« Day"), QStringLiteral("A day back"), 44);
-  BtnNow = next(QStringLiteral("Now"), QStringLiteral("Transits now"), 40);
-  BtnDayForward = next(QStringLiteral("Day »"), QStringLiteral("A day forward"), 44);
-  BtnMonthForward = next(QStringLiteral("Month »"), QStringLiteral("A month forward"), 52);
-  BtnYearForward = next(QStringLiteral("Year »"), QStringLiteral("A year forward"), 48);
+  BtnYearBack = next(PageText::tr("« Year"), PageText::tr("A year back"), 48);
+  BtnMonthBack = next(PageText::tr("« Month"), PageText::tr("A month back"), 52);
+  BtnDayBack = next(PageText::tr("« Day"), PageText::tr("A day back"), 44);
+  BtnNow = next(PageText::tr("Now"), PageText::tr("Transits now"), 40);
+  BtnDayForward = next(PageText::tr("Day »"), PageText::tr("A day forward"), 44);
+  BtnMonthForward = next(PageText::tr("Month »"), PageText::tr("A month forward"), 52);
+  BtnYearForward = next(PageText::tr("Year »"), PageText::tr("A year forward"), 48);
 
   LabelRunningDasa = MakeLine(page, 4, top + 26, 727);
   LabelSadeSati = MakeLine(page, 4, top + 40, 727);
@@ -122,15 +137,15 @@ void TransitsPart::BuildControls(QWidget& page, int top) {
 }
 
 void TransitsPart::NameAndOrderControls() {
-  EditTransitDate->setAccessibleName(QStringLiteral("Transit date"));
-  EditTransitDate->setAccessibleDescription(QStringLiteral("Date of the transit chart, on the clock of zone -5.0"));
-  EditTransitTime->setAccessibleName(QStringLiteral("Transit time"));
-  EditTransitTime->setAccessibleDescription(QStringLiteral("Time of the transit chart, on the clock of zone -5.0"));
-  MakeResultLine(*LabelRunningDasa, QStringLiteral("Running dasa"));
-  MakeResultLine(*LabelSadeSati, QStringLiteral("Sade sati"));
-  TableTransitPlanets->setAccessibleName(QStringLiteral("Transiting planets"));
+  EditTransitDate->setAccessibleName(PageText::tr("Transit date"));
+  EditTransitDate->setAccessibleDescription(PageText::tr("Date of the transit chart, on the clock of zone -5.0"));
+  EditTransitTime->setAccessibleName(PageText::tr("Transit time"));
+  EditTransitTime->setAccessibleDescription(PageText::tr("Time of the transit chart, on the clock of zone -5.0"));
+  MakeResultLine(*LabelRunningDasa, PageText::tr("Running dasa"));
+  MakeResultLine(*LabelSadeSati, PageText::tr("Sade sati"));
+  TableTransitPlanets->setAccessibleName(PageText::tr("Transiting planets"));
   TableTransitPlanets->setAccessibleDescription(
-      QStringLiteral("Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet"));
+      PageText::tr("Sign, houses from the natal Lagna and Moon, and natal Ashtakavarga bindus of each transiting planet"));
 
   // The part follows the classic controls of the page in the tab chain.
   const std::array<QWidget*, 12> chain = {EditTransitDate, EditTransitTime,  BtnYearBack,   BtnMonthBack,
@@ -203,7 +218,7 @@ void TransitsPart::ShowReading() {
   const auto& natal = natal_.Horoscope();
   const auto& transit = transitWidget_.Rashi().Horoscope();
   if (!natal || !transit || !natal->Calculated || !transit->Calculated) {
-    LabelRunningDasa->setText(QStringLiteral("Running dasa: the charts are not calculated"));
+    LabelRunningDasa->setText(PageText::tr("Running dasa: the charts are not calculated"));
     LabelSadeSati->clear();
     TableTransitPlanets->clearContents();
     HighlightDasaRow(0);

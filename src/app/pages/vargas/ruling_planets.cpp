@@ -20,12 +20,15 @@ namespace {
 
 namespace an = orvano::analysis;
 
-QString Tr(const char* text) { return QCoreApplication::translate("RulingPlanets", text); }
+// The texts of this file, in the "RulingPlanets" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(RulingPlanets)
+};
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString LordsText(const an::RulingPlanets& ruling) {
-  return Tr("day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.")
+  return PageText::tr("day %1, Moon sign %2, Moon star %3, Lagna sign %4, Lagna star %5.")
       .arg(Q(an::LordName(ruling.dayLord)), Q(an::LordName(ruling.moonSignLord)),
            Q(an::LordName(ruling.moonStarLord)), Q(an::LordName(ruling.lagnaSignLord)),
            Q(an::LordName(ruling.lagnaStarLord)));
@@ -34,7 +37,7 @@ QString LordsText(const an::RulingPlanets& ruling) {
 // "1947-08-15 00:00:00, zone 5.5"
 QString MomentText(const horoscope::BirthData& birth) {
   return QString::fromStdString(an::IsoText(an::ClockOf(birth))).replace(QLatin1Char('T'), QLatin1Char(' ')) +
-         Tr(", zone %1").arg(birth.Zone);
+         PageText::tr(", zone %1").arg(birth.Zone);
 }
 
 QDateTime WallClockOfBirthZone(const chart::Clock& clock, double zone) {
@@ -62,9 +65,9 @@ void ShowJudgement(RulingPlanetsPart& part) {
   birth.Second = moment.time().second();
   horoscope::THorosVCL judgement;
   judgement.Calculate(birth, false, natal->Settings());
-  const QString line = Tr("KP ruling planets at the moment of judgement, %1, at the birth place: %2")
+  const QString line = PageText::tr("KP ruling planets at the moment of judgement, %1, at the birth place: %2")
                            .arg(MomentText(birth), judgement.Calculated ? LordsText(an::RulingPlanetsOf(judgement))
-                                                                        : Tr("cannot be calculated."));
+                                                                        : PageText::tr("cannot be calculated."));
   ShowResultLine(*part.LabelJudgement, line);
 }
 
@@ -72,21 +75,21 @@ void ShowJudgement(RulingPlanetsPart& part) {
 
 RulingPlanetsPart FillRulingPlanetsPart(QWidget& parent, QVBoxLayout& layout) {
   RulingPlanetsPart part;
-  part.LabelBirth = MakeReadableLabel(parent, Tr("Ruling planets at birth"));
-  part.LabelJudgementCaption = new QLabel(Tr("Moment of &judgement (clock of the birth's zone):"), &parent);
+  part.LabelBirth = MakeReadableLabel(parent, PageText::tr("Ruling planets at birth"));
+  part.LabelJudgementCaption = new QLabel(PageText::tr("Moment of &judgement (clock of the birth's zone):"), &parent);
   part.EditJudgement = new QDateTimeEdit(&parent);
   part.EditJudgement->setObjectName(QStringLiteral("EditJudgement"));
-  part.EditJudgement->setAccessibleName(Tr("Moment of judgement"));
+  part.EditJudgement->setAccessibleName(PageText::tr("Moment of judgement"));
   part.EditJudgement->setTimeSpec(Qt::UTC);
   part.EditJudgement->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   // The engine's years.
   part.EditJudgement->setDateRange(QDate(1850, 1, 1), QDate(2100, 12, 31));
   part.LabelJudgementCaption->setBuddy(part.EditJudgement);
-  part.BtnNow = new QPushButton(Tr("&Now"), &parent);
+  part.BtnNow = new QPushButton(PageText::tr("&Now"), &parent);
   part.BtnNow->setObjectName(QStringLiteral("BtnJudgementNow"));
-  part.BtnNow->setAccessibleName(Tr("Judge at the present moment"));
+  part.BtnNow->setAccessibleName(PageText::tr("Judge at the present moment"));
   part.BtnNow->setFocusPolicy(Qt::StrongFocus);
-  part.LabelJudgement = MakeReadableLabel(parent, Tr("KP ruling planets at the moment of judgement"));
+  part.LabelJudgement = MakeReadableLabel(parent, PageText::tr("KP ruling planets at the moment of judgement"));
 
   layout.addWidget(part.LabelBirth);
   auto* row = new QHBoxLayout;
@@ -113,7 +116,7 @@ RulingPlanetsPart FillRulingPlanetsPart(QWidget& parent, QVBoxLayout& layout) {
 void ShowRulingPlanets(RulingPlanetsPart& part, const std::shared_ptr<const horoscope::THorosVCL>& natal,
                        const chart::Clock& clock) {
   if (!natal || !natal->Calculated) return;
-  ShowResultLine(*part.LabelBirth, Tr("Ruling planets at birth, %1, at the birth place: %2")
+  ShowResultLine(*part.LabelBirth, PageText::tr("Ruling planets at birth, %1, at the birth place: %2")
                                  .arg(MomentText(natal->Input()), LordsText(an::RulingPlanetsOf(*natal))));
   const bool newChart = part.source->natal != natal;
   part.source->natal = natal;

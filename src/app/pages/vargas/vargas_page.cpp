@@ -23,7 +23,10 @@ namespace {
 
 namespace an = orvano::analysis;
 
-QString Tr(const char* text) { return QCoreApplication::translate("VargasPage", text); }
+// The texts of this file, in the "VargasPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(VargasPage)
+};
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -81,7 +84,7 @@ void FillVargaTable(QTableWidget& table, const horoscope::THorosVCL& horoscope) 
 
 void FillCusps(QTableWidget& table, const an::HouseCusps& houses) {
   const bool sripati = houses.system == an::HouseSystem::Sripati;
-  table.setHorizontalHeaderItem(1, new QTableWidgetItem(sripati ? Tr("Middle") : Tr("Cusp")));
+  table.setHorizontalHeaderItem(1, new QTableWidgetItem(sripati ? PageText::tr("Middle") : PageText::tr("Cusp")));
   table.setColumnHidden(table.columnCount() - 1, !sripati);
   const auto cusps = an::KpCuspsOf(houses);
   table.setRowCount(static_cast<int>(cusps.size()));
@@ -112,7 +115,7 @@ void FillSignificators(QTableWidget& table, const horoscope::THorosVCL& horoscop
 }
 
 QString KpHeading(const an::HouseCusps& houses) {
-  QString text = Tr("KP: cusps and significators, %1 houses.").arg(Q(an::HouseSystemName(houses.system)));
+  QString text = PageText::tr("KP: cusps and significators, %1 houses.").arg(Q(an::HouseSystemName(houses.system)));
   if (!houses.note.empty()) text += QLatin1Char(' ') + QString::fromStdString(houses.note) + QLatin1Char('.');
   return text;
 }
@@ -125,31 +128,31 @@ VargasPage FillVargasPage(QWidget& page) {
   auto* contents = new QWidget(&page);
   auto* layout = new QVBoxLayout(contents);
   vargas.LabelLegend = new QLabel(
-      Tr("Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign "
+      PageText::tr("Each cell is the sign in that division: + exalted (green), - debilitated (red), * own sign "
                      "(blue). Vimsopaka: the strength over the sixteen divisions, out of 20."),
       contents);
   vargas.LabelLegend->setObjectName(QStringLiteral("Legend"));
   vargas.LabelLegend->setWordWrap(true);
   layout->addWidget(vargas.LabelLegend);
 
-  QStringList divisions = {Tr("Body")};
+  QStringList divisions = {PageText::tr("Body")};
   for (const int n : horoscope::kDivisionNumbers) divisions << QStringLiteral("D%1").arg(n);
-  divisions << Tr("Vimsopaka");
-  vargas.TableVargas = MakeFittedTable(*contents, Tr("Varga table"), divisions);
+  divisions << PageText::tr("Vimsopaka");
+  vargas.TableVargas = MakeFittedTable(*contents, PageText::tr("Varga table"), divisions);
   layout->addWidget(vargas.TableVargas);
 
-  vargas.LabelKp = MakeReadableLabel(*contents, Tr("KP house system"));
+  vargas.LabelKp = MakeReadableLabel(*contents, PageText::tr("KP house system"));
   layout->addWidget(vargas.LabelKp);
-  vargas.TableCusps = MakeFittedTable(*contents, Tr("KP cusps"),
-                                {Tr("House"), Tr("Cusp"), Tr("Sign Lord"),
-                                 Tr("Star Lord"), Tr("Sub Lord"), Tr("Sub-Sub Lord"),
-                                 Tr("Begins")});
+  vargas.TableCusps = MakeFittedTable(*contents, PageText::tr("KP cusps"),
+                                {PageText::tr("House"), PageText::tr("Cusp"), PageText::tr("Sign Lord"),
+                                 PageText::tr("Star Lord"), PageText::tr("Sub Lord"), PageText::tr("Sub-Sub Lord"),
+                                 PageText::tr("Begins")});
   vargas.TableSignificators =
-      MakeFittedTable(*contents, Tr("Significators"),
-                {Tr("House"), Tr("Level 1"), Tr("Level 2"),
-                 Tr("Level 3"), Tr("Level 4")});
+      MakeFittedTable(*contents, PageText::tr("Significators"),
+                {PageText::tr("House"), PageText::tr("Level 1"), PageText::tr("Level 2"),
+                 PageText::tr("Level 3"), PageText::tr("Level 4")});
   vargas.TableSignificators->setAccessibleDescription(
-      Tr("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
+      PageText::tr("Level 1 the planets in the star of an occupant, 2 the occupants, 3 the planets in the star "
                      "of the house's lord, 4 that lord"));
   layout->addWidget(vargas.TableCusps);
   vargas.Ruling = FillRulingPlanetsPart(*contents, *layout);

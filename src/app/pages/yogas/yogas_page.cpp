@@ -28,22 +28,25 @@ constexpr int kBodiesRole = Qt::UserRole;
 constexpr int kDetailsRole = Qt::UserRole + 1;
 constexpr int kSearchRole = Qt::UserRole + 2;
 
-QString Tr(const char* text) { return QCoreApplication::translate("YogasPage", text); }
+// The texts of this file, in the "YogasPage" context of the translations.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(YogasPage)
+};
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString GroupTitle(const std::string& group) {
-  if (group == "mahapurusha") return Tr("Pancha Mahapurusha yogas");
-  if (group == "raja") return Tr("Raja yogas");
-  if (group == "dhana") return Tr("Dhana yogas");
-  if (group == "lunar") return Tr("Lunar yogas");
-  if (group == "solar") return Tr("Solar yogas");
-  if (group == "nabhasa") return Tr("Nabhasa yogas");
-  if (group == "parivartana") return Tr("Exchange (Parivartana) yogas");
-  if (group == "viparita") return Tr("Viparita Raja yogas");
-  if (group == "neecha-bhanga") return Tr("Neecha Bhanga Raja yogas");
-  if (group == "daridra") return Tr("Daridra yogas");
-  if (group == "dosha") return Tr("Doshas");
-  return Tr("Other yogas");
+  if (group == "mahapurusha") return PageText::tr("Pancha Mahapurusha yogas");
+  if (group == "raja") return PageText::tr("Raja yogas");
+  if (group == "dhana") return PageText::tr("Dhana yogas");
+  if (group == "lunar") return PageText::tr("Lunar yogas");
+  if (group == "solar") return PageText::tr("Solar yogas");
+  if (group == "nabhasa") return PageText::tr("Nabhasa yogas");
+  if (group == "parivartana") return PageText::tr("Exchange (Parivartana) yogas");
+  if (group == "viparita") return PageText::tr("Viparita Raja yogas");
+  if (group == "neecha-bhanga") return PageText::tr("Neecha Bhanga Raja yogas");
+  if (group == "daridra") return PageText::tr("Daridra yogas");
+  if (group == "dosha") return PageText::tr("Doshas");
+  return PageText::tr("Other yogas");
 }
 
 QString BodiesText(std::uint16_t mask) {
@@ -66,13 +69,13 @@ QString DetailsHtml(const yoga::YogaFinding& finding) {
   QString html = QStringLiteral("<h3>%1</h3>").arg(Q(entry.name).toHtmlEscaped());
   QStringList others;
   for (const std::string& name : entry.otherNames) others << Q(name);
-  if (!others.isEmpty()) html += row(Tr("Also called:"), others.join(QStringLiteral(", ")));
-  html += row(Tr("Condition:"), Q(yoga::DescribeExpression(entry.condition)));
-  html += row(Tr("Bodies:"), BodiesText(finding.witness.bodies));
-  html += row(Tr("Houses:"), HousesText(finding.witness.houses));
-  html += row(Tr("Cancellation:"), finding.cancelled ? Q(finding.cancelledBy) : Tr("none applies"));
-  html += row(Tr("Effect:"), Q(entry.effect));
-  html += row(Tr("Source:"), Q(entry.source));
+  if (!others.isEmpty()) html += row(PageText::tr("Also called:"), others.join(QStringLiteral(", ")));
+  html += row(PageText::tr("Condition:"), Q(yoga::DescribeExpression(entry.condition)));
+  html += row(PageText::tr("Bodies:"), BodiesText(finding.witness.bodies));
+  html += row(PageText::tr("Houses:"), HousesText(finding.witness.houses));
+  html += row(PageText::tr("Cancellation:"), finding.cancelled ? Q(finding.cancelledBy) : PageText::tr("none applies"));
+  html += row(PageText::tr("Effect:"), Q(entry.effect));
+  html += row(PageText::tr("Source:"), Q(entry.source));
   return html;
 }
 
@@ -80,7 +83,7 @@ QTreeWidgetItem* EntryItem(const yoga::YogaFinding& finding) {
   const yoga::YogaEntry& entry = *finding.entry;
   auto* item = new QTreeWidgetItem(
       {Q(entry.name), BodiesText(finding.witness.bodies), HousesText(finding.witness.houses),
-       finding.cancelled ? Tr("cancelled") : QString()});
+       finding.cancelled ? PageText::tr("cancelled") : QString()});
   item->setData(0, kBodiesRole, static_cast<uint>(finding.witness.bodies));
   const QString details = DetailsHtml(finding);
   item->setData(0, kDetailsRole, details);
@@ -100,34 +103,34 @@ YogasPage FillYogasPage(QWidget& page) {
   YogasPage p;
   p.LabelSummary = new QLabel(&page);
   p.LabelSummary->setObjectName(QStringLiteral("YogasSummary"));
-  p.LabelSummary->setAccessibleName(Tr("Yogas found"));
+  p.LabelSummary->setAccessibleName(PageText::tr("Yogas found"));
   p.LabelSummary->setWordWrap(true);
   p.LabelSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   p.LabelSummary->setFocusPolicy(Qt::StrongFocus);
 
   p.EditFilter = new QLineEdit(&page);
   p.EditFilter->setObjectName(QStringLiteral("EditYogaFilter"));
-  p.EditFilter->setPlaceholderText(Tr("Filter: name, group, body or source"));
-  p.EditFilter->setAccessibleName(Tr("Filter yogas"));
+  p.EditFilter->setPlaceholderText(PageText::tr("Filter: name, group, body or source"));
+  p.EditFilter->setAccessibleName(PageText::tr("Filter yogas"));
   p.EditFilter->setClearButtonEnabled(true);
-  auto* filterLabel = new QLabel(Tr("&Filter:"), &page);
+  auto* filterLabel = new QLabel(PageText::tr("&Filter:"), &page);
   filterLabel->setBuddy(p.EditFilter);
 
   p.TreeYogas = new QTreeWidget(&page);
   p.TreeYogas->setObjectName(QStringLiteral("TreeYogas"));
-  p.TreeYogas->setAccessibleName(Tr("Yogas present"));
-  p.TreeYogas->setAccessibleDescription(Tr("Grouped; choosing an entry marks its bodies in the natal chart"));
-  p.TreeYogas->setHeaderLabels({Tr("Yoga"), Tr("Bodies"), Tr("Houses"), Tr("Cancelled")});
+  p.TreeYogas->setAccessibleName(PageText::tr("Yogas present"));
+  p.TreeYogas->setAccessibleDescription(PageText::tr("Grouped; choosing an entry marks its bodies in the natal chart"));
+  p.TreeYogas->setHeaderLabels({PageText::tr("Yoga"), PageText::tr("Bodies"), PageText::tr("Houses"), PageText::tr("Cancelled")});
   // Whole names first; the list scrolls sideways when the page is narrow.
   p.TreeYogas->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   p.TextDetails = new QTextBrowser(&page);
   p.TextDetails->setObjectName(QStringLiteral("TextYogaDetails"));
-  p.TextDetails->setAccessibleName(Tr("Chosen yoga"));
+  p.TextDetails->setAccessibleName(PageText::tr("Chosen yoga"));
 
   p.RashiNatal = new chart::RashiWidget(nullptr, &page);
   p.RashiNatal->setObjectName(QStringLiteral("RashiYogas"));
-  p.RashiNatal->setAccessibleName(Tr("Natal chart, the chosen yoga's bodies in brackets"));
+  p.RashiNatal->setAccessibleName(PageText::tr("Natal chart, the chosen yoga's bodies in brackets"));
   p.RashiNatal->setMinimumSize(300, 220);
   chart::TRashi& rashi = p.RashiNatal->Rashi();
   rashi.SetLineColor(chart::kBlack);
@@ -136,9 +139,9 @@ YogasPage FillYogasPage(QWidget& page) {
   rashi.SetShowNumbers(true);
   rashi.SetShowPlanets(true);
 
-  p.BtnPrint = new QPushButton(Tr("&Print list"), &page);
+  p.BtnPrint = new QPushButton(PageText::tr("&Print list"), &page);
   p.BtnPrint->setObjectName(QStringLiteral("BtnPrintYogas"));
-  p.BtnPrint->setAccessibleName(Tr("Print the yogas shown"));
+  p.BtnPrint->setAccessibleName(PageText::tr("Print the yogas shown"));
 
   auto* filterRow = new QHBoxLayout;
   filterRow->addWidget(filterLabel);
@@ -173,7 +176,7 @@ void ShowYogas(YogasPage& page, const std::shared_ptr<horoscope::THorosVCL>& nat
   rashi.SetHoroscope(natal);
   page.RashiNatal->update();
   if (!natal || !natal->Calculated) {
-    page.LabelSummary->setText(Tr("No calculated chart."));
+    page.LabelSummary->setText(PageText::tr("No calculated chart."));
     return;
   }
   const auto findings = yoga::EvaluateYogas(catalogue.entries, yoga::FactsOf(*natal));
@@ -189,9 +192,9 @@ void ShowYogas(YogasPage& page, const std::shared_ptr<horoscope::THorosVCL>& nat
       groupItem->addChild(EntryItem(finding));
     }
   }
-  QString summary = Tr("%1 of the %2 catalogue entries are present.").arg(findings.size()).arg(catalogue.entries.size());
+  QString summary = PageText::tr("%1 of the %2 catalogue entries are present.").arg(findings.size()).arg(catalogue.entries.size());
   if (!catalogue.problems.empty())
-    summary += QLatin1Char(' ') + Tr("%1 rule(s) could not be read and were skipped: %2")
+    summary += QLatin1Char(' ') + PageText::tr("%1 rule(s) could not be read and were skipped: %2")
                                       .arg(catalogue.problems.size())
                                       .arg(Q(catalogue.problems.front().Text()));
   page.LabelSummary->setText(summary);
@@ -226,7 +229,7 @@ std::uint16_t ShowChosenYoga(YogasPage& page) {
 
 
 void PrintYogas(const YogasPage& page, QPagedPaintDevice& device) {
-  QString html = QStringLiteral("<h2>%1</h2><p>%2</p>").arg(Tr("Yogas").toHtmlEscaped(),
+  QString html = QStringLiteral("<h2>%1</h2><p>%2</p>").arg(PageText::tr("Yogas").toHtmlEscaped(),
                                                             page.LabelSummary->text().toHtmlEscaped());
   for (int g = 0; g < page.TreeYogas->topLevelItemCount(); ++g) {
     const QTreeWidgetItem* group = page.TreeYogas->topLevelItem(g);
