@@ -872,10 +872,6 @@
         <translation>গ্রহ</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>অবশিষ্ট (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>প্রতি গ্রহে অবশিষ্ট, চাপ সেকেন্ডে</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>আগে তথ্য পৃষ্ঠায় GO টিপুন: মানগুলি তার কোষ্ঠীর সাপেক্ষে ব্যাখ্যা করা হয়।</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>অবশিষ্ট পার্থক্য</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 দশার শুরু</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 দিন</translation>
     </message>
 </context>
 <context>

@@ -872,10 +872,6 @@
         <translation>ग्रह</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>शेष (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>प्रति ग्रह शेष, चाप सेकंड में</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>पहले विवरण पृष्ठ पर GO दबाएँ: मान उसकी कुण्डली के सापेक्ष समझाए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>शेष अंतर</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 दशा का आरंभ</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 दिन</translation>
     </message>
 </context>
 <context>

@@ -872,10 +872,6 @@
         <translation>ಗ್ರಹ</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>ಉಳಿಕೆ (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>ಪ್ರತಿ ಗ್ರಹಕ್ಕೆ ಉಳಿಕೆ, ಕಲಾ ಸೆಕೆಂಡುಗಳಲ್ಲಿ</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>ಮೊದಲು ವಿವರ ಪುಟದಲ್ಲಿ GO ಒತ್ತಿ: ಮೌಲ್ಯಗಳನ್ನು ಅದರ ಕುಂಡಲಿಯೊಂದಿಗೆ ವಿವರಿಸಲಾಗುತ್ತದೆ.</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>ಉಳಿದ ವ್ಯತ್ಯಾಸ</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 ದಶೆಯ ಆರಂಭ</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 ದಿನಗಳು</translation>
     </message>
 </context>
 <context>

@@ -872,10 +872,6 @@
         <translation>ഗ്രഹം</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>ബാക്കി (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>ഓരോ ഗ്രഹത്തിനും ബാക്കി, ആർക്ക് സെക്കൻഡിൽ</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>ആദ്യം വിവരം പേജിൽ GO അമർത്തുക: മൂല്യങ്ങൾ അതിന്റെ ജാതകവുമായി വിശദീകരിക്കും.</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>ശേഷിക്കുന്ന വ്യത്യാസം</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 ദശയുടെ ആരംഭം</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 ദിവസം</translation>
     </message>
 </context>
 <context>

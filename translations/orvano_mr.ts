@@ -872,10 +872,6 @@
         <translation>ग्रह</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>उरलेले (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>प्रति ग्रह उरलेले, कला सेकंदांत</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>आधी माहिती पानावर GO दाबा: मूल्ये त्या कुंडलीच्या संदर्भात स्पष्ट केली जातात.</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>उरलेला फरक</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 दशेचा आरंभ</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 दिवस</translation>
     </message>
 </context>
 <context>

@@ -872,10 +872,6 @@
         <translation>கிரகம்</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>மீதம் (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>ஒவ்வொரு கிரகத்திற்கும் மீதம், விநாடிகளில்</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>முதலில் தரவு பக்கத்தில் GO அழுத்தவும்: மதிப்புகள் அதன் ஜாதகத்துடன் விளக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>மீதி வேறுபாடு</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 தசை தொடக்கம்</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 நாட்கள்</translation>
     </message>
 </context>
 <context>

@@ -872,10 +872,6 @@
         <translation>గ్రహం</translation>
     </message>
     <message>
-        <source>Left over (&quot;)</source>
-        <translation>మిగులు (&quot;)</translation>
-    </message>
-    <message>
         <source>What is left over per body, in arc seconds</source>
         <translation>ప్రతి గ్రహానికి మిగులు, కళా సెకన్లలో</translation>
     </message>
@@ -890,6 +886,18 @@
     <message>
         <source>Press GO on the Data page first: the values are explained against its chart.</source>
         <translation>ముందుగా వివరాలు పేజీలో GO నొక్కండి: విలువలు దాని చక్రంతో వివరించబడతాయి.</translation>
+    </message>
+    <message>
+        <source>Left over</source>
+        <translation>మిగిలిన తేడా</translation>
+    </message>
+    <message>
+        <source>%1 dasa start</source>
+        <translation>%1 దశ ప్రారంభం</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 రోజులు</translation>
     </message>
 </context>
 <context>

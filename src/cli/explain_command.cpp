@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "analysis/dasa/dasa_calendar.h"
 #include "analysis/explain/given_values.h"
 #include "analysis/explain/settings_fit.h"
 #include "birthfiles/file_bytes.h"
@@ -61,12 +62,25 @@ void WriteJson(const explain::Explanation& found, std::ostream& out) {
   json.Bool(found.nodeKnown);
   json.Key("TimeShiftMinutes");
   json.Integer(found.settings.shiftMinutes);
+  json.Key("YearLength");
+  if (found.settings.yearLength) {
+    json.Utf8String(analysis::dasa::YearLengthName(*found.settings.yearLength));
+  } else {
+    json.Null();
+  }
   json.EndObject();
   json.Key("Residuals");
   json.BeginObject();
   for (const auto& residual : found.residuals) {
     json.Key(BodyName(residual.body));
     json.Number(residual.arcSeconds);
+  }
+  json.EndObject();
+  json.Key("DasaResiduals");
+  json.BeginObject();
+  for (const auto& residual : found.dasaResiduals) {
+    json.Key(BodyName(residual.lord));
+    json.Number(residual.days);
   }
   json.EndObject();
   json.Key("Explanation");
@@ -79,10 +93,17 @@ void WriteJson(const explain::Explanation& found, std::ostream& out) {
 
 void WriteText(const explain::Explanation& found, std::ostream& out) {
   for (const std::string& sentence : found.sentences) out << sentence << '\n';
-  out << "\nLeft over (given minus calculated, arc seconds):\n";
+  if (!found.residuals.empty()) out << "\nLeft over (given minus calculated, arc seconds):\n";
   for (const auto& residual : found.residuals) {
     char line[64];
     std::snprintf(line, sizeof line, "  %-8s %+9.1f\n", BodyName(residual.body).c_str(), residual.arcSeconds);
+    out << line;
+  }
+  if (found.dasaResiduals.empty()) return;
+  out << "\nDasa starts left over (given minus calculated, days):\n";
+  for (const auto& residual : found.dasaResiduals) {
+    char line[64];
+    std::snprintf(line, sizeof line, "  %-8s %+9.1f\n", BodyName(residual.lord).c_str(), residual.days);
     out << line;
   }
 }
@@ -94,7 +115,7 @@ void AddExplainOptions(CLI::App& command, ExplainArgs& args) {
   AddEphemerisOptions(command, args.chart.calculation);
   command.add_option("--values", args.values,
                      "the other program's values, one body a line (\"Sun 252.5823\", \"Moon Sg 12°34'56\\\"\", "
-                     "\"Lagna 12 Sag 34\"); default standard input")
+                     "\"Lagna 12 Sag 34\") and maha dasa starts (\"Dasa Venus 1985-03-12\"); default standard input")
       ->type_name("FILE");
   command.add_flag("--json", args.json, "write one JSON object instead of text");
 }
@@ -116,11 +137,12 @@ int RunExplainCommand(const ExplainArgs& args, std::istream& in, std::ostream& o
   const std::string source = args.values.empty() ? "standard input" : args.values;
   for (const std::string& bad : given.errors) err << "orvano-cli: --values: " << source << ": " << bad << '\n';
   if (!given.errors.empty()) return 2;
-  if (given.longitudes.empty()) {
+  if (given.longitudes.empty() && given.dasaStarts.empty()) {
     err << "orvano-cli: --values: " << source << " holds no values; give one body a line, such as \"Sun 252.5823\"\n";
     return 2;
   }
-  const explain::Explanation found = explain::ExplainLongitudes(input->birth, input->settings, given.longitudes);
+  const explain::Explanation found =
+      explain::ExplainValues(input->birth, input->settings, given.longitudes, given.dasaStarts);
   if (args.json) {
     WriteJson(found, out);
   } else {

@@ -75,5 +75,24 @@ TEST(ExplainCli, RefusesBadValuesNamingTheLine) {
   EXPECT_NE(missing.err.find("cannot open '/nonexistent/values.txt'"), std::string::npos);
 }
 
+TEST(ExplainCli, NamesTheDasaYearOfGivenDasaStarts) {
+  // The maha dasa starts that `orvano-cli dasa --year-length savana` prints for the birth.
+  const auto dasa = RunCliWith({"dasa", "--date", "1947-08-15", "--time", "00:00", "--zone", "5.5", "--lat", "28.6",
+                                "--lon", "77.2", "--ephemeris", "precise", "--node", "true", "--ayanamsa", "lahiri",
+                                "--levels", "1", "--year-length", "savana", "--json"});
+  ASSERT_EQ(dasa.status, 0) << dasa.err;
+  const auto periods = nlohmann::json::parse(dasa.out)["Periods"];
+  std::string values = LahiriValues();
+  for (std::size_t i = 1; i <= 2; ++i)
+    values += "Dasa " + periods[i]["Lord"].get<std::string>() + " " + periods[i]["Start"].get<std::string>().substr(0, 10) + "\n";
+  const auto run = RunCliWith(Explain({"--json"}), values);
+  ASSERT_EQ(run.status, 0) << run.out;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["Settings"]["YearLength"], "savana");
+  ASSERT_EQ(json["DasaResiduals"].size(), 2u);
+  for (const auto& days : json["DasaResiduals"]) EXPECT_LT(std::fabs(days.get<double>()), 1.0);
+  EXPECT_NE(json["Explanation"].get<std::string>().find("savana year of 360 days"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvano::cli

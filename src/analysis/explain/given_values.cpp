@@ -2,8 +2,12 @@
 #include "analysis/explain/given_values.h"
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
+#include <string>
 
 #include "analysis/explain/longitude_text.h"
+#include "horoscope/types.h"
 
 namespace orvano::analysis::explain {
 namespace {
@@ -38,6 +42,45 @@ std::optional<Split> SplitLine(std::string_view line) {
   return std::nullopt;
 }
 
+bool StartsWithWord(std::string_view line, std::string_view word) {
+  if (line.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(line[i])) != word[i]) return false;
+  return line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t' ||
+         line[word.size()] == ':';
+}
+
+// "Venus 1985-03-12" or "Venus 1985-03-12 06:30": a Vimsottari lord and the
+// start of its maha dasa on the birth's clock.
+std::optional<GivenDasaStart> ReadDasaStart(std::string_view rest, std::string& error) {
+  static const std::regex kDasa(R"(\s*:?\s*([A-Za-z]+)\s+([+-]?[0-9]{1,6})-([0-9]{1,2})-([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{2}))?\s*)");
+  std::match_results<std::string_view::const_iterator> match;
+  if (!std::regex_match(rest.begin(), rest.end(), match, kDasa)) {
+    error = "a dasa start is written \"Dasa Venus 1985-03-12\" (the lord, then the date, optionally HH:MM)";
+    return std::nullopt;
+  }
+  const auto body = BodyFromName(match[1].str());
+  if (!body || *body < horoscope::kSun || *body > horoscope::kKetu) {
+    error = "'" + match[1].str() + "' is not a lord of the Vimsottari dasa";
+    return std::nullopt;
+  }
+  GivenDasaStart start;
+  start.lord = *body;
+  start.start.year = std::stoll(match[2].str());
+  start.start.month = std::stoi(match[3].str());
+  start.start.day = std::stoi(match[4].str());
+  if (match[5].matched) {
+    start.start.hour = std::stoi(match[5].str());
+    start.start.minute = std::stoi(match[6].str());
+  }
+  if (start.start.month < 1 || start.start.month > 12 || start.start.day < 1 || start.start.day > 31 ||
+      start.start.hour > 23 || start.start.minute > 59) {
+    error = "the date or time of the dasa start is out of range";
+    return std::nullopt;
+  }
+  return start;
+}
+
 }  // namespace
 
 GivenValues ParseGivenValues(std::string_view text) {
@@ -50,6 +93,15 @@ GivenValues ParseGivenValues(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty() || line.front() == '#') continue;
     const std::string where = "line " + std::to_string(number) + ": ";
+    if (StartsWithWord(line, "dasa")) {
+      std::string error;
+      if (const auto start = ReadDasaStart(line.substr(4), error)) {
+        values.dasaStarts.push_back(*start);
+      } else {
+        values.errors.push_back(where + error);
+      }
+      continue;
+    }
     const auto split = SplitLine(line);
     if (!split) {
       values.errors.push_back(where + "'" + std::string(line.substr(0, line.find_first_of(" \t:="))) +

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include <limits>
+
+#include "analysis/dasa/chart_facts.h"
+#include "analysis/dasa/dasa_catalogue.h"
 #include "horoscope/horos_vcl.h"
 #include "horoscope/name_tables.h"
 
@@ -60,6 +64,7 @@ struct Calculated {
   bool ok = false;
   std::array<double, horoscope::kBodyCount> longitude{};
   double ayanamsa = 0.0;
+  dasa::ChartFacts facts;  // for the dasas
 };
 
 Calculated Calculate(const horoscope::BirthData& typed, const FitSettings& settings) {
@@ -77,7 +82,53 @@ Calculated Calculate(const horoscope::BirthData& typed, const FitSettings& setti
   for (int body = 0; body < horoscope::kBodyCount; ++body)
     result.longitude[static_cast<std::size_t>(body)] = horoscope.BodyLongitude[body];
   result.ayanamsa = horoscope.Working().AyanamsaDegrees;
+  if (result.ok) result.facts = dasa::FactsOf(horoscope);
   return result;
+}
+
+constexpr std::array kYearLengths = {dasa::YearLength::kJulian, dasa::YearLength::kSidereal,
+                                     dasa::YearLength::kSavana};
+
+struct DasaFit {
+  std::vector<DasaResidual> residuals;
+  double maxDays = 0.0;
+};
+
+// The given starts against the Vimsottari maha dasas of a chart under one
+// year length; a lord's dasa that comes twice in the span (the birth's own,
+// 120 years on) is taken at the start nearer the given one.
+DasaFit FitDasas(const ClockTime& birthClock, const dasa::ChartFacts& facts, dasa::YearLength length,
+                 const std::vector<GivenDasaStart>& given) {
+  const dasa::DasaSystem* vimsottari = dasa::DasaSystemNamed("vimsottari");
+  const std::vector<dasa::DasaPeriod> mahas = vimsottari->MahaDasas(facts);
+  DasaFit fit;
+  for (const GivenDasaStart& start : given) {
+    const double givenYears = dasa::YearsFromBirth(birthClock, start.start, length);
+    double best = std::numeric_limits<double>::infinity();
+    for (const dasa::DasaPeriod& maha : mahas) {
+      if (maha.lordName != Body(start.lord)) continue;
+      const double days = (givenYears - maha.start) * dasa::DaysPerYear(length);
+      if (std::fabs(days) < std::fabs(best)) best = days;
+    }
+    fit.residuals.push_back({start.lord, best});
+    fit.maxDays = std::max(fit.maxDays, std::fabs(best));
+  }
+  return fit;
+}
+
+std::string YearWords(dasa::YearLength length) {
+  switch (length) {
+    case dasa::YearLength::kJulian: return "a dasa year of 365.25 days";
+    case dasa::YearLength::kSidereal: return "the sidereal year of 365.256364 days";
+    case dasa::YearLength::kSavana: return "the savana year of 360 days";
+  }
+  return {};
+}
+
+std::string DaysText(double days) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", std::fabs(days));
+  return text;
 }
 
 struct Scored {
@@ -289,6 +340,71 @@ Explanation ExplainLongitudes(const horoscope::BirthData& birth, const horoscope
   }
   if (!found.nodeKnown)
     found.sentences.push_back("Without Rahu or Ketu among the values the node cannot be told; this chart's is kept.");
+  return found;
+}
+
+Explanation ExplainValues(const horoscope::BirthData& birth, const horoscope::CalculationSettings& chosen,
+                          const std::vector<GivenLongitude>& longitudes,
+                          const std::vector<GivenDasaStart>& dasaStarts) {
+  if (dasaStarts.empty()) return ExplainLongitudes(birth, chosen, longitudes);
+  const ClockTime birthClock = ClockOf(birth);
+  Explanation found;
+  std::vector<FitSettings> tried;
+  if (longitudes.empty()) {
+    // The dasa starts alone: every setting and year length is tried on them.
+    tried = Candidates(chosen, birth.Ayanamsa, false);
+  } else {
+    found = ExplainLongitudes(birth, chosen, longitudes);
+    tried = {found.settings};
+  }
+  std::optional<DasaFit> best;
+  for (const FitSettings& candidate : tried) {
+    const Calculated chart = Calculate(birth, candidate);
+    if (!chart.ok) continue;
+    for (const dasa::YearLength length : kYearLengths) {
+      DasaFit fit = FitDasas(birthClock, chart.facts, length, dasaStarts);
+      if (!best || fit.maxDays < best->maxDays - 0.01) {
+        best = std::move(fit);
+        found.settings = candidate;
+        found.settings.yearLength = length;
+      }
+    }
+  }
+  if (!best) {
+    found.sentences.push_back("The birth cannot be calculated with any of the settings.");
+    return found;
+  }
+  found.dasaResiduals = best->residuals;
+  found.maxDays = best->maxDays;
+  const bool datesAgree = best->maxDays <= kExplainedDays;
+  const std::string year = YearWords(*found.settings.yearLength);
+  if (longitudes.empty()) {
+    found.explained = datesAgree;
+    found.sentences.push_back(
+        datesAgree ? "The dasa starts are reproduced by " + SettingsWords(found.settings) + " and " + year +
+                         ": every start within " + DaysText(best->maxDays) + " days."
+                   : "No settings that Orvano knows reproduce the dasa starts; the closest are " +
+                         SettingsWords(found.settings) + " with " + year + ", still " + DaysText(best->maxDays) +
+                         " days off.");
+    // A day of dasa is some minutes of the Moon: several settings may give the same dates.
+    found.sentences.push_back("Dates alone tell the settings only roughly; give the other program's longitudes "
+                              "too to tell the ephemeris and the ayanamsa apart.");
+    return found;
+  }
+  found.explained = found.explained && datesAgree;
+  if (!datesAgree) {
+    found.sentences.push_back("The dasa starts still differ by up to " + DaysText(best->maxDays) +
+                              " days with every dasa year Orvano knows: the other program reckons the dasas "
+                              "otherwise.");
+  } else if (*found.settings.yearLength == dasa::kDefaultYearLength) {
+    found.sentences.push_back("The dasa starts agree with " + year + ", this program's own: within " +
+                              DaysText(best->maxDays) + " days.");
+  } else {
+    const Calculated chart = Calculate(birth, found.settings);
+    const DasaFit julian = FitDasas(birthClock, chart.facts, dasa::kDefaultYearLength, dasaStarts);
+    found.sentences.push_back("The dasa starts follow " + year + ", not this program's 365.25 days: with 365.25 "
+                              "they would differ by up to " + DaysText(julian.maxDays) + " days.");
+  }
   return found;
 }
 

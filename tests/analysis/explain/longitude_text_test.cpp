@@ -82,5 +82,25 @@ TEST(GivenValues, ReadEachBodyOnceAndNameBadLines) {
   EXPECT_EQ(values.errors[2], "line 8: the body is given twice");
 }
 
+TEST(GivenValues, ReadDasaStartsAndNameBadOnes) {
+  const GivenValues values = ParseGivenValues(
+      "Dasa Venus 1985-03-12\n"
+      "dasa: Ketu 2001-11-30 06:45\n"
+      "Dasa Pluto 1985-03-12\n"
+      "Dasa Venus 12/03/1985\n"
+      "Sun 10\n");
+  ASSERT_EQ(values.dasaStarts.size(), 2u);
+  EXPECT_EQ(values.dasaStarts[0].lord, horoscope::kVenus);
+  EXPECT_EQ(values.dasaStarts[0].start.year, 1985);
+  EXPECT_EQ(values.dasaStarts[0].start.day, 12);
+  EXPECT_EQ(values.dasaStarts[1].lord, horoscope::kKetu);
+  EXPECT_EQ(values.dasaStarts[1].start.hour, 6);
+  EXPECT_EQ(values.dasaStarts[1].start.minute, 45);
+  EXPECT_EQ(values.longitudes.size(), 1u);
+  ASSERT_EQ(values.errors.size(), 2u);
+  EXPECT_EQ(values.errors[0], "line 3: 'Pluto' is not a lord of the Vimsottari dasa");
+  EXPECT_EQ(values.errors[1].rfind("line 4: a dasa start is written", 0), 0u);
+}
+
 }  // namespace
 }  // namespace orvano::analysis::explain

@@ -7,7 +7,10 @@
 
 #include <random>
 
+#include "analysis/dasa/chart_facts.h"
+#include "analysis/dasa/dasa_catalogue.h"
 #include "horoscope/horos_vcl.h"
+#include "horoscope/name_tables.h"
 
 namespace orvano::analysis::explain {
 namespace {
@@ -129,6 +132,69 @@ TEST(ExplainLongitudes, KeepsTheChartsNodeWhenNoNodeIsGiven) {
   EXPECT_TRUE(explanation.explained);
   EXPECT_FALSE(explanation.nodeKnown);
   EXPECT_EQ(explanation.settings.node, NodeKind::True);
+}
+
+// The starts of the next three maha dasas after birth as another program
+// would print them, to the minute, under the settings and the year length.
+std::vector<GivenDasaStart> DasaStartsOf(const horoscope::BirthData& birth, const FitSettings& settings,
+                                         dasa::YearLength length) {
+  horoscope::BirthData shifted = birth;
+  shifted.Zone -= settings.shiftMinutes / 60.0;
+  shifted.Ayanamsa = settings.classicAyanamsa;
+  horoscope::CalculationSettings calculation;
+  calculation.Ephemeris = settings.ephemeris;
+  calculation.Ayanamsa = settings.preciseAyanamsa;
+  calculation.Node = settings.node;
+  horoscope::THorosVCL h;
+  h.Calculate(shifted, false, calculation);
+  const auto mahas = dasa::DasaSystemNamed("vimsottari")->MahaDasas(dasa::FactsOf(h));
+  std::vector<GivenDasaStart> starts;
+  for (std::size_t i = 1; i <= 3 && i < mahas.size(); ++i) {
+    int lord = 0;
+    for (int body = horoscope::kSun; body <= horoscope::kKetu; ++body) {
+      std::string name(horoscope::names::kBodyName[static_cast<std::size_t>(body)]);
+      while (name.back() == ' ') name.pop_back();
+      if (name == mahas[i].lordName) lord = body;
+    }
+    ClockTime start = dasa::ClockAt(ClockOf(birth), mahas[i].start, length);
+    start.second = 0;
+    starts.push_back({lord, start});
+  }
+  return starts;
+}
+
+TEST(ExplainValues, FindsTheDasaYearBesideTheSettings) {
+  std::mt19937 random(20270103);
+  for (const dasa::YearLength length : {dasa::YearLength::kJulian, dasa::YearLength::kSidereal, dasa::YearLength::kSavana}) {
+    for (int i = 0; i < 5; ++i) {
+      const RandomCase c = MakeCase(random);
+      const auto starts = DasaStartsOf(c.birth, c.truth, length);
+      const Explanation withLongitudes = ExplainValues(c.birth, {}, c.values, starts);
+      ASSERT_TRUE(withLongitudes.settings.yearLength);
+      EXPECT_EQ(*withLongitudes.settings.yearLength, length) << dasa::YearLengthName(length) << " case " << i;
+      EXPECT_TRUE(withLongitudes.explained);
+      EXPECT_LE(withLongitudes.maxDays, 0.01);
+      // The dates alone: some setting reproduces them, to the day.
+      const Explanation alone = ExplainValues(c.birth, {}, {}, starts);
+      EXPECT_TRUE(alone.explained) << alone.sentences.front();
+      EXPECT_LE(alone.maxDays, kExplainedDays);
+    }
+  }
+}
+
+TEST(ExplainValues, SaysWhenNoDasaYearFits) {
+  horoscope::BirthData birth;
+  birth.Year = 1990;
+  birth.Month = 6;
+  birth.Day = 1;
+  birth.Hour = 12;
+  birth.Zone = 1;
+  std::vector<GivenDasaStart> starts = DasaStartsOf(birth, {}, dasa::YearLength::kJulian);
+  starts.front().start.year += 1;  // a year off: no setting of this chart's longitudes explains it
+  const Explanation found = ExplainValues(birth, {}, ValuesOf(birth, {}), starts);
+  EXPECT_FALSE(found.explained);
+  EXPECT_GT(found.maxDays, 300.0);
+  EXPECT_NE(found.sentences.back().find("The dasa starts still differ"), std::string::npos);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ ExplainPage FillExplainPage(QWidget& page) {
   explainPage.LabelAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   explainPage.LabelAnswer->setFocusPolicy(Qt::TabFocus);
   explainPage.TableResiduals = new QTableWidget(0, 2, &page);
-  explainPage.TableResiduals->setHorizontalHeaderLabels({Texts::tr("Body"), Texts::tr("Left over (\")")});
+  explainPage.TableResiduals->setHorizontalHeaderLabels({Texts::tr("Body"), Texts::tr("Left over")});
   explainPage.TableResiduals->setAccessibleName(Texts::tr("What is left over per body, in arc seconds"));
   explainPage.TableResiduals->setEditTriggers(QAbstractItemView::NoEditTriggers);
   explainPage.TableResiduals->setTabKeyNavigation(false);
@@ -81,7 +81,7 @@ void ShowExplanation(ExplainPage& page, const horoscope::THorosVCL& natal) {
     ShowAnswer(page, answer);
     return;
   }
-  if (given.longitudes.empty()) {
+  if (given.longitudes.empty() && given.dasaStarts.empty()) {
     ShowAnswer(page, Texts::tr("Paste the values first: one body a line, such as \"Sun 252.5823\"."));
     return;
   }
@@ -89,19 +89,25 @@ void ShowExplanation(ExplainPage& page, const horoscope::THorosVCL& natal) {
     ShowAnswer(page, Texts::tr("Press GO on the Data page first: the values are explained against its chart."));
     return;
   }
-  const explain::Explanation found = explain::ExplainLongitudes(natal.Input(), natal.Settings(), given.longitudes);
+  const explain::Explanation found =
+      explain::ExplainValues(natal.Input(), natal.Settings(), given.longitudes, given.dasaStarts);
   QString answer;
   for (const std::string& sentence : found.sentences)
     answer += (answer.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(sentence);
   ShowAnswer(page, answer);
-  page.TableResiduals->setRowCount(static_cast<int>(found.residuals.size()));
+  page.TableResiduals->setRowCount(static_cast<int>(found.residuals.size() + found.dasaResiduals.size()));
   int row = 0;
-  for (const explain::BodyResidual& residual : found.residuals) {
-    page.TableResiduals->setItem(row, 0, new QTableWidgetItem(BodyName(residual.body)));
-    auto* value = new QTableWidgetItem(QString::number(residual.arcSeconds, 'f', 1));
+  const auto addRow = [&page, &row](const QString& what, const QString& leftOver) {
+    page.TableResiduals->setItem(row, 0, new QTableWidgetItem(what));
+    auto* value = new QTableWidgetItem(leftOver);
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     page.TableResiduals->setItem(row++, 1, value);
-  }
+  };
+  for (const explain::BodyResidual& residual : found.residuals)
+    addRow(BodyName(residual.body), QString::number(residual.arcSeconds, 'f', 1) + QStringLiteral("\u2033"));
+  for (const explain::DasaResidual& residual : found.dasaResiduals)
+    addRow(Texts::tr("%1 dasa start").arg(BodyName(residual.lord)),
+           Texts::tr("%1 days").arg(QString::number(residual.days, 'f', 1)));
 }
 
 }  // namespace orvano::app
