@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1-এর বাইরে প্লুটো আনুমানিক</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>অয়নাংশ %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1 के बाहर प्लूटो अनुमानित</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>अयनांश %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

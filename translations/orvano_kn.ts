@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1 ಹೊರಗೆ ಪ್ಲೂಟೋ ಅಂದಾಜು</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>ಅಯನಾಂಶ %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1 ന് പുറത്ത് പ്ലൂട്ടോ ഏകദേശം</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>അയനാംശം %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

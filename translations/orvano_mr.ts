@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1 बाहेर प्लूटो अंदाजे</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>अयनांश %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1 க்கு வெளியே புளூட்டோ தோராயமானது</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>அயனாம்சம் %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

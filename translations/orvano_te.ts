@@ -422,6 +422,10 @@
         <source>; Pluto approximate outside %1</source>
         <translation>; %1 బయట ప్లూటో సుమారు</translation>
     </message>
+    <message>
+        <source>ayanamsa %1</source>
+        <translation>అయనాంశ %1</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

@@ -83,7 +83,7 @@ TEST_P(PreciseGoTest, CalculatesTheChartsWithThePreciseEphemerisAndCaptionsTheNa
   EXPECT_LT(form->Charts.LabelEphemeris->geometry().bottom(), form->Charts.RashiDivisional->geometry().top());
   EXPECT_TRUE(form->Compare.LabelHeading->text().startsWith(
       QStringLiteral("Classic against Precise ephemeris, ayanamsa Lahiri Corrected, ") +
-      QString::fromUtf8(c.caption).section(QStringLiteral(", "), 1) + QStringLiteral(": ")))
+      QString::fromUtf8(c.caption).section(QStringLiteral(", "), 1, 1) + QStringLiteral(": ")))
       << form->Compare.LabelHeading->text().toStdString();
 
   // Back to Classic: the page is as it always was.
@@ -94,8 +94,8 @@ TEST_P(PreciseGoTest, CalculatesTheChartsWithThePreciseEphemerisAndCaptionsTheNa
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, PreciseGoTest,
-                         testing::Values(NodeCase{0, NodeKind::Mean, "Precise ephemeris (VSOP87 and ERFA), mean node"},
-                                         NodeCase{1, NodeKind::True, "Precise ephemeris (VSOP87 and ERFA), true node"}),
+                         testing::Values(NodeCase{0, NodeKind::Mean, "Precise ephemeris (VSOP87 and ERFA), mean node, ayanamsa lahiri"},
+                                         NodeCase{1, NodeKind::True, "Precise ephemeris (VSOP87 and ERFA), true node, ayanamsa lahiri"}),
                          [](const testing::TestParamInfo<NodeCase>& c) {
                            return std::string(c.param.node == NodeKind::True ? "TrueNode" : "MeanNode");
                          });

@@ -37,13 +37,15 @@ const QRect kNatalChartArea(4, 20, 353, 249);
 constexpr int kCaptionFontPixels = 9;
 constexpr int kCaptionHeight = 12;
 
-// "Precise ephemeris (VSOP87 and ERFA), mean node"; empty for Classic.
+// "Precise ephemeris (VSOP87 and ERFA), mean node, ayanamsa lahiri"; empty for Classic.
 QString EphemerisCaption(const horoscope::THorosVCL& natal) {
   const horoscope::CalculationSettings& settings = natal.Settings();
   if (settings.Ephemeris != horoscope::EphemerisKind::Precise) return {};
   QString caption = PageText::tr("Precise ephemeris (VSOP87 and ERFA), %1 node")
                         .arg(settings.Node == ephemeris::NodeKind::True ? QStringLiteral("true")
                                                                         : QStringLiteral("mean"));
+  // The ayanamsa too, so the chart names every setting it was calculated with.
+  caption += QStringLiteral(", ") + PageText::tr("ayanamsa %1").arg(QString::fromLatin1(ephemeris::PreciseAyanamsaName(settings.Ayanamsa)));
   if (!natal.PlutoValid()) caption += PageText::tr("; Pluto approximate outside %1").arg(QStringLiteral("1885\u20132099"));
   return caption;
 }
