@@ -1,6 +1,5 @@
 #include "cli/annual_batch.h"
 
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "cli/annual_output.h"
@@ -29,8 +28,7 @@ std::optional<LineOutcome> AppendAnnualLineResult(const json& line, std::string&
   const auto input = ReadBatchObject(chart, error);
   if (!input) return AppendBatchError(error, out);
 
-  const std::size_t start = out.size();
-  try {
+  return AppendGuarded(out, [&] {
     horoscope::THorosVCL natal;
     natal.Calculate(input->birth, input->full, input->settings);
     if (!natal.Calculated) return AppendBatchError("the natal chart could not be calculated: " + natal.FailureReason, out);
@@ -39,11 +37,7 @@ std::optional<LineOutcome> AppendAnnualLineResult(const json& line, std::string&
     AppendAnnualJson({*annual, request}, out);
     out += '\n';
     return LineOutcome::Calculated;
-  } catch (const std::exception& e) {
-    // As for a chart line: one failing chart must not end a run over many.
-    out.resize(start);
-    return AppendBatchError(std::string("calculation failed: ") + e.what(), out);
-  }
+  });
 }
 
 }  // namespace orvano::cli

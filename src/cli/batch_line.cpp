@@ -1,7 +1,5 @@
 #include "cli/batch_line.h"
 
-#include <exception>
-
 #include "cli/annual_batch.h"
 #include "cli/batch_input.h"
 #include "cli/batch_match.h"
@@ -26,19 +24,13 @@ LineOutcome AppendBatchError(std::string_view message, std::string& out) {
 namespace {
 
 LineOutcome AppendChart(const ChartInput& input, std::string& out) {
-  const std::size_t start = out.size();
-  try {
+  return AppendGuarded(out, [&] {
     horoscope::THorosVCL horoscope;
     horoscope.Calculate(input.birth, input.full, input.settings);
     AppendChartJson(horoscope, out, input.analysis);
     out += '\n';
     return horoscope.Calculated ? LineOutcome::Calculated : LineOutcome::NotCalculated;
-  } catch (const std::exception& e) {
-    // One failing chart must not end a run over many. The engine reports
-    // arithmetic failures through Calculated, so this is out of memory or worse.
-    out.resize(start);
-    return AppendBatchError(std::string("calculation failed: ") + e.what(), out);
-  }
+  });
 }
 
 }  // namespace

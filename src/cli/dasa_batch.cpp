@@ -2,7 +2,6 @@
 // line, the dasa keys as the dasa command's options.
 #include "cli/dasa_batch.h"
 
-#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "cli/batch_input.h"
@@ -56,23 +55,17 @@ std::optional<LineOutcome> AppendDasaLineResult(const json& line, std::string& o
   for (const std::string_view key : {kDasaKey, kLevelsKey, kAtKey, kYearLengthKey}) chart.erase(std::string(key));
   const auto input = ReadBatchObject(chart, error);
   if (!input) return AppendBatchError(error, out);
-  const std::size_t start = out.size();
-  try {
+  return AppendGuarded(out, [&] {
     horoscope::THorosVCL natal;
     natal.Calculate(input->birth, false, input->settings);
-    if (natal.Calculated) {
-      AppendDasaJson(MakeDasaReport(natal, choice), natal, out);
-    } else {
+    if (!natal.Calculated) {
       AppendBatchError("calculation failed (arithmetic failure)", out);
       return LineOutcome::NotCalculated;
     }
+    AppendDasaJson(MakeDasaReport(natal, choice), natal, out);
     out += '\n';
     return LineOutcome::Calculated;
-  } catch (const std::exception& e) {
-    // As for a chart line: one failing line must not end a run over many.
-    out.resize(start);
-    return AppendBatchError(std::string("calculation failed: ") + e.what(), out);
-  }
+  });
 }
 
 }  // namespace orvano::cli

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -47,6 +48,21 @@ class FormTest : public testing::Test {
     form->Data.EditTZ->setText(QStringLiteral("5.5"));
     form->Data.EditCorr->setText(QStringLiteral("0.0"));
     form->Data.rgAyanamsa->SetItemIndex(2);
+  }
+
+  // The groom of the Match page's examples: 1950-01-26 10:15, zone 5.5, 28.6 N, 77.2 E, Lahiri.
+  void EnterExampleGroom() {
+    MatchPage& m = form->Match;
+    m.EditYear->setText(QStringLiteral("1950"));
+    m.EditMonth->setText(QStringLiteral("1"));
+    m.EditDay->setText(QStringLiteral("26"));
+    m.EditHour->setText(QStringLiteral("10"));
+    m.EditMin->setText(QStringLiteral("15"));
+    m.EditTZ->setText(QStringLiteral("5.5"));
+    m.EditCorr->setText(QStringLiteral("0"));
+    m.EditLat->setText(QStringLiteral("28.6"));
+    m.EditLng->setText(QStringLiteral("77.2"));
+    m.ComboAyanamsa->setCurrentIndex(2);
   }
 
   // Accepts the disclaimer and presses GO, as a person would.

@@ -16,27 +16,12 @@
 namespace orvano::app::testing_support {
 namespace {
 
-class MatchPageTest : public FormTest {
- protected:
-  void EnterGroom() {
-    MatchPage& m = form->Match;
-    m.EditYear->setText(QStringLiteral("1950"));
-    m.EditMonth->setText(QStringLiteral("1"));
-    m.EditDay->setText(QStringLiteral("26"));
-    m.EditHour->setText(QStringLiteral("10"));
-    m.EditMin->setText(QStringLiteral("15"));
-    m.EditTZ->setText(QStringLiteral("5.5"));
-    m.EditCorr->setText(QStringLiteral("0"));
-    m.EditLat->setText(QStringLiteral("28.6"));
-    m.EditLng->setText(QStringLiteral("77.2"));
-    m.ComboAyanamsa->setCurrentIndex(2);
-  }
-};
+class MatchPageTest : public FormTest {};
 
 TEST_F(MatchPageTest, MatchesTheDataPageChartWithTheTypedGroom) {
   EnterLahiriExample();
   PressGo();
-  EnterGroom();
+  EnterExampleGroom();
   form->Match.BtnMatch->click();
   const MatchPage& m = form->Match;
   ASSERT_EQ(m.TableKutas->rowCount(), 8);
@@ -54,7 +39,7 @@ TEST_F(MatchPageTest, MatchesTheDataPageChartWithTheTypedGroom) {
 TEST_F(MatchPageTest, AGroomBoxWithoutANumberIsReportedAndNothingIsShown) {
   EnterLahiriExample();
   PressGo();
-  EnterGroom();
+  EnterExampleGroom();
   form->Match.EditLat->setText(QStringLiteral("north"));
   ApplicationMessages().shown.clear();
   messages.shown.clear();
@@ -100,7 +85,7 @@ TEST_F(MatchPageTest, EveryControlIsNamedAndOnTheTabChain) {
 TEST_F(MatchPageTest, ResultsPrintOnOnePage) {
   EnterLahiriExample();
   PressGo();
-  EnterGroom();
+  EnterExampleGroom();
   form->Match.BtnMatch->click();
   form->Match.Results->resize(900, 1400);
   QTemporaryDir dir;

@@ -28,16 +28,8 @@ class ResultPagesTest : public FormTest {
   void FillEveryPage() {
     EnterLahiriExample();
     PressGo();
-    MatchPage& m = form->Match;
-    m.EditYear->setText(QStringLiteral("1950"));
-    m.EditMonth->setText(QStringLiteral("1"));
-    m.EditDay->setText(QStringLiteral("26"));
-    m.EditHour->setText(QStringLiteral("10"));
-    m.EditMin->setText(QStringLiteral("15"));
-    m.EditTZ->setText(QStringLiteral("5.5"));
-    m.EditLat->setText(QStringLiteral("28.6"));
-    m.EditLng->setText(QStringLiteral("77.2"));
-    m.BtnMatch->click();
+    EnterExampleGroom();
+    form->Match.BtnMatch->click();
     QSignalSpy mapped(form->BirthTime, &BirthTimePage::Mapped);
     form->BirthTime->Map();
     ASSERT_TRUE(mapped.wait(20000));

@@ -25,7 +25,8 @@ struct RandomCase {
   std::vector<GivenLongitude> values;
 };
 
-std::vector<GivenLongitude> ValuesOf(const horoscope::BirthData& birth, const FitSettings& settings) {
+// The chart another program would calculate for the typed birth under the settings.
+horoscope::THorosVCL MadeUnder(const horoscope::BirthData& birth, const FitSettings& settings) {
   horoscope::BirthData shifted = birth;
   shifted.Zone -= settings.shiftMinutes / 60.0;
   shifted.Ayanamsa = settings.classicAyanamsa;
@@ -35,6 +36,11 @@ std::vector<GivenLongitude> ValuesOf(const horoscope::BirthData& birth, const Fi
   calculation.Node = settings.node;
   horoscope::THorosVCL h;
   h.Calculate(shifted, false, calculation);
+  return h;
+}
+
+std::vector<GivenLongitude> ValuesOf(const horoscope::BirthData& birth, const FitSettings& settings) {
+  const horoscope::THorosVCL h = MadeUnder(birth, settings);
   std::vector<GivenLongitude> values;
   for (int body = 0; body <= horoscope::kKetu; ++body) values.push_back({body, h.BodyLongitude[body]});
   return values;
@@ -138,15 +144,7 @@ TEST(ExplainLongitudes, KeepsTheChartsNodeWhenNoNodeIsGiven) {
 // would print them, to the minute, under the settings and the year length.
 std::vector<GivenDasaStart> DasaStartsOf(const horoscope::BirthData& birth, const FitSettings& settings,
                                          dasa::YearLength length) {
-  horoscope::BirthData shifted = birth;
-  shifted.Zone -= settings.shiftMinutes / 60.0;
-  shifted.Ayanamsa = settings.classicAyanamsa;
-  horoscope::CalculationSettings calculation;
-  calculation.Ephemeris = settings.ephemeris;
-  calculation.Ayanamsa = settings.preciseAyanamsa;
-  calculation.Node = settings.node;
-  horoscope::THorosVCL h;
-  h.Calculate(shifted, false, calculation);
+  const horoscope::THorosVCL h = MadeUnder(birth, settings);
   const auto mahas = dasa::DasaSystemNamed("vimsottari")->MahaDasas(dasa::FactsOf(h));
   std::vector<GivenDasaStart> starts;
   for (std::size_t i = 1; i <= 3 && i < mahas.size(); ++i) {
